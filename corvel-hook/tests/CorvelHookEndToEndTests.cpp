@@ -1,0 +1,193 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "CodexAncestor.h"
+#include "FileText.h"
+#include "RunHelper.h"
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const std::string kHelper = CORVEL_HOOK_PATH;
+const std::string kSupport = ".local/share/Tovabrook";
+
+std::vector<std::string> environmentFor(const std::string& home) {
+  return {"HOME=" + home, "PATH=/usr/bin:/bin"};
+}
+
+std::string logOf(const TempDir& home) { return readFile(home.path() / kSupport / "hook-events.jsonl"); }
+
+Json recordOf(const std::string& line) { return Json::parse(line.substr(line.find('\t') + 1)); }
+
+void expectSilentSuccess(const RunResult& result) {
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(CorvelHook, WritesOneLineForAnEvent) {
+  TempDir home;
+  const auto before = std::chrono::system_clock::now();
+  const auto result = runProgram(kHelper, {}, R"({"hook_event_name":"UserPromptSubmit","session_id":"s1","prompt":"hi"})",
+                                 environmentFor(home.path().string()));
+  expectSilentSuccess(result);
+  const std::string log = logOf(home);
+  ASSERT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_EQ(recordOf(log), (Json{{"hook_event_name", "UserPromptSubmit"}, {"session_id", "s1"}}));
+  const double time = std::stod(log.substr(0, log.find('\t')));
+  const double now = std::chrono::duration<double>(before.time_since_epoch()).count();
+  EXPECT_NEAR(time, now, 5);
+  EXPECT_EQ(fs::status(home.path() / kSupport).permissions(), fs::perms::owner_all);
+}
+
+TEST(CorvelHook, ProviderArgument) {
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+      {{}, false}, {{"claude"}, false}, {{"Codex"}, false}, {{"codex", "extra"}, true}};
+  for (const auto& [arguments, wantProvider] : cases) {
+    TempDir home;
+    expectSilentSuccess(runProgram(kHelper, arguments, R"({"hook_event_name":"Stop","session_id":"s"})",
+                                   environmentFor(home.path().string())));
+    const Json record = recordOf(logOf(home));
+    EXPECT_EQ(record.contains("provider"), wantProvider);
+    // The test runner is no Codex process, so the walk finds nothing.
+    EXPECT_FALSE(record.contains("codex_pid"));
+  }
+}
+
+TEST(CorvelHook, SilentWithoutALine) {
+  const std::vector<std::string> inputs = {"", "not json", "[1]", "\"text\"", R"({"hook_event_name":"Stop"})",
+                                           std::string(17u << 20, ' ')};
+  for (const auto& input : inputs) {
+    TempDir home;
+    expectSilentSuccess(runProgram(kHelper, {}, input, environmentFor(home.path().string())));
+    EXPECT_EQ(logOf(home), "") << input.substr(0, 20);
+  }
+}
+
+TEST(CorvelHook, OversizedPayloadIsDrainedAndDropped) {
+  TempDir home;
+  std::string payload = R"({"hook_event_name":"PostToolUse","session_id":"s","tool_response":")";
+  payload += std::string(16u << 20, 'x');
+  payload += "\"}";
+  expectSilentSuccess(runProgram(kHelper, {}, payload, environmentFor(home.path().string())));
+  EXPECT_EQ(logOf(home), "");
+}
+
+TEST(CorvelHook, SilentWhenTheFolderCannotBeMade) {
+  TempDir temp;
+  writeFile(temp / "home", "a regular file");
+  expectSilentSuccess(runProgram(kHelper, {}, R"({"hook_event_name":"Stop","session_id":"s"})",
+                                 environmentFor(temp / "home")));
+}
+
+TEST(CorvelHook, SilentWhenTheLockIsHeld) {
+  TempDir home;
+  const fs::path support = home.path() / kSupport;
+  fs::create_directories(support);
+  const int holder = ::open((support / "hook-events.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  expectSilentSuccess(runProgram(kHelper, {}, R"({"hook_event_name":"Stop","session_id":"s"})",
+                                 environmentFor(home.path().string())));
+  ::close(holder);
+  EXPECT_EQ(logOf(home), "");
+}
+
+// A copy of the system shell under the given name starts a shell that runs the helper, as Codex
+// does. The trailing ":" keeps either shell from exec'ing its last command.
+Json runBelowShellNamed(const std::string& name, std::optional<CodexAncestor::Proc>* parent) {
+  TempDir home;
+  TempDir bin;
+  const fs::path copy = bin.path() / name;
+  fs::copy_file("/bin/sh", copy);
+  fs::permissions(copy, fs::perms::owner_all);
+  writeFile(bin / "payload.json", R"({"hook_event_name":"PermissionRequest","session_id":"t1"})");
+  const std::string script = "/bin/sh -c '\"" + kHelper + "\" codex < \"" + (bin / "payload.json") +
+                             "\"; :'; read ignored; :";
+  auto environment = environmentFor(home.path().string());
+  RunningProgram program = startProgram(copy.string(), {"-c", script}, environment);
+  *parent = CodexAncestor::systemLookup(program.pid);
+  for (int i = 0; i < 500 && logOf(home).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const std::string log = logOf(home);
+  EXPECT_EQ(finish(program), 0);
+  if (log.empty()) return nullptr;
+  Json record = recordOf(log);
+  record["__pid"] = program.pid;
+  return record;
+}
+
+TEST(CorvelHook, FindsTheCodexParentOfItsShell) {
+  std::optional<CodexAncestor::Proc> codex;
+  const Json record = runBelowShellNamed("codex", &codex);
+  ASSERT_TRUE(codex);
+  ASSERT_TRUE(record.is_object());
+  EXPECT_EQ(record["codex_pid"], record["__pid"]);
+  EXPECT_DOUBLE_EQ(record["codex_start"].get<double>(), std::stod(std::to_string(codex->start)));
+  EXPECT_EQ(record["provider"], "codex");
+  EXPECT_EQ(record["hook_event_name"], "PermissionRequest");
+}
+
+TEST(CorvelHook, OtherNamesAreNoCodex) {
+  for (const char* name : {"Codex", "codex-cli"}) {
+    std::optional<CodexAncestor::Proc> parent;
+    const Json record = runBelowShellNamed(name, &parent);
+    ASSERT_TRUE(record.is_object()) << name;
+    EXPECT_EQ(record["provider"], "codex");
+    EXPECT_FALSE(record.contains("codex_pid")) << name;
+    EXPECT_FALSE(record.contains("codex_start")) << name;
+  }
+}
+
+TEST(CorvelHook, ConcurrentWritersNeitherLoseNorTearLines) {
+  TempDir home;
+  constexpr int workers = 8;
+  constexpr int eventsEach = 1000;
+  std::vector<std::thread> threads;
+  std::atomic<int> failures = 0;
+  for (int worker = 0; worker < workers; ++worker) {
+    threads.emplace_back([&, worker] {
+      for (int i = 0; i < eventsEach; ++i) {
+        const std::string payload = R"({"hook_event_name":"Stop","session_id":"w)" +
+                                    std::to_string(worker) + "-" + std::to_string(i) + "\"}";
+        const auto result = runProgram(kHelper, {}, payload, environmentFor(home.path().string()));
+        if (result.exitStatus != 0 || !result.out.empty() || !result.err.empty()) ++failures;
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failures, 0);
+
+  const std::string log = logOf(home);
+  ASSERT_TRUE(log.ends_with('\n'));
+  std::set<std::string> seen;
+  std::size_t lines = 0;
+  for (std::size_t start = 0; start < log.size();) {
+    const std::size_t end = log.find('\n', start);
+    const std::string line = log.substr(start, end - start);
+    start = end + 1;
+    ++lines;
+    const auto tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const Json record = Json::parse(line.substr(tab + 1), nullptr, false);
+    ASSERT_TRUE(record.is_object()) << line;
+    seen.insert(record["session_id"].get<std::string>());
+  }
+  EXPECT_EQ(lines, static_cast<std::size_t>(workers * eventsEach));
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(workers * eventsEach));
+  for (int worker = 0; worker < workers; ++worker)
+    for (int i = 0; i < eventsEach; i += 111)
+      EXPECT_TRUE(seen.count("w" + std::to_string(worker) + "-" + std::to_string(i)));
+}
+
+}  // namespace
