@@ -6,16 +6,24 @@
 
 namespace Directories {
 
-bool create(const std::string& path, mode_t mode) {
+bool create(const std::string& path, mode_t mode, const MakeDirectory& makeDirectory,
+            const IsDirectory& isDirectory) {
   if (path.empty()) return false;
   for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
        slash = path.find('/', slash + 1)) {
-    const std::string parent = path.substr(0, slash);
-    if (::mkdir(parent.c_str(), mode) != 0 && errno != EEXIST) return false;
+    if (makeDirectory(path.substr(0, slash), mode) != 0 && errno != EEXIST) return false;
   }
-  if (::mkdir(path.c_str(), mode) != 0 && errno != EEXIST) return false;
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+  if (makeDirectory(path, mode) != 0 && errno != EEXIST) return false;
+  return isDirectory(path);
+}
+
+bool create(const std::string& path, mode_t mode) {
+  return create(
+      path, mode, [](const std::string& p, mode_t m) { return ::mkdir(p.c_str(), m); },
+      [](const std::string& p) {
+        struct stat status {};
+        return ::stat(p.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+      });
 }
 
 }  // namespace Directories

@@ -1,0 +1,72 @@
+#include "FileSystem.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#define FILESYSTEM_FAIL_IF_INJECTED(call)                 \
+  if (const auto failure = injectedFailure(Call::call)) { \
+    errno = *failure;                                     \
+    return -1;                                            \
+  }
+
+FileSystem& FileSystem::system() {
+  static FileSystem instance;
+  return instance;
+}
+
+int FileSystem::open(const std::string& path, int flags, mode_t mode) {
+  FILESYSTEM_FAIL_IF_INJECTED(open)
+  return ::open(path.c_str(), flags, mode);
+}
+
+ssize_t FileSystem::read(int fd, void* buffer, std::size_t count) {
+  FILESYSTEM_FAIL_IF_INJECTED(read)
+  return ::read(fd, buffer, count);
+}
+
+ssize_t FileSystem::write(int fd, const void* buffer, std::size_t count) {
+  FILESYSTEM_FAIL_IF_INJECTED(write)
+  return ::write(fd, buffer, count);
+}
+
+int FileSystem::fsync(int fd) {
+  FILESYSTEM_FAIL_IF_INJECTED(fsync)
+  return ::fsync(fd);
+}
+
+int FileSystem::close(int fd) {
+  // A failed close still releases the descriptor, so an injected failure closes it too.
+  if (const auto failure = injectedFailure(Call::close)) {
+    ::close(fd);
+    errno = *failure;
+    return -1;
+  }
+  return ::close(fd);
+}
+
+int FileSystem::fstat(int fd, struct stat* status) {
+  FILESYSTEM_FAIL_IF_INJECTED(fstat)
+  return ::fstat(fd, status);
+}
+
+int FileSystem::stat(const std::string& path, struct stat* status) {
+  FILESYSTEM_FAIL_IF_INJECTED(stat)
+  return ::stat(path.c_str(), status);
+}
+
+int FileSystem::rename(const std::string& from, const std::string& to) {
+  FILESYSTEM_FAIL_IF_INJECTED(rename)
+  return ::rename(from.c_str(), to.c_str());
+}
+
+int FileSystem::unlink(const std::string& path) {
+  FILESYSTEM_FAIL_IF_INJECTED(unlink)
+  return ::unlink(path.c_str());
+}
+
+int FileSystem::mkdir(const std::string& path, mode_t mode) {
+  FILESYSTEM_FAIL_IF_INJECTED(mkdir)
+  return ::mkdir(path.c_str(), mode);
+}

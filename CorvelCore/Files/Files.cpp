@@ -1,0 +1,84 @@
+#include "Files/Files.h"
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Directories.h"
+
+namespace Files {
+namespace {
+
+bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = files.write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Unique per process and call, so concurrent writers of one target never share a temp file.
+std::string temporaryPathFor(const std::string& path) {
+  static std::atomic<unsigned> counter = 0;
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
+  const int fd = files.open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contents;
+  char buffer[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t count = files.read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) ok = false;
+    if (count <= 0) break;
+    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) {
+      ok = false;
+      break;
+    }
+    contents.append(buffer, static_cast<std::size_t>(count));
+  }
+  files.close(fd);
+  if (!ok) return std::nullopt;
+  return contents;
+}
+
+bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
+                     mode_t mode) {
+  const std::string temporary = temporaryPathFor(path);
+  const int fd = files.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  const bool written = writeAll(files, fd, bytes) && files.fsync(fd) == 0;
+  const bool closed = files.close(fd) == 0;
+  if (written && closed && files.rename(temporary, path) == 0) return true;
+  files.unlink(temporary);
+  return false;
+}
+
+bool createDirectories(FileSystem& files, const std::string& path, mode_t mode) {
+  return Directories::create(
+      path, mode, [&](const std::string& p, mode_t m) { return files.mkdir(p, m); },
+      [&](const std::string& p) {
+        struct stat status {};
+        return files.stat(p, &status) == 0 && S_ISDIR(status.st_mode);
+      });
+}
+
+std::string parentPath(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+}  // namespace Files

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Files/FileSystem.h"
+
+// Whole-file reads and atomic writes over the file seam. Nothing here throws.
+namespace Files {
+
+inline constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
+
+// The file's bytes, or nothing when it cannot be read or holds more than `maxBytes`.
+std::optional<std::string> read(FileSystem& files, const std::string& path,
+                                std::size_t maxBytes = unlimited);
+
+// Replaces the file in one step: a temporary file beside it, created with the final mode,
+// written, synced and renamed over it. False, with the target untouched, on any failure.
+bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
+                     mode_t mode);
+
+// Creates the folder and its missing parents with `mode`; existing folders keep theirs.
+bool createDirectories(FileSystem& files, const std::string& path, mode_t mode);
+
+std::string parentPath(const std::string& path);
+
+}  // namespace Files

@@ -1,0 +1,62 @@
+#include "Text.h"
+
+#include <utf8proc.h>
+
+namespace Text {
+namespace {
+
+// The scalar starting at `at` and its width in bytes; an invalid byte reads as U+FFFD, width 1.
+std::pair<char32_t, std::size_t> scalarAt(std::string_view text, std::size_t at) {
+  utf8proc_int32_t scalar = 0;
+  const auto width =
+      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at,
+                       static_cast<utf8proc_ssize_t>(text.size() - at), &scalar);
+  if (width <= 0) return {U'\uFFFD', 1};
+  return {static_cast<char32_t>(scalar), static_cast<std::size_t>(width)};
+}
+
+// The start of the scalar that ends just before `end`.
+std::size_t previousScalarStart(std::string_view text, std::size_t end) {
+  std::size_t start = end - 1;
+  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+    --start;
+  return start;
+}
+
+}  // namespace
+
+bool isNewline(char32_t c) {
+  return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+bool isWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+std::string trimmed(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const auto [scalar, width] = scalarAt(text, begin);
+    if (!isWhiteSpace(scalar)) break;
+    begin += width;
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    const std::size_t start = previousScalarStart(text, end);
+    const auto [scalar, width] = scalarAt(text, start);
+    if (start + width != end || !isWhiteSpace(scalar)) break;
+    end = start;
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::string_view trimmedSpacesAndTabs(std::string_view text) {
+  const auto begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  const auto end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+}  // namespace Text

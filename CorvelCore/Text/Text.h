@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Unicode-aware text rules over UTF-8. "White space" is Unicode's White_Space set, not isspace.
+namespace Text {
+
+bool isWhiteSpace(char32_t scalar);
+// U+000A–U+000D, U+0085, U+2028, U+2029.
+bool isNewline(char32_t scalar);
+
+// The text without leading and trailing white space and newlines.
+std::string trimmed(std::string_view text);
+
+// The text without leading and trailing ASCII spaces and tabs.
+std::string_view trimmedSpacesAndTabs(std::string_view text);
+
+}  // namespace Text

@@ -1,0 +1,82 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "FailingFileSystem.h"
+#include "FileText.h"
+#include "Files/Files.h"
+#include "TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Call = FileSystem::Call;
+
+std::size_t entriesIn(const fs::path& dir) {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST(FilesWriteAtomically, ReplacesWithTheFinalModeAndLeavesNoTemporary) {
+  TempDir temp;
+  const std::string path = temp / "registry.json";
+  writeFile(path, "old");
+  ::chmod(path.c_str(), 0644);
+  ASSERT_TRUE(Files::writeAtomically(FileSystem::system(), path, "new contents", 0600));
+  EXPECT_EQ(readFile(path), "new contents");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(entriesIn(temp.path()), 1u);
+}
+
+TEST(FilesWriteAtomically, AnyFailingStepLeavesTheTargetAndNoTemporary) {
+  for (const Call call : {Call::open, Call::write, Call::fsync, Call::close, Call::rename}) {
+    TempDir temp;
+    const std::string path = temp / "log";
+    writeFile(path, "old");
+    FailingFileSystem files;
+    files.fail(call, EIO);
+    EXPECT_FALSE(Files::writeAtomically(files, path, "new", 0600)) << static_cast<int>(call);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(entriesIn(temp.path()), 1u);
+  }
+}
+
+TEST(FilesWriteAtomically, RetriesInterruptedWrites) {
+  TempDir temp;
+  struct OnceInterrupted : FailingFileSystem {
+    int interruptions = 0;
+    std::optional<int> injectedFailure(Call call) override {
+      if (call == Call::write && interruptions++ < 3) return EINTR;
+      return std::nullopt;
+    }
+  } interrupted;
+  ASSERT_TRUE(Files::writeAtomically(interrupted, temp / "f", "abc", 0600));
+  EXPECT_EQ(readFile(temp / "f"), "abc");
+}
+
+TEST(FilesRead, WholeFileLimitAndFailures) {
+  TempDir temp;
+  writeFile(temp / "f", std::string(100'000, 'x'));
+  EXPECT_EQ(Files::read(FileSystem::system(), temp / "f")->size(), 100'000u);
+  EXPECT_EQ(Files::read(FileSystem::system(), temp / "f", 100'000)->size(), 100'000u);
+  EXPECT_FALSE(Files::read(FileSystem::system(), temp / "f", 99'999));
+  EXPECT_FALSE(Files::read(FileSystem::system(), temp / "missing"));
+  FailingFileSystem files;
+  files.fail(Call::read, EIO, 1);
+  EXPECT_FALSE(Files::read(files, temp / "f"));
+}
+
+TEST(FilesCreateDirectories, MakesMissingParentsWithTheMode) {
+  TempDir temp;
+  ASSERT_TRUE(Files::createDirectories(FileSystem::system(), temp / "a/b/c", 0700));
+  EXPECT_EQ(fs::status(temp / "a").permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(Files::createDirectories(FileSystem::system(), temp / "a/b/c", 0700));
+  writeFile(temp / "file", "");
+  EXPECT_FALSE(Files::createDirectories(FileSystem::system(), temp / "file/x", 0700));
+  FailingFileSystem files;
+  files.fail(Call::mkdir, EACCES);
+  EXPECT_FALSE(Files::createDirectories(files, temp / "new", 0700));
+}
+
+}  // namespace
