@@ -50,3 +50,7 @@ struct EnumText<AppTheme> {
       std::pair{AppTheme(AppTheme::dessert), std::string_view("dessert")},
       std::pair{AppTheme(AppTheme::serious), std::string_view("serious")}};
 };
+
+// So that the cases themselves convert too: toString(AppTheme::serious).
+template <>
+struct EnumText<AppTheme::Case> : EnumText<AppTheme> {};
