@@ -11,7 +11,25 @@
 // -1 with errno set on failure.
 class FileSystem {
  public:
-  enum class Call { open, read, write, fsync, close, fstat, stat, rename, unlink, mkdir };
+  enum class Call {
+    open,
+    read,
+    write,
+    fsync,
+    close,
+    fstat,
+    stat,
+    rename,
+    unlink,
+    mkdir,
+    realpath,
+    readlink,
+    access,
+    fchmod,
+    fchown,
+    renameNoReplace,
+    link
+  };
 
   virtual ~FileSystem() = default;
 
@@ -28,6 +46,15 @@ class FileSystem {
   int rename(const std::string& from, const std::string& to);
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
+  // The canonical absolute path, every link resolved, into `resolved`.
+  int realpath(const std::string& path, std::string* resolved);
+  int readlink(const std::string& path, std::string* target);
+  int access(const std::string& path, int mode);
+  int fchmod(int fd, mode_t mode);
+  int fchown(int fd, uid_t owner, gid_t group);
+  // rename(2) that fails with EEXIST instead of replacing; EINVAL where the file system lacks it.
+  int renameNoReplace(const std::string& from, const std::string& to);
+  int link(const std::string& from, const std::string& to);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.
