@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -11,7 +13,27 @@
 // -1 with errno set on failure.
 class FileSystem {
  public:
-  enum class Call { open, read, write, fsync, close, fstat, stat, rename, unlink, mkdir };
+  enum class Call {
+    open,
+    read,
+    write,
+    fsync,
+    close,
+    fstat,
+    stat,
+    rename,
+    unlink,
+    mkdir,
+    listDirectory,
+    pread
+  };
+
+  // One entry of a folder. `type` is the entry's own (a link is not followed); `none` when it
+  // cannot be told.
+  struct DirectoryEntry {
+    std::string name;
+    std::filesystem::file_type type = std::filesystem::file_type::none;
+  };
 
   virtual ~FileSystem() = default;
 
@@ -28,6 +50,10 @@ class FileSystem {
   int rename(const std::string& from, const std::string& to);
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
+  // Every entry but "." and "..", in the system's order. On failure, to open the folder or midway
+  // through it, `entries` is left empty.
+  int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
+  ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.
