@@ -35,7 +35,7 @@ std::int64_t wholeCount(double quotient) {
 std::vector<std::int64_t> planLines(std::int64_t fit, std::int64_t lines, StripRows rows,
                                     int count) {
   if (fit < 1 || lines < 1) return {};
-  const std::int64_t perLineCount = std::min<std::int64_t>(fit, perLine(rows, count));
+  const std::int64_t perLineCount = std::min<std::int64_t>(fit, rows.perLine(count));
   const std::int64_t needed = (count + perLineCount - 1) / perLineCount;
   const std::int64_t used = std::min(lines, needed);
   const std::int64_t shown = std::min<std::int64_t>(perLineCount * used, count);

@@ -1,19 +1,17 @@
 #include "Toast/ToastKind.h"
 
-bool undoable(ToastKind kind) {
-  switch (kind) {
-    case ToastKind::letGo:
-    case ToastKind::stripOut:
-    case ToastKind::stripIn:
-    case ToastKind::broughtBack:
-    case ToastKind::stripHidden:
+bool ToastKind::undoable() const {
+  switch (value_) {
+    case letGo:
+    case stripOut:
+    case stripIn:
+    case broughtBack:
+    case stripHidden:
       return true;
-    case ToastKind::failure:
-    case ToastKind::hint:
-    case ToastKind::notice:
+    case failure:
+    case hint:
+    case notice:
       return false;
   }
   return false;
 }
-
-double duration(ToastKind kind) { return kind == ToastKind::hint ? 3 : 8; }

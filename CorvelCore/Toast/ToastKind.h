@@ -1,9 +1,18 @@
 #pragma once
 
 // What a toast beside the strip tells the user.
-enum class ToastKind { letGo, failure, hint, notice, stripOut, stripIn, broughtBack, stripHidden };
+class ToastKind {
+ public:
+  enum Case { letGo, failure, hint, notice, stripOut, stripIn, broughtBack, stripHidden };
 
-// The toast offers to take its step back.
-bool undoable(ToastKind kind);
-// Seconds the toast stays before it dismisses itself.
-double duration(ToastKind kind);
+  constexpr ToastKind(Case value) : value_(value) {}
+  constexpr operator Case() const { return value_; }
+
+  // The toast offers to take its step back.
+  bool undoable() const;
+  // Seconds the toast stays before it dismisses itself.
+  double duration() const { return value_ == hint ? 3 : 8; }
+
+ private:
+  Case value_;
+};

@@ -21,7 +21,7 @@ class ToastQueue {
 
   // True when the toast became current and is to be presented now.
   bool offer(const Toast& toast, ToastKind kind) {
-    if (undoable(kind)) return show(toast, ToastKind::letGo);
+    if (kind.undoable()) return show(toast, ToastKind::letGo);
     if (kind == ToastKind::hint) {
       if (current_ && currentKind_ != ToastKind::hint) return false;
       return show(toast, ToastKind::hint);

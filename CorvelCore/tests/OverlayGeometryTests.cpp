@@ -26,25 +26,26 @@ std::vector<Rect> threeFriends(std::optional<DockEdge> edge) {
 }
 
 TEST(StripSettings, StoredStringsAndCases) {
-  EXPECT_EQ(toString(StripDirection::vertical), "vertical");
+  EXPECT_EQ(toString(StripDirection(StripDirection::vertical)), "vertical");
   EXPECT_EQ(fromString<StripDirection>("horizontal"), StripDirection::horizontal);
   EXPECT_EQ(fromString<StripDirection>("Horizontal"), std::nullopt);
-  EXPECT_EQ(allCases<StripRows>(), (std::array{StripRows::one, StripRows::two, StripRows::many}));
+  EXPECT_EQ(allCases<StripRows>(),
+            (std::array<StripRows, 3>{StripRows::one, StripRows::two, StripRows::many}));
   EXPECT_EQ(fromString<StripRows>("many"), StripRows::many);
   EXPECT_EQ(fromString<StripRows>("three"), std::nullopt);
   EXPECT_EQ(allCases<StripSize>(),
-            (std::array{StripSize::small, StripSize::medium, StripSize::large}));
+            (std::array<StripSize, 3>{StripSize::small, StripSize::medium, StripSize::large}));
   EXPECT_EQ(fromString<StripSize>("medium "), std::nullopt);
-  EXPECT_EQ(toString(StripSize::large), "large");
+  EXPECT_EQ(toString(StripSize(StripSize::large)), "large");
 }
 
 TEST(StripSettings, CellAndScale) {
-  EXPECT_EQ(cell(StripSize::small), 48);
-  EXPECT_EQ(cell(StripSize::medium), 64);
-  EXPECT_EQ(cell(StripSize::large), 80);
-  EXPECT_EQ(scale(StripSize::small), 0.75);
-  EXPECT_EQ(scale(StripSize::medium), 1.0);
-  EXPECT_EQ(scale(StripSize::large), 1.25);
+  EXPECT_EQ(StripSize(StripSize::small).cell(), 48);
+  EXPECT_EQ(StripSize(StripSize::medium).cell(), 64);
+  EXPECT_EQ(StripSize(StripSize::large).cell(), 80);
+  EXPECT_EQ(StripSize(StripSize::small).scale(), 0.75);
+  EXPECT_EQ(StripSize(StripSize::medium).scale(), 1.0);
+  EXPECT_EQ(StripSize(StripSize::large).scale(), 1.25);
 }
 
 TEST(StripRowsPerLine, ByCount) {
@@ -61,7 +62,7 @@ TEST(StripRowsPerLine, ByCount) {
       {StripRows::many, 1, 7}, {StripRows::many, 100, 7},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(perLine(c.rows, c.count), c.want) << toString(c.rows) << " " << c.count;
+    EXPECT_EQ(c.rows.perLine(c.count), c.want) << toString(c.rows) << " " << c.count;
 }
 
 TEST(HiddenDockInset, TileSizeAndOrientation) {

@@ -23,8 +23,8 @@ TEST(ToastKind, UndoableAndDuration) {
       {ToastKind::broughtBack, true, 8}, {ToastKind::stripHidden, true, 8},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(undoable(c.kind), c.undoable) << static_cast<int>(c.kind);
-    EXPECT_EQ(duration(c.kind), c.duration) << static_cast<int>(c.kind);
+    EXPECT_EQ(c.kind.undoable(), c.undoable) << static_cast<int>(c.kind);
+    EXPECT_EQ(c.kind.duration(), c.duration) << static_cast<int>(c.kind);
   }
 }
 
