@@ -70,3 +70,8 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
   FILESYSTEM_FAIL_IF_INJECTED(mkdir)
   return ::mkdir(path.c_str(), mode);
 }
+
+off_t FileSystem::lseek(int fd, off_t offset, int whence) {
+  FILESYSTEM_FAIL_IF_INJECTED(lseek)
+  return ::lseek(fd, offset, whence);
+}

@@ -11,7 +11,7 @@
 // -1 with errno set on failure.
 class FileSystem {
  public:
-  enum class Call { open, read, write, fsync, close, fstat, stat, rename, unlink, mkdir };
+  enum class Call { open, read, write, fsync, close, fstat, stat, rename, unlink, mkdir, lseek };
 
   virtual ~FileSystem() = default;
 
@@ -28,6 +28,7 @@ class FileSystem {
   int rename(const std::string& from, const std::string& to);
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
+  off_t lseek(int fd, off_t offset, int whence);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.

@@ -34,23 +34,22 @@ std::string temporaryPathFor(const std::string& path) {
 std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
   const int fd = files.open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  auto contents = readToEnd(files, fd, maxBytes);
+  files.close(fd);
+  return contents;
+}
+
+std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes) {
   std::string contents;
   char buffer[65536];
-  bool ok = true;
   for (;;) {
     const ssize_t count = files.read(fd, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) ok = false;
-    if (count <= 0) break;
-    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) {
-      ok = false;
-      break;
-    }
+    if (count < 0) return std::nullopt;
+    if (count == 0) return contents;
+    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) return std::nullopt;
     contents.append(buffer, static_cast<std::size_t>(count));
   }
-  files.close(fd);
-  if (!ok) return std::nullopt;
-  return contents;
 }
 
 bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,

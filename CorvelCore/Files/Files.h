@@ -17,6 +17,10 @@ inline constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max()
 std::optional<std::string> read(FileSystem& files, const std::string& path,
                                 std::size_t maxBytes = unlimited);
 
+// The bytes of an open file from its current position to its end, or nothing when a read fails
+// or they exceed `maxBytes`.
+std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes = unlimited);
+
 // Replaces the file in one step: a temporary file beside it, created with the final mode,
 // written, synced and renamed over it. False, with the target untouched, on any failure.
 bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
