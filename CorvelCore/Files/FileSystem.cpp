@@ -92,3 +92,8 @@ ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset)
   FILESYSTEM_FAIL_IF_INJECTED(pread)
   return ::pread(fd, buffer, count, offset);
 }
+
+off_t FileSystem::lseek(int fd, off_t offset, int whence) {
+  FILESYSTEM_FAIL_IF_INJECTED(lseek)
+  return ::lseek(fd, offset, whence);
+}
