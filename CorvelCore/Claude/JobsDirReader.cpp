@@ -2,17 +2,21 @@
 
 #include "Files/DirectoryListing.h"
 #include "Files/Files.h"
+#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
-#include "Json/JSONMember.h"
+#include "Json/JSONObjectReader.h"
 #include "Time/ISO8601.h"
 
 namespace {
 
-std::int64_t inFlightTasks(const nlohmann::json& object) {
-  const auto* inFlight = JSONMember::find(object, "inFlight");
-  const auto* tasks = inFlight ? JSONMember::find(*inFlight, "tasks") : nullptr;
-  if (!tasks) return 0;
-  return JSONFields::int64(*tasks).value_or(0);
+std::optional<std::int64_t> tasksIn(const nlohmann::json& inFlight) {
+  if (!inFlight.is_object()) return std::nullopt;
+  return JSONObjectReader(inFlight).lenient("tasks", JSONFields::int64);
+}
+
+std::optional<Instant> internetDateTime(const nlohmann::json& value) {
+  const auto text = JSONFields::string(value);
+  return text ? ISO8601::internetDateTime(*text) : std::nullopt;
 }
 
 // A NUL would end the path at the system call and name another file.
@@ -24,32 +28,30 @@ bool isChildName(std::string_view shortId) {
 }  // namespace
 
 std::optional<JobRecord> JobsDirReader::parse(const nlohmann::json& object, std::string shortId) {
-  auto sessionId = JSONMember::text(object, "sessionId");
+  JSONObjectReader members(object);
+  auto sessionId = members.lenient("sessionId", JSONFields::string);
   if (!sessionId) return std::nullopt;
-  const auto state = JSONMember::text(object, "state");
-  const auto updatedAt = JSONMember::text(object, "updatedAt");
   return JobRecord{
       .shortId = std::move(shortId),
       .sessionId = std::move(*sessionId),
-      .name = JSONMember::text(object, "name"),
-      .nameSource = JSONMember::text(object, "nameSource"),
-      .cwd = JSONMember::text(object, "cwd"),
-      .state = state ? jobStateFromText(*state) : JobState::unknown,
-      .tempo = JSONMember::text(object, "tempo"),
-      .needs = JSONMember::text(object, "needs"),
-      .detail = JSONMember::text(object, "detail"),
-      .inFlightTasks = inFlightTasks(object),
-      .bridgeSessionId = JSONMember::text(object, "bridgeSessionId"),
-      .updatedAt = updatedAt ? ISO8601::internetDateTime(*updatedAt) : std::nullopt,
+      .name = members.lenient("name", JSONFields::string),
+      .nameSource = members.lenient("nameSource", JSONFields::string),
+      .cwd = members.lenient("cwd", JSONFields::string),
+      .state = members.lenient("state", JSONFields::enumeration<JobState>, JobState::unknown),
+      .tempo = members.lenient("tempo", JSONFields::string),
+      .needs = members.lenient("needs", JSONFields::string),
+      .detail = members.lenient("detail", JSONFields::string),
+      .inFlightTasks = members.lenient("inFlight", tasksIn, 0),
+      .bridgeSessionId = members.lenient("bridgeSessionId", JSONFields::string),
+      .updatedAt = members.lenient("updatedAt", internetDateTime),
   };
 }
 
 std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId) const {
   const auto bytes = Files::read(*files_, dir_ + "/" + shortId + "/state.json", maxFileSize);
-  if (!bytes) return std::nullopt;
-  const auto json = nlohmann::json::parse(*bytes, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
-  return parse(json, shortId);
+  const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
+  if (!object) return std::nullopt;
+  return parse(*object, shortId);
 }
 
 JobsSnapshot JobsDirReader::read() const {

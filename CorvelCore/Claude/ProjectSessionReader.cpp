@@ -6,7 +6,9 @@
 
 #include "Files/DirectoryListing.h"
 #include "Files/Files.h"
-#include "Json/JSONMember.h"
+#include "Json/JSONDocument.h"
+#include "Json/JSONFields.h"
+#include "Json/JSONObjectReader.h"
 
 namespace {
 
@@ -17,23 +19,21 @@ struct DesktopSessionStub {
   std::optional<bool> projectThreadChild;
 };
 
-std::optional<DesktopSessionStub> decodeStub(const nlohmann::json& json) {
-  if (!json.is_object()) return std::nullopt;
-  DesktopSessionStub stub;
-  if (const auto* id = JSONMember::find(json, "cliSessionId"); id && !id->is_null()) {
-    if (!id->is_string()) return std::nullopt;
-    stub.cliSessionId = id->get<std::string>();
-  }
-  if (const auto* spawn = JSONMember::find(json, "remoteControlSpawn");
-      spawn && !spawn->is_null()) {
-    if (!spawn->is_object()) return std::nullopt;
-    if (const auto* child = JSONMember::find(*spawn, "projectThreadChild");
-        child && !child->is_null()) {
-      if (!child->is_boolean()) return std::nullopt;
-      stub.projectThreadChild = child->get<bool>();
-    }
-  }
-  return stub;
+// The spawn object's flag; nothing when the object or its flag has the wrong kind.
+std::optional<std::optional<bool>> projectThreadChild(const nlohmann::json& spawn) {
+  if (!spawn.is_object()) return std::nullopt;
+  JSONObjectReader members(spawn);
+  auto flag = members.strict("projectThreadChild", JSONFields::boolean);
+  if (members.failed()) return std::nullopt;
+  return flag;
+}
+
+std::optional<DesktopSessionStub> decodeStub(const nlohmann::json& object) {
+  JSONObjectReader members(object);
+  auto id = members.strict("cliSessionId", JSONFields::string);
+  const auto child = members.strict("remoteControlSpawn", projectThreadChild);
+  if (members.failed()) return std::nullopt;
+  return DesktopSessionStub{std::move(id), child.value_or(std::nullopt)};
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ std::optional<std::string> ProjectSessionReader::projectThreadSessionId(
     return std::nullopt;
   const auto bytes = Files::read(*files_, path, maxFileSize);
   if (!bytes) return std::nullopt;
-  const auto stub = decodeStub(nlohmann::json::parse(*bytes, nullptr, false));
+  const auto object = JSONDocument::parseObject(*bytes);
+  const auto stub = object ? decodeStub(*object) : std::nullopt;
   if (!stub || stub->projectThreadChild != true || !stub->cliSessionId ||
       stub->cliSessionId->empty())
     return std::nullopt;

@@ -4,10 +4,10 @@
 
 #include <fcntl.h>
 
-#include <nlohmann/json.hpp>
-
 #include "Files/Files.h"
-#include "Json/JSONMember.h"
+#include "Json/JSONDocument.h"
+#include "Json/JSONFields.h"
+#include "Json/JSONObjectReader.h"
 #include "Time/ISO8601.h"
 
 namespace {
@@ -57,29 +57,35 @@ std::optional<Instant> ScheduledWakeReader::read(const std::string& path,
 }
 
 std::optional<ScheduledWakeReader::WakeCall> ScheduledWakeReader::call(std::string_view line) {
-  const auto json = nlohmann::json::parse(line, nullptr, false);
-  if (json.is_discarded() || JSONMember::text(json, "type") != "assistant") return std::nullopt;
-  const auto* message = JSONMember::find(json, "message");
-  const auto* content = message ? JSONMember::find(*message, "content") : nullptr;
-  if (!content || !content->is_array()) return std::nullopt;
-  if (!std::all_of(content->begin(), content->end(), [](const auto& i) { return i.is_object(); }))
+  const auto object = JSONDocument::parseObject(line);
+  if (!object) return std::nullopt;
+  JSONObjectReader members(*object);
+  if (members.lenient("type", JSONFields::string) != "assistant") return std::nullopt;
+  const auto message = object->find("message");
+  if (message == object->end() || !message->is_object()) return std::nullopt;
+  const auto content = message->find("content");
+  if (content == message->end() || !content->is_array() ||
+      !std::all_of(content->begin(), content->end(), [](const auto& i) { return i.is_object(); }))
     return std::nullopt;
-  const auto timestampText = JSONMember::text(json, "timestamp");
+  const auto timestampText = members.lenient("timestamp", JSONFields::string);
   const auto timestamp = timestampText ? ISO8601::internetDateTime(*timestampText) : std::nullopt;
   if (!timestamp) return std::nullopt;
 
   std::optional<WakeCall> result;
+  const nlohmann::json noInput;
   for (const auto& item : *content) {
-    if (JSONMember::text(item, "type") != "tool_use" || JSONMember::text(item, "name") != toolName)
+    JSONObjectReader tool(item);
+    if (tool.lenient("type", JSONFields::string) != "tool_use" ||
+        tool.lenient("name", JSONFields::string) != toolName)
       continue;
-    const auto* input = JSONMember::find(item, "input");
-    const auto* stop = input ? JSONMember::find(*input, "stop") : nullptr;
-    const auto* delay = input ? JSONMember::find(*input, "delaySeconds") : nullptr;
-    if (stop && stop->is_boolean() && stop->get<bool>())
+    // A missing input, or one that is no object, reads as an empty one.
+    const auto input = item.find("input");
+    JSONObjectReader arguments(input != item.end() ? *input : noInput);
+    const auto delay = arguments.lenient("delaySeconds", JSONFields::number);
+    if (arguments.lenient("stop", JSONFields::boolean) == true)
       result = WakeCall{true, std::nullopt};
-    else if (delay && delay->is_number())
-      result = WakeCall{false,
-                        *timestamp + std::clamp(delay->get<double>(), shortestDelay, longestDelay)};
+    else if (delay)
+      result = WakeCall{false, *timestamp + std::clamp(*delay, shortestDelay, longestDelay)};
   }
   return result;
 }

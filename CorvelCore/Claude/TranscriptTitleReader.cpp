@@ -6,7 +6,9 @@
 
 #include "Files/DirectoryListing.h"
 #include "Files/Files.h"
-#include "Json/JSONMember.h"
+#include "Json/JSONDocument.h"
+#include "Json/JSONFields.h"
+#include "Json/JSONObjectReader.h"
 #include "Utf8.h"
 
 namespace {
@@ -28,16 +30,17 @@ bool isAsciiLetterOrDigit(char c) {
 
 // Reads one line into the titles; true when it set one.
 bool readTitleLine(std::string_view line, TranscriptTitles& titles) {
-  const auto json = nlohmann::json::parse(line, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return false;
-  const auto type = JSONMember::text(json, "type");
+  const auto object = JSONDocument::parseObject(line);
+  if (!object) return false;
+  JSONObjectReader members(*object);
+  const auto type = members.lenient("type", JSONFields::string);
   if (type == "custom-title") {
-    if (auto title = JSONMember::text(json, "customTitle")) {
+    if (auto title = members.lenient("customTitle", JSONFields::string)) {
       titles.customTitle = std::move(title);
       return true;
     }
   } else if (type == "ai-title") {
-    if (auto title = JSONMember::text(json, "aiTitle")) {
+    if (auto title = members.lenient("aiTitle", JSONFields::string)) {
       titles.aiTitle = std::move(title);
       return true;
     }
@@ -100,9 +103,8 @@ bool TranscriptTitleReader::deletedInApp(std::string_view projectsDir, std::stri
   const std::string marker =
       Files::parentPath(expected) + "/" + std::string(sessionId) + ".desktop-released.json";
   const auto bytes = Files::read(files, marker, maxMarkerSize);
-  if (!bytes) return false;
-  const auto json = nlohmann::json::parse(*bytes, nullptr, false);
-  return !json.is_discarded() && JSONMember::text(json, "reason") == "delete";
+  const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
+  return object && JSONObjectReader(*object).lenient("reason", JSONFields::string) == "delete";
 }
 
 bool TranscriptTitleReader::exists(const std::string& path) const {
