@@ -74,6 +74,33 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
   return ::mkdir(path.c_str(), mode);
 }
 
+int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries) {
+  entries->clear();
+  FILESYSTEM_FAIL_IF_INJECTED(listDirectory)
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code typeError;
+    const auto status = it->symlink_status(typeError);
+    entries->push_back({it->path().filename().string(),
+                        typeError ? std::filesystem::file_type::none : status.type()});
+  }
+  if (!error) return 0;
+  entries->clear();
+  errno = error.value();
+  return -1;
+}
+
+ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset) {
+  FILESYSTEM_FAIL_IF_INJECTED(pread)
+  return ::pread(fd, buffer, count, offset);
+}
+
+off_t FileSystem::lseek(int fd, off_t offset, int whence) {
+  FILESYSTEM_FAIL_IF_INJECTED(lseek)
+  return ::lseek(fd, offset, whence);
+}
+
 int FileSystem::realpath(const std::string& path, std::string* resolved) {
   FILESYSTEM_FAIL_IF_INJECTED(realpath)
   char buffer[PATH_MAX];
@@ -93,11 +120,6 @@ int FileSystem::readlink(const std::string& path, std::string* target) {
   }
   target->assign(buffer, static_cast<std::size_t>(length));
   return 0;
-}
-
-int FileSystem::access(const std::string& path, int mode) {
-  FILESYSTEM_FAIL_IF_INJECTED(access)
-  return ::access(path.c_str(), mode);
 }
 
 int FileSystem::fchmod(int fd, mode_t mode) {

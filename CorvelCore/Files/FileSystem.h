@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -22,13 +24,22 @@ class FileSystem {
     rename,
     unlink,
     mkdir,
+    listDirectory,
+    pread,
+    lseek,
     realpath,
     readlink,
-    access,
     fchmod,
     fchown,
     renameNoReplace,
-    link
+    link,
+  };
+
+  // One entry of a folder. `type` is the entry's own (a link is not followed); `none` when it
+  // cannot be told.
+  struct DirectoryEntry {
+    std::string name;
+    std::filesystem::file_type type = std::filesystem::file_type::none;
   };
 
   virtual ~FileSystem() = default;
@@ -46,10 +57,14 @@ class FileSystem {
   int rename(const std::string& from, const std::string& to);
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
+  // Every entry but "." and "..", in the system's order. On failure, to open the folder or midway
+  // through it, `entries` is left empty.
+  int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
+  ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
+  off_t lseek(int fd, off_t offset, int whence);
   // The canonical absolute path, every link resolved, into `resolved`.
   int realpath(const std::string& path, std::string* resolved);
   int readlink(const std::string& path, std::string* target);
-  int access(const std::string& path, int mode);
   int fchmod(int fd, mode_t mode);
   int fchown(int fd, uid_t owner, gid_t group);
   // rename(2) that fails with EEXIST instead of replacing; EINVAL where the file system lacks it.

@@ -1,5 +1,6 @@
 #include "Files/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -40,19 +41,6 @@ bool writeThenPlace(FileSystem& files, const std::string& path, std::string_view
   return false;
 }
 
-std::optional<std::string> readAllWithin(FileSystem& files, int fd, std::size_t maxBytes) {
-  std::string contents;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = files.read(fd, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return std::nullopt;
-    if (count == 0) return contents;
-    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) return std::nullopt;
-    contents.append(buffer, static_cast<std::size_t>(count));
-  }
-}
-
 }  // namespace
 
 bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
@@ -70,7 +58,7 @@ bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
 std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
   const int fd = files.open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
-  auto contents = readAllWithin(files, fd, maxBytes);
+  auto contents = readToEnd(files, fd, maxBytes);
   const int error = errno;
   files.close(fd);
   errno = error;
@@ -85,9 +73,41 @@ std::optional<std::string> readRegular(FileSystem& files, const std::string& pat
   std::optional<std::string> contents;
   if (files.fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
       static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
-    contents = readAllWithin(files, fd, maxBytes);
+    contents = readToEnd(files, fd, maxBytes);
   }
   files.close(fd);
+  return contents;
+}
+
+std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes) {
+  std::string contents;
+  char buffer[65536];
+  for (;;) {
+    // One byte beyond the cap is enough to tell that the file is over it.
+    const std::size_t room = maxBytes - contents.size();
+    const std::size_t request = room < sizeof buffer ? room + 1 : sizeof buffer;
+    const ssize_t count = files.read(fd, buffer, request);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) return contents;
+    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) return std::nullopt;
+    contents.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,
+                                  std::uint64_t count) {
+  std::string contents;
+  char buffer[65536];
+  while (contents.size() < count) {
+    const std::uint64_t wanted = std::min<std::uint64_t>(sizeof buffer, count - contents.size());
+    const ssize_t got = files.pread(fd, buffer, static_cast<std::size_t>(wanted),
+                                    static_cast<off_t>(offset + contents.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
   return contents;
 }
 
@@ -145,6 +165,12 @@ std::string resolvedPath(FileSystem& files, const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos || path == "/") return path;
   return childPath(resolvedPath(files, parentPath(path)), path.substr(slash + 1));
+}
+
+std::string_view pathExtension(std::string_view name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  return name.substr(dot + 1);
 }
 
 }  // namespace Files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -8,14 +9,24 @@
 
 #include "Files/FileSystem.h"
 
-// Whole-file reads and atomic writes over the file seam. Nothing here throws.
+// Whole-file and ranged reads and atomic writes over the file seam. Nothing here throws.
 namespace Files {
 
 inline constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
 
-// The file's bytes, or nothing when it cannot be read or holds more than `maxBytes`.
+// The file's bytes, or nothing when it cannot be read or holds more than `maxBytes`. At most
+// `maxBytes` + 1 bytes are read, so a huge file costs no more than the cap.
 std::optional<std::string> read(FileSystem& files, const std::string& path,
                                 std::size_t maxBytes = unlimited);
+
+// The bytes of an open file from its current position to its end, or nothing when a read fails
+// or they exceed `maxBytes`.
+std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes = unlimited);
+
+// Up to `count` bytes of an open file from `offset` (fewer at its end), or nothing when a read
+// fails.
+std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,
+                                  std::uint64_t count);
 
 // The bytes of a regular file of at most `maxBytes`, or nothing (any other kind of file, a
 // larger one, one that grows past the limit while read, or a failure). Never blocks on a FIFO.
@@ -25,9 +36,9 @@ std::optional<std::string> readRegular(FileSystem& files, const std::string& pat
 // Writes every byte to the open file, retrying interrupted writes.
 bool writeAll(FileSystem& files, int fd, std::string_view bytes);
 
-// Replaces the file in one step: a temporary file beside it, created with the final mode,
-// written, synced and renamed over it. False, with the target untouched and errno kept, on
-// any failure.
+// Replaces the file in one step: a temporary file beside it, created with exactly the final
+// mode (whatever the umask), written, synced and renamed over it. False, with the target
+// untouched and errno kept, on any failure.
 bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
                      mode_t mode);
 
@@ -52,5 +63,9 @@ std::string childPath(std::string_view dir, std::string_view name);
 // The path with every link resolved; for a missing file, the deepest existing parent resolved
 // and the rest kept as given.
 std::string resolvedPath(FileSystem& files, const std::string& path);
+
+// The text after the last "." of a file name; empty when there is none or the name only starts
+// with it (".json" has no extension).
+std::string_view pathExtension(std::string_view name);
 
 }  // namespace Files

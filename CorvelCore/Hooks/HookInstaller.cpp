@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Files/ExecutableFile.h"
 #include "Files/Files.h"
 #include "Hooks/HookSettings.h"
 
@@ -198,10 +199,7 @@ std::optional<std::string> HookInstaller::sourceHelper() const {
     if (files_->readlink("/proc/self/exe", &executablePath) != 0) return std::nullopt;
     candidate = Files::childPath(Files::parentPath(executablePath), "corvel-hook");
   }
-  struct stat status {};
-  if (files_->stat(candidate, &status) != 0 || !S_ISREG(status.st_mode) ||
-      files_->access(candidate, X_OK) != 0)
-    return std::nullopt;
+  if (!Files::isExecutableFile(candidate)) return std::nullopt;
   return candidate;
 }
 

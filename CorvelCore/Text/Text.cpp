@@ -1,19 +1,9 @@
 #include "Text.h"
 
-#include <utf8proc.h>
+#include "Text/Unicode.h"
 
 namespace Text {
 namespace {
-
-// The scalar starting at `at` and its width in bytes; an invalid byte reads as U+FFFD, width 1.
-std::pair<char32_t, std::size_t> scalarAt(std::string_view text, std::size_t at) {
-  utf8proc_int32_t scalar = 0;
-  const auto width =
-      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at,
-                       static_cast<utf8proc_ssize_t>(text.size() - at), &scalar);
-  if (width <= 0) return {U'\uFFFD', 1};
-  return {static_cast<char32_t>(scalar), static_cast<std::size_t>(width)};
-}
 
 // The start of the scalar that ends just before `end`.
 std::size_t previousScalarStart(std::string_view text, std::size_t end) {
@@ -31,8 +21,8 @@ bool isNewline(char32_t c) {
 
 bool isWhiteSpace(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 std::string trimmed(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 using Call = FileSystem::Call;
 
 std::size_t entriesIn(const fs::path& dir) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 TEST(FilesWriteAtomically, ReplacesWithTheFinalModeAndLeavesNoTemporary) {
@@ -68,6 +70,29 @@ TEST(FilesRead, WholeFileLimitAndFailures) {
   EXPECT_FALSE(Files::read(files, temp / "f"));
 }
 
+TEST(FilesReadAt, ReadsARangeShortAtTheEndAndFailsOnAFailedRead) {
+  TempDir temp;
+  writeFile(temp / "f", "0123456789");
+  FailingFileSystem files;
+  const int fd = ::open((temp / "f").c_str(), O_RDONLY);
+  EXPECT_EQ(Files::readAt(files, fd, 2, 3), "234");
+  EXPECT_EQ(Files::readAt(files, fd, 7, 100), "789");
+  EXPECT_EQ(Files::readAt(files, fd, 20, 5), "");
+  EXPECT_EQ(Files::readAt(files, fd, 0, 0), "");
+  files.fail(Call::pread, EIO);
+  EXPECT_EQ(Files::readAt(files, fd, 0, 5), std::nullopt);
+  ::close(fd);
+}
+
+TEST(FilesPathExtension, IsTheTextAfterTheLastDotOfANameThatDoesNotStartWithIt) {
+  const struct {
+    const char* name;
+    const char* extension;
+  } cases[] = {{"123.json", "json"}, {"a.JSON", "JSON"}, {"a.b.json", "json"}, {"notes", ""},
+               {".json", ""},        {"a.", ""},         {"..json", "json"}};
+  for (const auto& c : cases) EXPECT_EQ(Files::pathExtension(c.name), c.extension) << c.name;
+}
+
 TEST(FilesCreateDirectories, MakesMissingParentsWithTheMode) {
   TempDir temp;
   ASSERT_TRUE(Files::createDirectories(FileSystem::system(), temp / "a/b/c", 0700));
@@ -78,6 +103,24 @@ TEST(FilesCreateDirectories, MakesMissingParentsWithTheMode) {
   FailingFileSystem files;
   files.fail(Call::mkdir, EACCES);
   EXPECT_FALSE(Files::createDirectories(files, temp / "new", 0700));
+}
+
+TEST(FilesReadToEnd, ReadsFromTheCurrentPosition) {
+  TempDir temp;
+  writeFile(temp / "f", "0123456789");
+  FailingFileSystem files;
+  const int fd = files.open(temp / "f", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(files.lseek(fd, 4, SEEK_SET), 4);
+  EXPECT_EQ(Files::readToEnd(files, fd), "456789");
+  EXPECT_EQ(Files::readToEnd(files, fd), "");
+  files.lseek(fd, 0, SEEK_SET);
+  EXPECT_FALSE(Files::readToEnd(files, fd, 9));
+  files.fail(Call::read, EIO);
+  EXPECT_FALSE(Files::readToEnd(files, fd));
+  files.fail(Call::lseek, EIO);
+  EXPECT_EQ(files.lseek(fd, 0, SEEK_SET), -1);
+  files.close(fd);
 }
 
 TEST(FilesWriteAtomically, GivesTheExactModeWhateverTheUmask) {
