@@ -58,6 +58,15 @@ std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// A pipe whose ends are closed on exec; the child gets its end through dup2.
+bool makePipe(UniqueFd& readEnd, UniqueFd& writeEnd) {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return false;
+  readEnd.reset(ends[0]);
+  writeEnd.reset(ends[1]);
+  return true;
+}
+
 struct Started {
   pid_t pid = -1;
   UniqueFd out;
@@ -67,17 +76,13 @@ struct Started {
 
 Started startWithPipes(const Request& request, char* const* argv, char* const* envp) {
   Started started;
-  int outPipe[2];
-  int errPipe[2] = {-1, -1};
   const bool captureErr = request.standardError == StandardError::capture;
-  if (::pipe2(outPipe, O_CLOEXEC) != 0 || (captureErr && ::pipe2(errPipe, O_CLOEXEC) != 0)) {
+  UniqueFd outWrite;
+  UniqueFd errWrite;
+  if (!makePipe(started.out, outWrite) || (captureErr && !makePipe(started.err, errWrite))) {
     started.failure = describe(errno);
     return started;
   }
-  started.out.reset(outPipe[0]);
-  UniqueFd outWrite(outPipe[1]);
-  started.err.reset(errPipe[0]);
-  UniqueFd errWrite(errPipe[1]);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -132,13 +137,12 @@ Started startWithPipes(const Request& request, char* const* argv, char* const* e
 Started startInTerminal(const Request& request, char* const* argv, char* const* envp) {
   Started started;
   // Closed by a successful exec; otherwise the child writes its errno into it.
-  int errorPipe[2];
-  if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+  UniqueFd errorRead;
+  UniqueFd errorWrite;
+  if (!makePipe(errorRead, errorWrite)) {
     started.failure = describe(errno);
     return started;
   }
-  UniqueFd errorRead(errorPipe[0]);
-  UniqueFd errorWrite(errorPipe[1]);
   int master = -1;
   const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
   if (pid < 0) {

@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "Claude/ClaudeCLI.h"
+#include "Commands/ProcessRunner.h"
 #include "L10n/L10n.h"
+#include "Scripts.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -268,6 +271,28 @@ TEST_F(ClaudeCLITest, AZeroTimeOutLooksOnce) {
   EXPECT_FALSE(cli.waitForRemoteControl("1a2b3c4d", 0, 0, 1));
   EXPECT_EQ(runner->calls().size(), 1u);
   EXPECT_TRUE(sleeps.empty());
+}
+
+TEST(ClaudeCLIWithProcessRunner, AFakeClaudeRunsEndToEnd) {
+  TempDir home;
+  const auto claude = writeScript(home.path() / "claude", R"sh(case "$1" in
+  --bg) printf '\033[32m✓\033[0m backgrounded · \033[1m1a2b3c4d\033[0m\n' ;;
+  --desktop) printf '\033[2mopened\033[0m\r\n' ;;
+  logs) printf 'Remote-control is active\r\n'; printf 'remote-control is \033[1mactive\033[0m\n' ;;
+  *) exit 1 ;;
+esac
+)sh");
+  ClaudeCLI cli(std::make_shared<ProcessRunner>(claude, 10), ClaudeCLI::steadySleeper(),
+                home.path().string());
+  const std::string cwd = home.path().string();
+  EXPECT_EQ(cli.performWithStatus(PlannedCommand::cli({"--bg", "--name", "x"}, cwd), std::nullopt),
+            (ClaudeCLI::Run{ActionOutcome::ok("1a2b3c4d"), 0}));
+  EXPECT_EQ(cli.performWithStatus(PlannedCommand::cli({"--desktop", "--resume", "s"}, cwd), "s"),
+            (ClaudeCLI::Run{ActionOutcome::ok(), 0}));
+  EXPECT_EQ(
+      cli.performWithStatus(PlannedCommand::cli({"--resume", "s"}, cwd), "s"),
+      (ClaudeCLI::Run{ActionOutcome::failed(L10n::tr("claude가 오류(%d)로 끝났어요", 1)), 1}));
+  EXPECT_EQ(cli.remoteControlActiveCount("1a2b3c4d"), 2);
 }
 
 TEST(ClaudeCLISleeper, ACancelledSleepReturnsAtOnce) {
