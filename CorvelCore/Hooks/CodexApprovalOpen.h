@@ -4,7 +4,8 @@
 #include <string>
 
 // How to bring up Codex so that the user can approve the app's hooks: the desktop app's settings
-// link, a terminal running the `codex` command, or no way at all.
+// link, a terminal running the `codex` command, or no way at all (also for a command path that
+// holds a control character).
 struct CodexApprovalOpen {
   enum class Kind { url, terminal, none };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Claude/IDEApp.h"
+#include "Hooks/CodexApprovalOpen.h"
 #include "L10n/L10n.h"
 #include "PlannedCommandPrinter.h"
 #include "Store/ActionPlanner.h"
@@ -433,24 +434,12 @@ TEST(ActionPlanner, CodexCommandPathsWithControlCharactersAreNotTyped) {
     P plan;
   } cases[] = {
       {std::nullopt, refused(codexNotFound)},
-      {"/opt/co\x07"
-       "dex",
-       refused(codexNotFound)},
+      {"/opt/co\007dex", refused(codexNotFound)},
       {"/opt/codex\n", refused(codexNotFound)},
-      {"/opt/co\x7f"
-       "dex",
-       refused(codexNotFound)},
-      {"/opt/co\xc2\x85"
-       "dex",
-       refused(codexNotFound)},  // U+0085
-      {"/opt/co\xc2\x9f"
-       "dex",
-       refused(codexNotFound)},  // U+009F
-      {"/opt/co\xc2\xa0"
-       "dex",
-       P::terminal("'/opt/co\xc2\xa0"
-                   "dex' resume 't-1'",
-                   "/work/app")},
+      {"/opt/co\177dex", refused(codexNotFound)},
+      {"/opt/co\302\205dex", refused(codexNotFound)},  // U+0085
+      {"/opt/co\302\237dex", refused(codexNotFound)},  // U+009F
+      {"/opt/co\302\240dex", P::terminal("'/opt/co\302\240dex' resume 't-1'", "/work/app")},
       {"/opt/my codex's/codex",
        P::terminal("'/opt/my codex'\"'\"'s/codex' resume 't-1'", "/work/app")},
       {"/opt/코덱스/codex", P::terminal("'/opt/코덱스/codex' resume 't-1'", "/work/app")},
@@ -466,6 +455,18 @@ TEST(ActionPlanner, CodexCommandPathsWithControlCharactersAreNotTyped) {
   EXPECT_EQ(planFor(SessionAction::wake(), codex("t-1", Origin::codexApp),
                     {.codexCommand = std::nullopt}),
             P::openURL("codex://threads/t-1"));
+}
+
+TEST(ActionPlanner, RefusesExactlyTheCommandPathsTheApprovalOpenerWillNotType) {
+  for (const char* path : {"/usr/bin/codex", "/opt/co\007dex", "/opt/co\302\237dex",
+                           "/opt/co\302\240dex", "/opt/codex\r", "/opt/it's/codex"}) {
+    const bool refusedHere =
+        planFor(SessionAction::wake(), codex("t-1", Origin::terminal), {.codexCommand = path})
+            .kind() == P::Kind::unsupported;
+    EXPECT_EQ(refusedHere,
+              CodexApprovalOpen::plan(false, path).kind == CodexApprovalOpen::Kind::none)
+        << path;
+  }
 }
 
 }  // namespace

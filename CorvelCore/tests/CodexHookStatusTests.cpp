@@ -79,4 +79,15 @@ TEST(CodexApprovalOpen, AppThenTerminalThenNothing) {
   EXPECT_EQ(CodexApprovalOpen{}.kind, CodexApprovalOpen::Kind::none);
 }
 
+TEST(CodexApprovalOpen, ACommandPathWithAControlCharacterIsNoWay) {
+  for (const char* path :
+       {"/opt/co\007dex", "/opt/codex\n", "/opt/co\177dex", "/opt/co\302\233dex"}) {
+    EXPECT_EQ(CodexApprovalOpen::plan(false, path), CodexApprovalOpen{}) << path;
+    // The app's link does not carry the path.
+    EXPECT_EQ(CodexApprovalOpen::plan(true, path).kind, CodexApprovalOpen::Kind::url);
+  }
+  EXPECT_EQ(CodexApprovalOpen::plan(false, "/opt/코덱스/codex"),
+            (CodexApprovalOpen{CodexApprovalOpen::Kind::terminal, "'/opt/코덱스/codex'"}));
+}
+
 }  // namespace
