@@ -1,6 +1,8 @@
 #include "FileSystem.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -91,4 +93,13 @@ int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntr
 ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset) {
   FILESYSTEM_FAIL_IF_INJECTED(pread)
   return ::pread(fd, buffer, count, offset);
+}
+
+int FileSystem::realpath(const std::string& path, std::string* resolved) {
+  FILESYSTEM_FAIL_IF_INJECTED(realpath)
+  const std::unique_ptr<char, decltype(&std::free)> result(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+  if (!result) return -1;
+  *resolved = result.get();
+  return 0;
 }

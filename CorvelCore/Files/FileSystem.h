@@ -25,7 +25,8 @@ class FileSystem {
     unlink,
     mkdir,
     listDirectory,
-    pread
+    pread,
+    realpath
   };
 
   // One entry of a folder. `type` is the entry's own (a link is not followed); `none` when it
@@ -54,6 +55,8 @@ class FileSystem {
   // through it, `entries` is left empty.
   int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
   ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
+  // The absolute path with every link, "." and ".." resolved; the file must exist.
+  int realpath(const std::string& path, std::string* resolved);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.
