@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
+#include "Codex/CodexReconciler.h"
 #include "FakeProcessSource.h"
 #include "FileText.h"
 #include "Process/FakeProcessProbe.h"
@@ -74,7 +75,7 @@ struct RunningCodex {
   }
 };
 
-TEST(SharedCodexServer, ARealAppServerIsTold) {
+TEST(SharedCodexServer, ARealAppServerIsNeverVerifiedForASignal) {
   const SystemProcessProbe probe;
   RunningCodex server("app-server");
   RunningCodex session("session");
@@ -82,6 +83,12 @@ TEST(SharedCodexServer, ARealAppServerIsTold) {
   ASSERT_EQ(probe.executableName(session.pid), "codex");
   EXPECT_TRUE(probe.isSharedCodexServer(server.pid));
   EXPECT_FALSE(probe.isSharedCodexServer(session.pid));
+
+  const auto serverStart = probe.startTime(server.pid);
+  const auto sessionStart = probe.startTime(session.pid);
+  ASSERT_TRUE(serverStart && sessionStart);
+  EXPECT_FALSE(CodexReconciler::verifiedForSignal(server.pid, *serverStart, probe));
+  EXPECT_TRUE(CodexReconciler::verifiedForSignal(session.pid, *sessionStart, probe));
 }
 
 }  // namespace
