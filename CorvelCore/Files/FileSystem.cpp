@@ -1,8 +1,9 @@
 #include "FileSystem.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -95,11 +96,48 @@ ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset)
   return ::pread(fd, buffer, count, offset);
 }
 
+off_t FileSystem::lseek(int fd, off_t offset, int whence) {
+  FILESYSTEM_FAIL_IF_INJECTED(lseek)
+  return ::lseek(fd, offset, whence);
+}
+
 int FileSystem::realpath(const std::string& path, std::string* resolved) {
   FILESYSTEM_FAIL_IF_INJECTED(realpath)
-  const std::unique_ptr<char, decltype(&std::free)> result(::realpath(path.c_str(), nullptr),
-                                                           &std::free);
-  if (!result) return -1;
-  *resolved = result.get();
+  char buffer[PATH_MAX];
+  if (!::realpath(path.c_str(), buffer)) return -1;
+  *resolved = buffer;
   return 0;
+}
+
+int FileSystem::readlink(const std::string& path, std::string* target) {
+  FILESYSTEM_FAIL_IF_INJECTED(readlink)
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
+  if (length < 0) return -1;
+  if (static_cast<std::size_t>(length) == sizeof buffer) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  target->assign(buffer, static_cast<std::size_t>(length));
+  return 0;
+}
+
+int FileSystem::fchmod(int fd, mode_t mode) {
+  FILESYSTEM_FAIL_IF_INJECTED(fchmod)
+  return ::fchmod(fd, mode);
+}
+
+int FileSystem::fchown(int fd, uid_t owner, gid_t group) {
+  FILESYSTEM_FAIL_IF_INJECTED(fchown)
+  return ::fchown(fd, owner, group);
+}
+
+int FileSystem::renameNoReplace(const std::string& from, const std::string& to) {
+  FILESYSTEM_FAIL_IF_INJECTED(renameNoReplace)
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+}
+
+int FileSystem::link(const std::string& from, const std::string& to) {
+  FILESYSTEM_FAIL_IF_INJECTED(link)
+  return ::link(from.c_str(), to.c_str());
 }

@@ -14,7 +14,8 @@
 // out of scope. posix_spawn returns after the exec, so `pid` already runs the program.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, std::vector<std::string> arguments) {
+  ChildProcess(const std::string& program, std::vector<std::string> arguments,
+               std::vector<std::string> environment = {"PATH=/usr/bin:/bin"}) {
     int in[2], out[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -25,9 +26,11 @@ class ChildProcess {
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    char* environment[] = {const_cast<char*>("PATH=/usr/bin:/bin"), nullptr};
+    std::vector<char*> envp;
+    for (auto& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environment) == 0)
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0)
       pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
@@ -68,13 +71,32 @@ class ChildProcess {
   // Waits for the child's end; its exit status.
   int wait() {
     closeInput();
-    int status = 0;
-    const bool reaped = pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_;
-    pid_ = -1;
-    return reaped && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return reap(0);
   }
 
+  // Whether the child still runs; reaps it when it has ended.
+  bool running() {
+    if (pid_ <= 0) return false;
+    const int ended = reap(WNOHANG);
+    return ended == stillRunning;
+  }
+
+  // The exit status once `running` has turned false, -1 when it did not exit normally.
+  int exitStatus() const { return exitStatus_; }
+
  private:
+  static constexpr int stillRunning = -2;
+
+  int reap(int options) {
+    int status = 0;
+    const pid_t reaped = pid_ > 0 ? ::waitpid(pid_, &status, options) : -1;
+    if (reaped == 0) return stillRunning;
+    pid_ = -1;
+    exitStatus_ = reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitStatus_;
+  }
+
+  int exitStatus_ = -1;
   int pid_ = -1;
   int input_ = -1;
   int output_ = -1;
