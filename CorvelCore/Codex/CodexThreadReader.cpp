@@ -118,10 +118,12 @@ CodexSnapshot CodexThreadReader::read(Instant updatedSince,
 
   const auto columns = database.threadColumns();
   if (!columns) return CodexSnapshot::unreadable();
-  // A set is already in ascending order.
-  const std::vector<std::string> extra(
-      alsoIDs.begin(), std::next(alsoIDs.begin(), static_cast<std::ptrdiff_t>(
-                                                      std::min(alsoIDs.size(), extraIDLimit))));
+  // The smallest ids: a set is already in ascending order.
+  std::vector<std::string> extra;
+  for (const auto& id : alsoIDs) {
+    if (extra.size() == extraIDLimit) break;
+    extra.push_back(id);
+  }
   const auto query = threadQuery(*columns, extra.size());
   if (!query) return CodexSnapshot::unreadable();
   auto statement = SQLiteStatement::prepare(database.handle(), *query);
