@@ -60,3 +60,8 @@ std::optional<std::set<std::string>> FakeProcessProbe::terminalCodexFolders() co
   std::lock_guard lock(mutex_);
   return tables_.codexFolders;
 }
+
+bool FakeProcessProbe::isSharedCodexServer(std::int32_t pid) const {
+  std::lock_guard lock(mutex_);
+  return tables_.sharedServers.contains(pid);
+}

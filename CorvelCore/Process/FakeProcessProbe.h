@@ -22,6 +22,7 @@ class FakeProcessProbe final : public ProcessProbing {
     std::map<std::int32_t, std::string> names;
     std::set<std::int32_t> appParents;
     std::optional<std::set<std::string>> codexFolders;
+    std::set<std::int32_t> sharedServers;
   };
 
   FakeProcessProbe(std::set<std::int32_t> alive, Instant boot);
@@ -38,6 +39,7 @@ class FakeProcessProbe final : public ProcessProbing {
   std::optional<std::string> executableName(std::int32_t pid) const override;
   bool parentRunsInApp(std::int32_t pid) const override;
   std::optional<std::set<std::string>> terminalCodexFolders() const override;
+  bool isSharedCodexServer(std::int32_t pid) const override;
 
  private:
   mutable std::mutex mutex_;

@@ -36,4 +36,8 @@ class ProcessProbing {
 
   // The working folders of Codex processes started from terminals; nothing when it cannot tell.
   virtual std::optional<std::set<std::string>> terminalCodexFolders() const { return std::nullopt; }
+
+  // Whether `pid` is Codex's shared background server ("codex app-server"), which runs the hooks
+  // of every interactive session and so is never one session's process.
+  virtual bool isSharedCodexServer(std::int32_t /*pid*/) const { return false; }
 };

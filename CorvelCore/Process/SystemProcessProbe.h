@@ -25,6 +25,7 @@ class SystemProcessProbe final : public ProcessProbing {
   std::optional<std::string> executableName(std::int32_t pid) const override;
   bool parentRunsInApp(std::int32_t pid) const override;
   std::optional<std::set<std::string>> terminalCodexFolders() const override;
+  bool isSharedCodexServer(std::int32_t pid) const override;
 
   static std::optional<Instant> startDate(std::int32_t of,
                                           const ProcessSource& source = ProcProcessSource());

@@ -16,6 +16,7 @@ class FakeProcessSource : public ProcessSource {
     std::int32_t ppid = 1;
     std::optional<std::string> exe = std::nullopt;  // the link's target; nothing: unreadable
     std::optional<std::string> cwd = std::nullopt;
+    std::optional<std::string> cmdline = std::nullopt;  // NUL-separated; nothing: unreadable
     std::uint64_t startTicks = 0;
     std::string name = "proc";                             // the stat record's command name
     std::optional<std::int32_t> recordPid = std::nullopt;  // a stat record of another pid
@@ -47,6 +48,10 @@ class FakeProcessSource : public ProcessSource {
   std::optional<std::string> cwdLink(std::int32_t pid) const override {
     const Process* process = find(pid);
     return process ? process->cwd : std::nullopt;
+  }
+  std::optional<std::string> cmdline(std::int32_t pid) const override {
+    const Process* process = find(pid);
+    return process ? process->cmdline : std::nullopt;
   }
   std::optional<std::vector<std::int32_t>> processIds() const override {
     ++calls;
