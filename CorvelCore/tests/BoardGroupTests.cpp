@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -10,6 +11,11 @@
 namespace {
 
 using G = BoardGroup;
+
+TEST(BoardGroup, CardsInBoardOrder) {
+  EXPECT_EQ(BoardGroup::allCases(),
+            (std::array<BoardGroup, 4>{G::attention, G::running, G::done, G::ended}));
+}
 
 TEST(BoardGroup, GroupOfEveryState) {
   const std::vector<std::optional<BoardGroup>> expected{

@@ -44,6 +44,12 @@ TEST(StateLegend, DrowsyRowInWholeMinutesCutTowardZero) {
   }
 }
 
+TEST(StateLegend, WithoutALocalizerTheProcessWideOneSpeaks) {
+  const Thresholds t{.drowsy = 1200};
+  EXPECT_EQ(StateLegend::rows(AppTheme::serious, t),
+            StateLegend::rows(AppTheme::serious, t, Localizer::current()));
+}
+
 TEST(StateLegend, EnglishMeaningsComeFromTheTable) {
   const auto english = Localizer::english(
       {{"일하고 있어요", "Working away"}, {"마친 지 %ld분이 지났어요", "Done %ld min ago"}});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -22,6 +24,13 @@ const Instant midnight(1'750'000'000 - 1'750'000'000 % 86400 - 2 * 3600);
 
 Instant at(int hour, int minute, int second = 0) {
   return midnight + hour * 3600.0 + minute * 60.0 + second;
+}
+
+TEST(SceneKind, CasesInTheDaysOrderByName) {
+  EXPECT_EQ(allCases<SceneKind>(), (std::array{K::meadow, K::sunsetClouds, K::nightRoom}));
+  EXPECT_EQ(toString(K::sunsetClouds), "sunsetClouds");
+  EXPECT_EQ(fromString<SceneKind>("nightRoom"), K::nightRoom);
+  EXPECT_EQ(fromString<SceneKind>("night"), std::nullopt);
 }
 
 TEST(TimeOfDay, WithTheDefaultHours) {
