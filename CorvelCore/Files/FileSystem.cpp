@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #define FILESYSTEM_FAIL_IF_INJECTED(call)                 \
@@ -69,4 +70,12 @@ int FileSystem::unlink(const std::string& path) {
 int FileSystem::mkdir(const std::string& path, mode_t mode) {
   FILESYSTEM_FAIL_IF_INJECTED(mkdir)
   return ::mkdir(path.c_str(), mode);
+}
+
+int FileSystem::renameNoReplace(const std::string& from, const std::string& to) {
+  FILESYSTEM_FAIL_IF_INJECTED(renameNoReplace)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  return ::unlink(from.c_str());
 }

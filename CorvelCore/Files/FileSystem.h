@@ -11,7 +11,19 @@
 // -1 with errno set on failure.
 class FileSystem {
  public:
-  enum class Call { open, read, write, fsync, close, fstat, stat, rename, unlink, mkdir };
+  enum class Call {
+    open,
+    read,
+    write,
+    fsync,
+    close,
+    fstat,
+    stat,
+    rename,
+    unlink,
+    mkdir,
+    renameNoReplace,
+  };
 
   virtual ~FileSystem() = default;
 
@@ -28,6 +40,9 @@ class FileSystem {
   int rename(const std::string& from, const std::string& to);
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
+  // rename that fails with EEXIST instead of replacing `to`; where the file system refuses
+  // the flag, a hard link and an unlink do the same.
+  int renameNoReplace(const std::string& from, const std::string& to);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.
