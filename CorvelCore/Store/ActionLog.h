@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "Files/FileSystem.h"
+#include "Session/ActionOutcome.h"
+#include "Session/PlannedCommand.h"
+#include "Session/SessionAction.h"
 #include "Time/Instant.h"
 
 // The plain-text record of what the app did on the user's behalf: one line of six TAB-separated
@@ -39,6 +42,11 @@ class ActionLog {
   static std::string field(std::string_view text);
   // "-", "codex:" and the thread id's first 8 characters, or the id's first 8 characters.
   static std::string shortSession(const std::optional<std::string>& session);
+
+  static std::string describe(const SessionAction& action);
+  // The command with every argument that may carry a user's text or a path as "<…>".
+  static std::string describe(const PlannedCommand& plan, std::string_view sessionId);
+  static std::string describe(const ActionOutcome& outcome, std::optional<int> status);
 
   const std::string& path() const { return path_; }
 

@@ -132,7 +132,58 @@ std::string_view firstNonEmptyLine(std::string_view text) {
   return {};
 }
 
+bool isShortHexId(std::string_view argument) {
+  if (argument.size() != 8) return false;
+  for (const char c : argument)
+    if (!isHexDigit(c)) return false;
+  return true;
+}
+
+bool isLoggedAsWritten(std::string_view argument) {
+  return argument.starts_with('-') || argument == "stop" || argument == "respawn" ||
+         argument == "logs" || argument == "attach" || isShortHexId(argument);
+}
+
+constexpr std::size_t maxMessageCharacters = 160;
+
 }  // namespace
+
+std::string ActionLog::describe(const SessionAction& action) {
+  return std::string(toString(action.kind()));
+}
+
+std::string ActionLog::describe(const PlannedCommand& plan, std::string_view sessionId) {
+  const auto* cli = plan.as<PlannedCommand::Cli>();
+  if (!cli) return std::string(toString(plan.kind()));
+  std::string text = "cli";
+  for (const auto& argument : cli->args) {
+    text += ' ';
+    if (argument == sessionId)
+      text += shortSession(argument);
+    else if (isLoggedAsWritten(argument))
+      text += argument;
+    else
+      text += "<…>";
+  }
+  return text;
+}
+
+std::string ActionLog::describe(const ActionOutcome& outcome, std::optional<int> status) {
+  const std::string statusText = status ? " exit=" + std::to_string(*status) : "";
+  switch (outcome.kind()) {
+    case ActionOutcome::Kind::ok:
+      return "ok" + statusText;
+    case ActionOutcome::Kind::failed:
+      return "failed" + statusText + ": " +
+             Graphemes::prefix(field(outcome.as<ActionOutcome::Failed>()->message),
+                               maxMessageCharacters);
+    case ActionOutcome::Kind::stopElsewhere:
+      return "stopElsewhere";
+    case ActionOutcome::Kind::ignoredBusy:
+      return "busy";
+  }
+  return {};
+}
 
 std::string ActionLog::redact(std::string_view text, std::string_view home) {
   return withShortUUIDs(withoutHome(text, home));

@@ -6,7 +6,7 @@
 // One folder of the folder filter, identified by its path.
 struct FolderSummary {
   std::string path{};
-  bool isScratch = false;  // the desktop app's scratch folder, holding every scratch session
+  bool isScratch = false;      // the desktop app's scratch folder, holding every scratch session
   std::int64_t sessions = 0;   // not let go
   std::int64_t pastCount = 0;  // let go, as the past list would count them
   bool hidden = false;

@@ -142,3 +142,30 @@ TEST_F(ActionLogFile, LinesFromManyThreadsNeverInterleave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ActionLogText, DescribesActionsPlansAndOutcomes) {
+  EXPECT_EQ(ActionLog::describe(SessionAction::letGo()), "letGo");
+  EXPECT_EQ(ActionLog::describe(SessionAction::create("/w", "n", false)), "create");
+  const std::string id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  EXPECT_EQ(ActionLog::describe(PlannedCommand::cli({"--resume", id, "-p", "fix it"}, "/w"), id),
+            "cli --resume 0f8fad5b -p <…>");
+  EXPECT_EQ(ActionLog::describe(
+                PlannedCommand::cli({"respawn", "a1b2c3d4", "a1b2c3d", "/home/kim"}, "/w"), id),
+            "cli respawn a1b2c3d4 <…> <…>");
+  EXPECT_EQ(ActionLog::describe(PlannedCommand::cli({}, "/w"), id), "cli");
+  EXPECT_EQ(ActionLog::describe(PlannedCommand::focusTerminal(4), id), "focusTerminal");
+  EXPECT_EQ(ActionLog::describe(PlannedCommand::corvelSleep(), id), "corvelSleep");
+
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::failed("x"), 1), "failed exit=1: x");
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::failed("a\nb"), std::nullopt), "failed: a");
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::failed(std::string(300, 'm')), std::nullopt),
+            "failed: " + std::string(160, 'm'));
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::ok(), std::nullopt), "ok");
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::ok("abcd1234"), 0), "ok exit=0");
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::stopElsewhere("elsewhere"), 2), "stopElsewhere");
+  EXPECT_EQ(ActionLog::describe(ActionOutcome::ignoredBusy(), std::nullopt), "busy");
+}
+
+}  // namespace
