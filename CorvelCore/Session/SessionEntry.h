@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Characters/CharacterAssignment.h"
 #include "Session/CodexPhase.h"
@@ -15,6 +17,9 @@
 // initialisers; a field left out takes its default, so `codexConfirmed` starts true. Every field
 // has an initialiser so that leaving one out draws no missing-initializer warning.
 struct SessionEntry {
+  // The most user-perceived characters a custom name keeps.
+  static constexpr std::size_t customNameLimit = 60;
+
   std::string id{};  // Claude Code's session id, or codexKey(thread id)
   std::string name{};
   std::string cwd{};
@@ -55,4 +60,18 @@ struct SessionEntry {
   bool legacyPinned = false;
 
   bool operator==(const SessionEntry&) const = default;
+
+  // The name shown everywhere: the first usable of the custom name, the transcript's custom
+  // title, the source's own name and the transcript's generated title, each cleaned to one line.
+  std::string displayName() const;
+  // The name handed to the `claude` command for a remote-control session.
+  std::string remoteControlName() const;
+  // The agent's own id: a Codex thread id without its registry prefix.
+  std::string nativeId() const;
+
+  // What the user typed as a new name, cleaned to one line without leading dashes and cut to
+  // `customNameLimit` characters; nothing when nothing is left.
+  static std::optional<std::string> cleanCustomName(std::string_view raw);
+  // The text trimmed, with every leading "-" dropped and trimmed again after each.
+  static std::string withoutLeadingDashes(std::string_view text);
 };

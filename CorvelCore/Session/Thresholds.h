@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 // The user-adjustable times of the state rules, in seconds, and the auto-hide switch.
 struct Thresholds {
   static constexpr std::string_view defaultsKey = "thresholds";
+  // Stored times beyond 100 years either way are read as 100 years, so that whole-minute texts
+  // made from them cannot overflow.
+  static constexpr double readLimit = 3'153'600'000;
 
   double longRun = 1800;
   double drowsy = 600;
@@ -14,3 +21,15 @@ struct Thresholds {
 
   bool operator==(const Thresholds&) const = default;
 };
+
+// {"autoHide":…,"autoHideEnabled":…,"deepSleep":…,"drowsy":…,"longRun":…}, always all five.
+nlohmann::json toJson(const Thresholds& thresholds);
+
+// Fails only for a value that is not an object. A time that is not a number takes its default,
+// an "autoHideEnabled" that is not a Boolean is false.
+std::optional<Thresholds> thresholdsFromJson(const nlohmann::json& value);
+
+// The settings' "thresholds" value: the defaults when nothing is stored or the stored bytes are
+// not a JSON object.
+Thresholds thresholdsFromSetting(std::optional<std::string_view> data);
+std::string settingData(const Thresholds& thresholds);

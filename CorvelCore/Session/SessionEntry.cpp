@@ -1,0 +1,78 @@
+#include "SessionEntry.h"
+
+#include <array>
+
+#include "Claude/Reconciler.h"
+#include "CodexAncestor.h"
+#include "Graphemes.h"
+#include "Terminal/TerminalScript.h"
+#include "Text/Text.h"
+#include "Text/Unicode.h"
+
+namespace {
+
+// Names come from agents' files and from typing; shown on one line, they must not carry line
+// breaks, tabs or terminal controls. Each newline scalar becomes one space, so CRLF gives two.
+std::string cleanedToOneLine(std::string_view text) {
+  std::string spaced;
+  spaced.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [scalar, width] = Text::scalarAt(text, at);
+    if (Text::isNewline(scalar) || scalar == U'\t') {
+      spaced += ' ';
+    } else {
+      spaced += text.substr(at, width);
+    }
+    at += width;
+  }
+  return Text::trimmed(TerminalScript::withoutControlCharacters(spaced));
+}
+
+// The first 8 user-perceived characters, the whole id when it is shorter.
+std::string idPrefix(const std::string& id) { return Graphemes::prefix(id, 8); }
+
+}  // namespace
+
+std::string SessionEntry::displayName() const {
+  const bool placeholder =
+      origin == SessionOrigin::desktop && Reconciler::isDesktopPlaceholderName(name);
+  const std::string shortId = idPrefix(id);
+  const std::optional<std::string> ownName =
+      nameDerived || placeholder ? std::nullopt : std::optional(name);
+  for (const auto* candidate :
+       std::array{&customName, &transcriptCustomTitle, &ownName, &transcriptAITitle}) {
+    if (!*candidate) continue;
+    std::string cleaned = cleanedToOneLine(**candidate);
+    if (cleaned.empty() || cleaned == shortId || cleaned == jobShortId) continue;
+    return cleaned;
+  }
+  if (placeholder && !cwd.empty()) {
+    const std::string folder = CodexAncestor::lastComponent(cwd);
+    return cleanedToOneLine(folder.empty() ? cwd : folder);
+  }
+  if (std::string cleanedName = cleanedToOneLine(name); !cleanedName.empty()) return cleanedName;
+  return jobShortId.value_or(shortId);
+}
+
+std::string SessionEntry::remoteControlName() const {
+  std::string dashless = withoutLeadingDashes(displayName());
+  return dashless.empty() ? idPrefix(id) : dashless;
+}
+
+std::string SessionEntry::nativeId() const {
+  if (provider == SessionProvider::codex && id.starts_with(codexKeyPrefix))
+    return id.substr(codexKeyPrefix.size());
+  return id;
+}
+
+std::optional<std::string> SessionEntry::cleanCustomName(std::string_view raw) {
+  const std::string dashless = withoutLeadingDashes(cleanedToOneLine(raw));
+  if (dashless.empty()) return std::nullopt;
+  return Text::trimmed(Graphemes::prefix(dashless, customNameLimit));
+}
+
+std::string SessionEntry::withoutLeadingDashes(std::string_view text) {
+  std::string rest = Text::trimmed(text);
+  while (rest.starts_with('-')) rest = Text::trimmed(std::string_view(rest).substr(1));
+  return rest;
+}

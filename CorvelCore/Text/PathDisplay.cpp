@@ -1,0 +1,14 @@
+#include "PathDisplay.h"
+
+namespace PathDisplay {
+
+std::string abbreviated(std::string_view path, std::string_view home) {
+  if (home.empty()) return std::string(path);
+  if (path == home) return "~";
+  std::string prefix(home);
+  if (!prefix.ends_with('/')) prefix += '/';
+  if (path.starts_with(prefix)) return "~/" + std::string(path.substr(prefix.size()));
+  return std::string(path);
+}
+
+}  // namespace PathDisplay
