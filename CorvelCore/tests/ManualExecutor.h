@@ -38,6 +38,7 @@ class ManualExecutor : public Executor {
     auto job = std::move(background_.front());
     background_.pop_front();
     lastPriority_ = job.priority;
+    ++ran_[job.priority == Priority::utility];
     job.task();
     return true;
   }
@@ -74,6 +75,9 @@ class ManualExecutor : public Executor {
     return live;
   }
   Priority lastBackgroundPriority() const { return lastPriority_; }
+  std::size_t backgroundRuns(Priority priority) const {
+    return ran_[priority == Priority::utility];
+  }
   double now() const { return now_; }
 
  private:
@@ -90,5 +94,6 @@ class ManualExecutor : public Executor {
   std::deque<BackgroundJob> background_;
   std::vector<Timer> timers_;
   double now_ = 0;
+  std::size_t ran_[2] = {0, 0};
   Priority lastPriority_ = Priority::userInitiated;
 };
