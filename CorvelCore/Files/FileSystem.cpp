@@ -72,6 +72,28 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
   return ::mkdir(path.c_str(), mode);
 }
 
+int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries) {
+  entries->clear();
+  FILESYSTEM_FAIL_IF_INJECTED(listDirectory)
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code typeError;
+    const auto status = it->symlink_status(typeError);
+    entries->push_back({it->path().filename().string(),
+                        typeError ? std::filesystem::file_type::none : status.type()});
+  }
+  if (!error) return 0;
+  entries->clear();
+  errno = error.value();
+  return -1;
+}
+
+ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset) {
+  FILESYSTEM_FAIL_IF_INJECTED(pread)
+  return ::pread(fd, buffer, count, offset);
+}
+
 int FileSystem::renameNoReplace(const std::string& from, const std::string& to) {
   FILESYSTEM_FAIL_IF_INJECTED(renameNoReplace)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -22,7 +24,16 @@ class FileSystem {
     rename,
     unlink,
     mkdir,
+    listDirectory,
+    pread,
     renameNoReplace,
+  };
+
+  // One entry of a folder. `type` is the entry's own (a link is not followed); `none` when it
+  // cannot be told.
+  struct DirectoryEntry {
+    std::string name;
+    std::filesystem::file_type type = std::filesystem::file_type::none;
   };
 
   virtual ~FileSystem() = default;
@@ -40,6 +51,10 @@ class FileSystem {
   int rename(const std::string& from, const std::string& to);
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
+  // Every entry but "." and "..", in the system's order. On failure, to open the folder or midway
+  // through it, `entries` is left empty.
+  int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
+  ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
   // rename that fails with EEXIST instead of replacing `to`; where the file system refuses
   // the flag, a hard link and an unlink do the same.
   int renameNoReplace(const std::string& from, const std::string& to);

@@ -1,5 +1,6 @@
 #include "Files/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -38,7 +39,10 @@ std::optional<std::string> read(FileSystem& files, const std::string& path, std:
   char buffer[65536];
   bool ok = true;
   for (;;) {
-    const ssize_t count = files.read(fd, buffer, sizeof buffer);
+    // One byte beyond the cap is enough to tell that the file is over it.
+    const std::size_t room = maxBytes - contents.size();
+    const std::size_t request = room < sizeof buffer ? room + 1 : sizeof buffer;
+    const ssize_t count = files.read(fd, buffer, request);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) ok = false;
     if (count <= 0) break;
@@ -50,6 +54,22 @@ std::optional<std::string> read(FileSystem& files, const std::string& path, std:
   }
   files.close(fd);
   if (!ok) return std::nullopt;
+  return contents;
+}
+
+std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,
+                                  std::uint64_t count) {
+  std::string contents;
+  char buffer[65536];
+  while (contents.size() < count) {
+    const std::uint64_t wanted = std::min<std::uint64_t>(sizeof buffer, count - contents.size());
+    const ssize_t got = files.pread(fd, buffer, static_cast<std::size_t>(wanted),
+                                    static_cast<off_t>(offset + contents.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
   return contents;
 }
 
@@ -94,6 +114,12 @@ std::string parentPath(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::string_view pathExtension(std::string_view name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  return name.substr(dot + 1);
 }
 
 }  // namespace Files

@@ -9,14 +9,20 @@
 
 #include "Files/FileSystem.h"
 
-// Whole-file reads and atomic writes over the file seam. Nothing here throws.
+// Whole-file and ranged reads and atomic writes over the file seam. Nothing here throws.
 namespace Files {
 
 inline constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
 
-// The file's bytes, or nothing when it cannot be read or holds more than `maxBytes`.
+// The file's bytes, or nothing when it cannot be read or holds more than `maxBytes`. At most
+// `maxBytes` + 1 bytes are read, so a huge file costs no more than the cap.
 std::optional<std::string> read(FileSystem& files, const std::string& path,
                                 std::size_t maxBytes = unlimited);
+
+// Up to `count` bytes of an open file from `offset` (fewer at its end), or nothing when a read
+// fails.
+std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,
+                                  std::uint64_t count);
 
 // Replaces the file in one step: a temporary file beside it, created with the final mode,
 // written, synced and renamed over it. False, with the target untouched and errno telling
@@ -34,5 +40,9 @@ bool append(FileSystem& files, const std::string& path, std::string_view bytes, 
 std::optional<std::int64_t> size(FileSystem& files, const std::string& path);
 
 std::string parentPath(const std::string& path);
+
+// The text after the last "." of a file name; empty when there is none or the name only starts
+// with it (".json" has no extension).
+std::string_view pathExtension(std::string_view name);
 
 }  // namespace Files

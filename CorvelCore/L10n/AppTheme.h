@@ -33,9 +33,9 @@ class AppTheme {
 
   // The result of the alternative for this theme; the other one is never called.
   template <std::invocable Dessert, std::invocable Serious>
-  requires std::same_as<std::invoke_result_t<Dessert>, std::invoke_result_t<Serious>>
-      std::invoke_result_t<Dessert> pick(Dessert&& forDessert, Serious&& forSerious)
-  const {
+  auto pick(Dessert&& forDessert, Serious&& forSerious) const {
+    static_assert(std::same_as<std::invoke_result_t<Dessert>, std::invoke_result_t<Serious>>,
+                  "both alternatives give the same type");
     if (value_ == dessert) return std::forward<Dessert>(forDessert)();
     return std::forward<Serious>(forSerious)();
   }
@@ -50,3 +50,7 @@ struct EnumText<AppTheme> {
       std::pair{AppTheme(AppTheme::dessert), std::string_view("dessert")},
       std::pair{AppTheme(AppTheme::serious), std::string_view("serious")}};
 };
+
+// So that the cases themselves convert too: toString(AppTheme::serious).
+template <>
+struct EnumText<AppTheme::Case> : EnumText<AppTheme> {};

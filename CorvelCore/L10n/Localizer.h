@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "L10n/Format.h"
 #include "L10n/FormatArgument.h"

@@ -20,3 +20,18 @@ CorvelPlace CorvelPlace::of(const CorvelState& state) {
   }
   return plaza;
 }
+
+std::string CorvelPlace::title(AppTheme theme, const Localizer& localizer) const {
+  switch (value_) {
+    case workshop:
+      return theme == AppTheme::serious ? localizer.trc("serious", "진행 중")
+                                        : localizer.lookup("작업실");
+    case plaza:
+      return theme == AppTheme::serious ? localizer.trc("serious", "나를 기다려요")
+                                        : localizer.lookup("내 차례 광장");
+    case dorm:
+      return theme == AppTheme::serious ? localizer.trc("serious", "쉬는 중")
+                                        : localizer.lookup("숙소");
+  }
+  return {};
+}

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "L10n/AppTheme.h"
+#include "L10n/Localizer.h"
 #include "State/CorvelState.h"
 
 // The three buildings of the map, numbered in this order; per-place tables are indexed by it.
@@ -18,6 +21,9 @@ class CorvelPlace {
   static CorvelPlace of(const CorvelState& state);
   // Whether the plaza marks a friend in this state.
   static bool rings(const CorvelState& state) { return state.isUrgent(); }
+
+  // The building's name; the plain look's names are looked up in the context "serious".
+  std::string title(AppTheme theme, const Localizer& localizer) const;
 
  private:
   Value value_;

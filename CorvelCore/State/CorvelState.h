@@ -2,7 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "L10n/AppTheme.h"
+#include "L10n/Localizer.h"
 #include "State/AttentionKind.h"
 #include "Text/EnumText.h"
 #include "Time/Instant.h"
@@ -50,10 +53,27 @@ class CorvelState {
   int urgencyRank() const;
   bool isUrgent() const { return kind_ == Kind::trouble || kind_ == Kind::needsAttention; }
 
+  // The short text of the dessert look; the payload texts are shown apart, as detail.
+  std::string label(const Localizer& localizer) const;
+  // The same through the process-wide localizer.
+  std::string label() const;
+  // The short text in the theme's wording; the plain look speaks in the context "serious".
+  std::string label(const Localizer& localizer, AppTheme theme) const;
+
+  // The hour and minute of `t` in the local time zone, "9:05".
+  static std::string clock(Instant t);
+  // How long ago, in whole minutes, hours or days: "방금" under a minute, in the future or for a
+  // duration that is not a number.
+  static std::string elapsedLabel(double seconds, const Localizer& localizer);
+
   bool operator==(const CorvelState&) const = default;
 
  private:
   explicit CorvelState(Kind kind) : kind_(kind) {}
+
+  std::string_view dessertKey() const;
+  // Nothing for the states whose plain look uses the dessert text.
+  std::optional<std::string_view> seriousText() const;
 
   Kind kind_;
   std::string text_;

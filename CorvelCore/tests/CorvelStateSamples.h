@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "State/CorvelState.h"
@@ -17,4 +18,14 @@ inline std::vector<CorvelState> everyCorvelState() {
           CorvelState::asleep(),
           CorvelState::deepSleep(),
           CorvelState::unknown()};
+}
+
+// Readable states in failure messages.
+inline void PrintTo(const CorvelState& state, std::ostream* out) {
+  *out << toString(state.kind());
+  if (state.attention())
+    *out << "(" << toString(*state.attention()) << ", \"" << state.text() << "\")";
+  else if (state.kind() == CorvelState::Kind::trouble)
+    *out << "(\"" << state.text() << "\")";
+  if (state.wakeTime()) *out << "(" << state.wakeTime()->secondsSince1970() << ")";
 }

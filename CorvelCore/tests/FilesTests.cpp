@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FailingFileSystem.h"
 #include "FileText.h"
@@ -15,7 +17,8 @@ namespace fs = std::filesystem;
 using Call = FileSystem::Call;
 
 std::size_t entriesIn(const fs::path& dir) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 TEST(FilesWriteAtomically, ReplacesWithTheFinalModeAndLeavesNoTemporary) {
@@ -65,6 +68,29 @@ TEST(FilesRead, WholeFileLimitAndFailures) {
   FailingFileSystem files;
   files.fail(Call::read, EIO, 1);
   EXPECT_FALSE(Files::read(files, temp / "f"));
+}
+
+TEST(FilesReadAt, ReadsARangeShortAtTheEndAndFailsOnAFailedRead) {
+  TempDir temp;
+  writeFile(temp / "f", "0123456789");
+  FailingFileSystem files;
+  const int fd = ::open((temp / "f").c_str(), O_RDONLY);
+  EXPECT_EQ(Files::readAt(files, fd, 2, 3), "234");
+  EXPECT_EQ(Files::readAt(files, fd, 7, 100), "789");
+  EXPECT_EQ(Files::readAt(files, fd, 20, 5), "");
+  EXPECT_EQ(Files::readAt(files, fd, 0, 0), "");
+  files.fail(Call::pread, EIO);
+  EXPECT_EQ(Files::readAt(files, fd, 0, 5), std::nullopt);
+  ::close(fd);
+}
+
+TEST(FilesPathExtension, IsTheTextAfterTheLastDotOfANameThatDoesNotStartWithIt) {
+  const struct {
+    const char* name;
+    const char* extension;
+  } cases[] = {{"123.json", "json"}, {"a.JSON", "JSON"}, {"a.b.json", "json"}, {"notes", ""},
+               {".json", ""},        {"a.", ""},         {"..json", "json"}};
+  for (const auto& c : cases) EXPECT_EQ(Files::pathExtension(c.name), c.extension) << c.name;
 }
 
 TEST(FilesCreateDirectories, MakesMissingParentsWithTheMode) {
