@@ -146,6 +146,19 @@ bool createDirectories(FileSystem& files, const std::string& path, mode_t mode) 
       });
 }
 
+bool append(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode) {
+  const int fd = files.open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  const bool written = writeAll(files, fd, bytes);
+  return files.close(fd) == 0 && written;
+}
+
+std::optional<std::int64_t> size(FileSystem& files, const std::string& path) {
+  struct stat status {};
+  if (files.stat(path, &status) != 0) return std::nullopt;
+  return static_cast<std::int64_t>(status.st_size);
+}
+
 std::string parentPath(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";

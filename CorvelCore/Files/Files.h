@@ -55,6 +55,12 @@ bool exists(FileSystem& files, const std::string& path);
 // Creates the folder and its missing parents with `mode`; existing folders keep theirs.
 bool createDirectories(FileSystem& files, const std::string& path, mode_t mode);
 
+// Appends to the file, creating it with `mode` when missing; an existing file is never replaced.
+bool append(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode);
+
+// The size in bytes of what is at the path, or nothing when it cannot be stat'ed.
+std::optional<std::int64_t> size(FileSystem& files, const std::string& path);
+
 std::string parentPath(const std::string& path);
 
 // `name` inside the folder `dir`.

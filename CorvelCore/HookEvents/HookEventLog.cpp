@@ -183,7 +183,7 @@ std::vector<HookEvent> HookEventLog::readNew() {
 void HookEventLog::commit() {
   {
     std::lock_guard lock(mutex_);
-    if (committed_ == offset_) return;
+    if (closed_ || committed_ == offset_) return;
     committed_ = offset_;
     saveOffset(committed_);
   }
@@ -192,7 +192,7 @@ void HookEventLog::commit() {
 
 void HookEventLog::trim() {
   std::lock_guard lock(mutex_);
-  if (offset_ != committed_) return;
+  if (closed_ || offset_ != committed_) return;
   struct stat status {};
   if (files_.stat(url_, &status) != 0) return;
   const FileLock fileLock(HookRecord::lock(
@@ -224,6 +224,16 @@ void HookEventLog::trim() {
   } else {
     saveOffset(committed_);
   }
+}
+
+void HookEventLog::close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+}
+
+void HookEventLog::reopen() {
+  std::lock_guard lock(mutex_);
+  closed_ = false;
 }
 
 void HookEventLog::saveOffset(std::uint64_t value) {

@@ -29,6 +29,11 @@ class HookEventLog {
   // Compacts the log when everything read has been committed.
   void trim();
 
+  // While closed, commit() and trim() write nothing and `committed` stays where it is; reading
+  // goes on. The store closes the log while the support folder is being moved away.
+  void close();
+  void reopen();
+
   std::uint64_t offset() const;
   std::uint64_t committed() const;
 
@@ -47,4 +52,5 @@ class HookEventLog {
   mutable std::mutex mutex_;
   std::uint64_t offset_ = 0;
   std::uint64_t committed_ = 0;
+  bool closed_ = false;
 };

@@ -174,6 +174,22 @@ TEST_F(HookEventLogTest, TrimWaitsForTheCommit) {
   EXPECT_FALSE(fs::exists(offsetFile));
 }
 
+TEST_F(HookEventLogTest, AClosedLogCommitsAndCompactsNothingUntilReopened) {
+  append(line("Stop", "a"));
+  HookEventLog reader(log, offsetFile);
+  reader.close();
+  ASSERT_EQ(sessions(reader.readNew()), std::vector<std::string>{"a"});
+  reader.commit();
+  reader.trim();
+  EXPECT_EQ(reader.committed(), 0u);
+  EXPECT_EQ(readFile(log), line("Stop", "a"));
+  EXPECT_FALSE(fs::exists(offsetFile));
+  reader.reopen();
+  reader.commit();
+  EXPECT_EQ(readFile(log), "");
+  EXPECT_EQ(readFile(offsetFile), "0");
+}
+
 TEST_F(HookEventLogTest, CommitCompactsTheLogByteForByte) {
   const std::string a = line("SessionStart", "a");
   const std::string d = "1700000001\t{\"hook_event_name\":\"St";
