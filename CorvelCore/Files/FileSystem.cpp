@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #define FILESYSTEM_FAIL_IF_INJECTED(call)                 \
@@ -91,4 +92,12 @@ int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntr
 ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset) {
   FILESYSTEM_FAIL_IF_INJECTED(pread)
   return ::pread(fd, buffer, count, offset);
+}
+
+int FileSystem::renameNoReplace(const std::string& from, const std::string& to) {
+  FILESYSTEM_FAIL_IF_INJECTED(renameNoReplace)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (::link(from.c_str(), to.c_str()) != 0) return -1;
+  return ::unlink(from.c_str());
 }

@@ -25,7 +25,8 @@ class FileSystem {
     unlink,
     mkdir,
     listDirectory,
-    pread
+    pread,
+    renameNoReplace,
   };
 
   // One entry of a folder. `type` is the entry's own (a link is not followed); `none` when it
@@ -54,6 +55,9 @@ class FileSystem {
   // through it, `entries` is left empty.
   int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
   ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
+  // rename that fails with EEXIST instead of replacing `to`; where the file system refuses
+  // the flag, a hard link and an unlink do the same.
+  int renameNoReplace(const std::string& from, const std::string& to);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.

@@ -81,7 +81,9 @@ bool writeAtomically(FileSystem& files, const std::string& path, std::string_vie
   const bool written = writeAll(files, fd, bytes) && files.fsync(fd) == 0;
   const bool closed = files.close(fd) == 0;
   if (written && closed && files.rename(temporary, path) == 0) return true;
+  const int error = errno;
   files.unlink(temporary);
+  errno = error;
   return false;
 }
 
@@ -92,6 +94,19 @@ bool createDirectories(FileSystem& files, const std::string& path, mode_t mode) 
         struct stat status {};
         return files.stat(p, &status) == 0 && S_ISDIR(status.st_mode);
       });
+}
+
+bool append(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode) {
+  const int fd = files.open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  const bool written = writeAll(files, fd, bytes);
+  return files.close(fd) == 0 && written;
+}
+
+std::optional<std::int64_t> size(FileSystem& files, const std::string& path) {
+  struct stat status {};
+  if (files.stat(path, &status) != 0) return std::nullopt;
+  return static_cast<std::int64_t>(status.st_size);
 }
 
 std::string parentPath(const std::string& path) {

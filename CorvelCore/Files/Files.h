@@ -25,12 +25,19 @@ std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offse
                                   std::uint64_t count);
 
 // Replaces the file in one step: a temporary file beside it, created with the final mode,
-// written, synced and renamed over it. False, with the target untouched, on any failure.
+// written, synced and renamed over it. False, with the target untouched and errno telling
+// why, on any failure.
 bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
                      mode_t mode);
 
 // Creates the folder and its missing parents with `mode`; existing folders keep theirs.
 bool createDirectories(FileSystem& files, const std::string& path, mode_t mode);
+
+// Appends to the file, creating it with `mode` when missing; an existing file is never replaced.
+bool append(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode);
+
+// The size in bytes of what is at the path, or nothing when it cannot be stat'ed.
+std::optional<std::int64_t> size(FileSystem& files, const std::string& path);
 
 std::string parentPath(const std::string& path);
 
