@@ -50,18 +50,6 @@ std::optional<std::string_view> fieldAfterName(std::string_view stat, int field)
   return std::nullopt;
 }
 
-std::optional<std::string> executablePath(std::int32_t pid) {
-  char buffer[4096];
-  const std::string link = "/proc/" + std::to_string(pid) + "/exe";
-  const ssize_t length = ::readlink(link.c_str(), buffer, sizeof buffer);
-  if (length <= 0) return std::nullopt;
-  std::string_view path(buffer, static_cast<std::size_t>(length));
-  constexpr std::string_view deleted = " (deleted)";
-  if (path.ends_with(deleted)) path.remove_suffix(deleted.size());
-  if (path.empty()) return std::nullopt;
-  return Utf8::lossy(path);
-}
-
 }  // namespace
 
 std::string lastComponent(std::string_view path) {
@@ -78,7 +66,7 @@ std::optional<HookRecord::CodexProcess> find(std::int32_t pid, const Lookup& loo
     if (candidate < 2) return std::nullopt;
     auto ancestor = lookup(candidate);
     if (!ancestor) return std::nullopt;
-    if (lastComponent(ancestor->path) == "codex")
+    if (lastComponent(ancestor->path) == codexExecutable)
       return HookRecord::CodexProcess{candidate, ancestor->start};
     candidate = ancestor->ppid;
   }
@@ -97,24 +85,59 @@ std::optional<double> bootTime() {
   return static_cast<double>(*value);
 }
 
+std::optional<Stat> parseStat(std::string_view text) {
+  const auto pid = number<std::int32_t>(text.substr(0, text.find(' ')));
+  const auto parentField = fieldAfterName(text, 4);
+  const auto startField = fieldAfterName(text, 22);
+  if (!pid || !parentField || !startField) return std::nullopt;
+  const auto parent = number<std::int32_t>(*parentField);
+  const auto ticks = number<std::uint64_t>(*startField);
+  if (!parent || !ticks) return std::nullopt;
+  return Stat{*pid, *parent, *ticks};
+}
+
+std::optional<double> startSeconds(std::uint64_t startTicks, double bootTime) {
+  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+  if (ticksPerSecond <= 0) return std::nullopt;
+  return bootTime + static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+}
+
+std::optional<std::string> executablePath(std::string_view exeLink) {
+  constexpr std::string_view deleted = " (deleted)";
+  if (exeLink.ends_with(deleted)) exeLink.remove_suffix(deleted.size());
+  if (exeLink.empty()) return std::nullopt;
+  return Utf8::lossy(exeLink);
+}
+
+std::optional<std::string> readStat(std::int32_t pid) {
+  return readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+}
+
+std::optional<std::string> readLink(std::int32_t pid, std::string_view entry) {
+  char buffer[4096];
+  const std::string link = "/proc/" + std::to_string(pid) + "/" + std::string(entry);
+  const ssize_t length = ::readlink(link.c_str(), buffer, sizeof buffer);
+  if (length < 0) return std::nullopt;
+  return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::optional<Proc> procFrom(std::int32_t pid, const std::optional<std::string>& stat,
+                             const std::optional<std::string>& exeLink, double bootTime) {
+  if (pid <= 0 || !stat || !exeLink) return std::nullopt;
+  const auto record = parseStat(*stat);
+  // The record must be the one asked for.
+  if (!record || record->pid != pid) return std::nullopt;
+  auto path = executablePath(*exeLink);
+  const auto start = startSeconds(record->startTicks, bootTime);
+  if (!path || !start) return std::nullopt;
+  return Proc{record->ppid, std::move(*path), *start};
+}
+
 std::optional<Proc> systemLookup(std::int32_t pid, double boot) {
   if (pid <= 0) return std::nullopt;
-  const auto stat = readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+  const auto stat = readStat(pid);
   if (!stat) return std::nullopt;
-  // The record must be the one asked for.
-  const auto space = stat->find(' ');
-  if (number<std::int32_t>(std::string_view(*stat).substr(0, space)) != pid) return std::nullopt;
-  const auto parentField = fieldAfterName(*stat, 4);
-  const auto startField = fieldAfterName(*stat, 22);
-  if (!parentField || !startField) return std::nullopt;
-  const auto parent = number<std::int32_t>(*parentField);
-  const auto ticks = number<unsigned long long>(*startField);
-  const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-  if (!parent || !ticks || ticksPerSecond <= 0) return std::nullopt;
-  auto path = executablePath(pid);
-  if (!path) return std::nullopt;
-  return Proc{*parent, std::move(*path),
-              boot + static_cast<double>(*ticks) / static_cast<double>(ticksPerSecond)};
+  return procFrom(pid, stat, readLink(pid, "exe"), boot);
 }
 
 std::optional<Proc> systemLookup(std::int32_t pid) {

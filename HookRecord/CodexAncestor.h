@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "HookRecord.h"
 
@@ -20,6 +21,9 @@ struct Proc {
 
 inline constexpr int maxDepth = 8;
 
+// The exact last path component of a Codex executable.
+inline constexpr std::string_view codexExecutable = "codex";
+
 using Lookup = std::function<std::optional<Proc>(std::int32_t)>;
 
 // The nearest ancestor of `pid` (never `pid` itself) whose executable is named exactly "codex".
@@ -34,6 +38,32 @@ std::optional<Proc> systemLookup(std::int32_t pid, double bootTime);
 // The boot time ("btime" of /proc/stat) in seconds since 1970. It moves when the wall clock is
 // stepped, exactly as the start times computed from it do.
 std::optional<double> bootTime();
+
+// The fields of one /proc/PID/stat record that the lookups use.
+struct Stat {
+  std::int32_t pid = 0;
+  std::int32_t ppid = 0;         // field 4
+  std::uint64_t startTicks = 0;  // field 22: clock ticks after boot
+  bool operator==(const Stat&) const = default;
+};
+
+// A /proc/PID/stat text, read after the command name's last ")"; nothing when malformed.
+std::optional<Stat> parseStat(std::string_view text);
+
+// The start of a process in seconds since 1970, from its start ticks and the boot time.
+std::optional<double> startSeconds(std::uint64_t startTicks, double bootTime);
+
+// The executable's path from the target of /proc/PID/exe: " (deleted)" dropped, lossy UTF-8.
+std::optional<std::string> executablePath(std::string_view exeLink);
+
+// The Proc of `pid` from the texts of its stat record and exe link, so that another source of
+// those texts follows the very rule of systemLookup.
+std::optional<Proc> procFrom(std::int32_t pid, const std::optional<std::string>& stat,
+                             const std::optional<std::string>& exeLink, double bootTime);
+
+// The raw /proc/PID/stat text and the target of the link /proc/PID/<entry>.
+std::optional<std::string> readStat(std::int32_t pid);
+std::optional<std::string> readLink(std::int32_t pid, std::string_view entry);
 
 // The last path component, trailing slashes ignored.
 std::string lastComponent(std::string_view path);

@@ -94,6 +94,11 @@ ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset)
   return ::pread(fd, buffer, count, offset);
 }
 
+off_t FileSystem::lseek(int fd, off_t offset, int whence) {
+  FILESYSTEM_FAIL_IF_INJECTED(lseek)
+  return ::lseek(fd, offset, whence);
+}
+
 int FileSystem::renameNoReplace(const std::string& from, const std::string& to) {
   FILESYSTEM_FAIL_IF_INJECTED(renameNoReplace)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;

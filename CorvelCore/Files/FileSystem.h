@@ -26,6 +26,7 @@ class FileSystem {
     mkdir,
     listDirectory,
     pread,
+    lseek,
     renameNoReplace,
   };
 
@@ -55,6 +56,7 @@ class FileSystem {
   // through it, `entries` is left empty.
   int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
   ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
+  off_t lseek(int fd, off_t offset, int whence);
   // rename that fails with EEXIST instead of replacing `to`; where the file system refuses
   // the flag, a hard link and an unlink do the same.
   int renameNoReplace(const std::string& from, const std::string& to);

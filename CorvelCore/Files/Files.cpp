@@ -35,26 +35,25 @@ std::string temporaryPathFor(const std::string& path) {
 std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
   const int fd = files.open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  auto contents = readToEnd(files, fd, maxBytes);
+  files.close(fd);
+  return contents;
+}
+
+std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes) {
   std::string contents;
   char buffer[65536];
-  bool ok = true;
   for (;;) {
     // One byte beyond the cap is enough to tell that the file is over it.
     const std::size_t room = maxBytes - contents.size();
     const std::size_t request = room < sizeof buffer ? room + 1 : sizeof buffer;
     const ssize_t count = files.read(fd, buffer, request);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) ok = false;
-    if (count <= 0) break;
-    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) {
-      ok = false;
-      break;
-    }
+    if (count < 0) return std::nullopt;
+    if (count == 0) return contents;
+    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) return std::nullopt;
     contents.append(buffer, static_cast<std::size_t>(count));
   }
-  files.close(fd);
-  if (!ok) return std::nullopt;
-  return contents;
 }
 
 std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,

@@ -19,6 +19,10 @@ inline constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max()
 std::optional<std::string> read(FileSystem& files, const std::string& path,
                                 std::size_t maxBytes = unlimited);
 
+// The bytes of an open file from its current position to its end, or nothing when a read fails
+// or they exceed `maxBytes`.
+std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes = unlimited);
+
 // Up to `count` bytes of an open file from `offset` (fewer at its end), or nothing when a read
 // fails.
 std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,

@@ -105,4 +105,22 @@ TEST(FilesCreateDirectories, MakesMissingParentsWithTheMode) {
   EXPECT_FALSE(Files::createDirectories(files, temp / "new", 0700));
 }
 
+TEST(FilesReadToEnd, ReadsFromTheCurrentPosition) {
+  TempDir temp;
+  writeFile(temp / "f", "0123456789");
+  FailingFileSystem files;
+  const int fd = files.open(temp / "f", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(files.lseek(fd, 4, SEEK_SET), 4);
+  EXPECT_EQ(Files::readToEnd(files, fd), "456789");
+  EXPECT_EQ(Files::readToEnd(files, fd), "");
+  files.lseek(fd, 0, SEEK_SET);
+  EXPECT_FALSE(Files::readToEnd(files, fd, 9));
+  files.fail(Call::read, EIO);
+  EXPECT_FALSE(Files::readToEnd(files, fd));
+  files.fail(Call::lseek, EIO);
+  EXPECT_EQ(files.lseek(fd, 0, SEEK_SET), -1);
+  files.close(fd);
+}
+
 }  // namespace

@@ -83,4 +83,29 @@ TEST(CodexAncestorLastComponent, TrailingSlashesIgnored) {
   EXPECT_EQ(CodexAncestor::lastComponent("/"), "");
 }
 
+TEST(CodexAncestorParseStat, ReadsAfterTheLastParenthesis) {
+  const std::string zeros = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
+  EXPECT_EQ(CodexAncestor::parseStat("42 (sleep) S 7" + zeros + "126694 0 0\n"),
+            (CodexAncestor::Stat{42, 7, 126694}));
+  EXPECT_EQ(CodexAncestor::parseStat("42 (a) S 9 (b c)) R 7" + zeros + "5 0\n"),
+            (CodexAncestor::Stat{42, 7, 5}));
+  for (const std::string& text : {std::string(""), std::string("42 (sleep) S 7 0 0"),
+                                  "42 sleep S 7" + zeros + "1", "x (sleep) S 7" + zeros + "1",
+                                  "42 (sleep) S -" + zeros + "1", "42 (sleep) S 7" + zeros + "-1"})
+    EXPECT_FALSE(CodexAncestor::parseStat(text)) << text;
+}
+
+TEST(CodexAncestorProcFrom, TheLookupRuleOverGivenTexts) {
+  const std::string stat = "42 (codex) S 7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 250 0\n";
+  const auto ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
+  EXPECT_EQ(CodexAncestor::procFrom(42, stat, "/usr/bin/codex (deleted)", 1000),
+            (Proc{7, "/usr/bin/codex", 1000 + 250 / ticks}));
+  EXPECT_EQ(CodexAncestor::executablePath("/opt/\xff"), "/opt/\xEF\xBF\xBD");
+  EXPECT_FALSE(CodexAncestor::executablePath(" (deleted)"));
+  EXPECT_FALSE(CodexAncestor::procFrom(43, stat, "/usr/bin/codex", 1000));  // another pid's record
+  EXPECT_FALSE(CodexAncestor::procFrom(42, std::nullopt, "/usr/bin/codex", 1000));
+  EXPECT_FALSE(CodexAncestor::procFrom(42, stat, std::nullopt, 1000));
+  EXPECT_FALSE(CodexAncestor::procFrom(42, stat, "", 1000));
+}
+
 }  // namespace

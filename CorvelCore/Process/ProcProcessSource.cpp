@@ -1,0 +1,54 @@
+#include "Process/ProcProcessSource.h"
+
+#include <cerrno>
+#include <charconv>
+#include <memory>
+#include <string_view>
+
+#include <dirent.h>
+#include <signal.h>
+
+#include "CodexAncestor.h"
+
+namespace {
+
+std::optional<std::int32_t> processId(std::string_view name) {
+  std::int32_t pid = 0;
+  const auto result = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (name.empty() || name.front() == '-' || result.ec != std::errc{} ||
+      result.ptr != name.data() + name.size())
+    return std::nullopt;
+  return pid;
+}
+
+}  // namespace
+
+std::optional<std::string> ProcProcessSource::stat(std::int32_t pid) const {
+  return CodexAncestor::readStat(pid);
+}
+
+std::optional<std::string> ProcProcessSource::exeLink(std::int32_t pid) const {
+  return CodexAncestor::readLink(pid, "exe");
+}
+
+std::optional<std::string> ProcProcessSource::cwdLink(std::int32_t pid) const {
+  return CodexAncestor::readLink(pid, "cwd");
+}
+
+std::optional<std::vector<std::int32_t>> ProcProcessSource::processIds() const {
+  const std::unique_ptr<DIR, int (*)(DIR*)> proc(::opendir("/proc"), ::closedir);
+  if (!proc) return std::nullopt;
+  std::vector<std::int32_t> pids;
+  errno = 0;
+  while (const dirent* entry = ::readdir(proc.get())) {
+    if (const auto pid = processId(entry->d_name)) pids.push_back(*pid);
+  }
+  if (errno != 0) return std::nullopt;
+  return pids;
+}
+
+std::optional<double> ProcProcessSource::bootTime() const { return CodexAncestor::bootTime(); }
+
+int ProcProcessSource::signalZero(std::int32_t pid) const {
+  return ::kill(pid, 0) == 0 ? 0 : errno;
+}

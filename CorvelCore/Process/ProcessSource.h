@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The raw process facts the probe reads, one call each, so that its rules can run over a table.
+class ProcessSource {
+ public:
+  virtual ~ProcessSource() = default;
+
+  // The text of /proc/PID/stat.
+  virtual std::optional<std::string> stat(std::int32_t pid) const = 0;
+  // The targets of the links /proc/PID/exe and /proc/PID/cwd, byte for byte.
+  virtual std::optional<std::string> exeLink(std::int32_t pid) const = 0;
+  virtual std::optional<std::string> cwdLink(std::int32_t pid) const = 0;
+  // Every running process id.
+  virtual std::optional<std::vector<std::int32_t>> processIds() const = 0;
+  // "btime" of /proc/stat, seconds since 1970.
+  virtual std::optional<double> bootTime() const = 0;
+  // The errno of kill(pid, 0), or 0 when it succeeds.
+  virtual int signalZero(std::int32_t pid) const = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "Process/ProcProcessSource.h"
+#include "Process/ProcessProbing.h"
+#include "Process/ProcessSource.h"
+
+// The probe of the running system. It keeps no state and caches nothing: every call asks its
+// source afresh, so it may be called from any thread at once.
+class SystemProcessProbe final : public ProcessProbing {
+ public:
+  // Seconds east of UTC of a time zone at a date.
+  using ZoneOffset = std::function<long(Instant)>;
+
+  explicit SystemProcessProbe(
+      std::shared_ptr<const ProcessSource> source = std::make_shared<ProcProcessSource>());
+
+  bool isAlive(std::int32_t pid, const std::optional<std::string>& procStart) const override;
+  Instant bootTime() const override;
+  std::optional<std::string> parentAppBundleID(std::int32_t pid) const override;
+  std::optional<double> startTime(std::int32_t pid) const override;
+  std::optional<std::string> executableName(std::int32_t pid) const override;
+  bool parentRunsInApp(std::int32_t pid) const override;
+  std::optional<std::set<std::string>> terminalCodexFolders() const override;
+
+  static std::optional<Instant> startDate(std::int32_t of,
+                                          const ProcessSource& source = ProcProcessSource());
+  static std::optional<std::int32_t> parent(std::int32_t of,
+                                            const ProcessSource& source = ProcProcessSource());
+  static std::optional<std::string> path(std::int32_t of,
+                                         const ProcessSource& source = ProcProcessSource());
+  static std::optional<std::string> cwd(std::int32_t of,
+                                        const ProcessSource& source = ProcProcessSource());
+
+  // A process-start text "EEE MMM d HH:mm:ss yyyy" (English names, runs of spaces allowed) read
+  // as UTC.
+  static std::optional<Instant> parse(std::string_view text);
+  // Whether the text, read as UTC or as local time in `zone`, is within 2 s of `actual`; an
+  // unreadable text does not make the process a different one.
+  static bool startMatches(std::string_view text, Instant actual, const ZoneOffset& zone);
+  // The start in the text form, in UTC, a single-digit day two spaces after the month.
+  static std::optional<std::string> formatStart(std::int32_t of,
+                                                const ProcessSource& source = ProcProcessSource());
+
+  // The process's own time zone (TZ), as localtime_r sees it.
+  static long localOffset(Instant at);
+
+ private:
+  std::shared_ptr<const ProcessSource> source_;
+};
