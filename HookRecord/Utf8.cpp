@@ -25,4 +25,16 @@ std::string lossy(std::string_view bytes) {
   return out;
 }
 
+bool isValid(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const utf8proc_uint8_t*>(bytes.data());
+  const auto length = static_cast<utf8proc_ssize_t>(bytes.size());
+  for (utf8proc_ssize_t offset = 0; offset < length;) {
+    utf8proc_int32_t scalar = 0;
+    const utf8proc_ssize_t width = utf8proc_iterate(data + offset, length - offset, &scalar);
+    if (width <= 0) return false;
+    offset += width;
+  }
+  return true;
+}
+
 }  // namespace Utf8

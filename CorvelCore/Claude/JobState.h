@@ -35,8 +35,3 @@ struct EnumText<JobState> {
                                     std::pair{JobState::failed, std::string_view("failed")},
                                     std::pair{JobState::unknown, std::string_view("unknown")}};
 };
-
-// Any text that names no state reads as `unknown`.
-constexpr JobState jobStateFromText(std::string_view text) {
-  return fromString<JobState>(text).value_or(JobState::unknown);
-}

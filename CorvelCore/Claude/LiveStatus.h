@@ -17,8 +17,3 @@ struct EnumText<LiveStatus> {
                                     std::pair{LiveStatus::waiting, std::string_view("waiting")},
                                     std::pair{LiveStatus::unknown, std::string_view("unknown")}};
 };
-
-// Any text that names no status reads as `unknown`.
-constexpr LiveStatus liveStatusFromText(std::string_view text) {
-  return fromString<LiveStatus>(text).value_or(LiveStatus::unknown);
-}

@@ -4,56 +4,55 @@
 
 #include "Files/DirectoryListing.h"
 #include "Files/Files.h"
+#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
-#include "Json/JSONMember.h"
+#include "Json/JSONObjectReader.h"
 
 namespace {
 
-std::optional<Instant> millisecondsMember(const nlohmann::json& object, std::string_view key) {
-  const auto* value = JSONMember::find(object, key);
-  if (!value) return std::nullopt;
-  const auto milliseconds = JSONFields::int64(*value);
-  if (!milliseconds) return std::nullopt;
-  return Instant::fromMillis(static_cast<double>(*milliseconds));
+std::optional<Instant> milliseconds(const nlohmann::json& value) {
+  const auto count = JSONFields::int64(value);
+  if (!count) return std::nullopt;
+  return Instant::fromMillis(static_cast<double>(*count));
 }
 
 // Claude Code writes the start time as text; a number is kept as its decimal text so that the
 // pid-reuse check is not silently lost.
-std::optional<std::string> procStartMember(const nlohmann::json& object) {
-  const auto* value = JSONMember::find(object, "procStart");
-  if (!value) return std::nullopt;
-  if (value->is_string()) return value->get<std::string>();
-  if (value->is_number()) return value->dump();
-  return std::nullopt;
+std::optional<std::string> processStart(const nlohmann::json& value) {
+  if (value.is_number()) return value.dump();
+  return JSONFields::string(value);
+}
+
+std::optional<std::int32_t> processId(const nlohmann::json& value) {
+  const auto pid = JSONFields::int64(value);
+  if (!pid || *pid < std::numeric_limits<std::int32_t>::min() ||
+      *pid > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(*pid);
 }
 
 }  // namespace
 
 std::optional<LiveSessionRecord> SessionsDirReader::parse(const nlohmann::json& object) {
-  const auto* pidValue = JSONMember::find(object, "pid");
-  if (!pidValue) return std::nullopt;
-  const auto pid = JSONFields::int64(*pidValue);
-  if (!pid || *pid < std::numeric_limits<std::int32_t>::min() ||
-      *pid > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
-  auto sessionId = JSONMember::text(object, "sessionId");
+  JSONObjectReader members(object);
+  const auto pid = members.lenient("pid", processId);
+  if (!pid) return std::nullopt;
+  auto sessionId = members.lenient("sessionId", JSONFields::string);
   if (!sessionId) return std::nullopt;
-
-  const auto status = JSONMember::text(object, "status");
   return LiveSessionRecord{
-      .pid = static_cast<std::int32_t>(*pid),
-      .procStart = procStartMember(object),
+      .pid = *pid,
+      .procStart = members.lenient("procStart", processStart),
       .sessionId = std::move(*sessionId),
-      .cwd = JSONMember::text(object, "cwd").value_or(""),
-      .name = JSONMember::text(object, "name"),
-      .nameSource = JSONMember::text(object, "nameSource"),
-      .kind = JSONMember::text(object, "kind"),
-      .entrypoint = JSONMember::text(object, "entrypoint"),
-      .status = status ? liveStatusFromText(*status) : LiveStatus::unknown,
-      .waitingFor = JSONMember::text(object, "waitingFor"),
-      .statusUpdatedAt = millisecondsMember(object, "statusUpdatedAt"),
-      .startedAt = millisecondsMember(object, "startedAt"),
-      .bridgeSessionId = JSONMember::text(object, "bridgeSessionId"),
+      .cwd = members.lenient("cwd", JSONFields::string, ""),
+      .name = members.lenient("name", JSONFields::string),
+      .nameSource = members.lenient("nameSource", JSONFields::string),
+      .kind = members.lenient("kind", JSONFields::string),
+      .entrypoint = members.lenient("entrypoint", JSONFields::string),
+      .status = members.lenient("status", JSONFields::enumeration<LiveStatus>, LiveStatus::unknown),
+      .waitingFor = members.lenient("waitingFor", JSONFields::string),
+      .statusUpdatedAt = members.lenient("statusUpdatedAt", milliseconds),
+      .startedAt = members.lenient("startedAt", milliseconds),
+      .bridgeSessionId = members.lenient("bridgeSessionId", JSONFields::string),
   };
 }
 
@@ -66,10 +65,9 @@ SessionsSnapshot SessionsDirReader::read() const {
     if (extension != "json") continue;
     std::string name = entry.name.substr(0, entry.name.size() - extension.size() - 1);
     std::optional<LiveSessionRecord> record;
-    if (const auto bytes = Files::read(*files_, dir_ + "/" + entry.name, maxFileSize)) {
-      const auto json = nlohmann::json::parse(*bytes, nullptr, false);
-      if (!json.is_discarded() && json.is_object()) record = parse(json);
-    }
+    const auto bytes = Files::read(*files_, dir_ + "/" + entry.name, maxFileSize);
+    if (const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt)
+      record = parse(*object);
     if (record)
       snapshot.records.push_back(std::move(*record));
     else

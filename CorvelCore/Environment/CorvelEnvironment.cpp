@@ -54,6 +54,7 @@ CorvelEnvironment CorvelEnvironment::live(const std::string& home) {
   environment.claudeScratchDir = home + "/.config/Claude/scratch-workspaces";
   environment.claudeSettingsURL = home + "/.claude/settings.json";
   environment.codexDir = home + "/.codex";
+  environment.home = home;
   return environment;
 }
 

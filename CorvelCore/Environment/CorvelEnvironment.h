@@ -37,6 +37,8 @@ struct CorvelEnvironment {
   std::optional<Path> codexDir;
   std::optional<Path> hookHelperURL;  // none: the helper beside the app's executable
   Signal signal = systemSignal;
+  // The home folder the environment was built for; the action log shows it as "~".
+  std::string home;
 
   // The first eleven fields, in order; the others keep their defaults.
   CorvelEnvironment(Path sessions, Path jobs, Path support, std::optional<Path> projects,

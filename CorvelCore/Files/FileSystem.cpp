@@ -1,9 +1,11 @@
 #include "FileSystem.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #define FILESYSTEM_FAIL_IF_INJECTED(call)                 \
@@ -99,10 +101,43 @@ off_t FileSystem::lseek(int fd, off_t offset, int whence) {
   return ::lseek(fd, offset, whence);
 }
 
+int FileSystem::realpath(const std::string& path, std::string* resolved) {
+  FILESYSTEM_FAIL_IF_INJECTED(realpath)
+  char buffer[PATH_MAX];
+  if (!::realpath(path.c_str(), buffer)) return -1;
+  *resolved = buffer;
+  return 0;
+}
+
+int FileSystem::readlink(const std::string& path, std::string* target) {
+  FILESYSTEM_FAIL_IF_INJECTED(readlink)
+  char buffer[PATH_MAX];
+  const ssize_t length = ::readlink(path.c_str(), buffer, sizeof buffer);
+  if (length < 0) return -1;
+  if (static_cast<std::size_t>(length) == sizeof buffer) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  target->assign(buffer, static_cast<std::size_t>(length));
+  return 0;
+}
+
+int FileSystem::fchmod(int fd, mode_t mode) {
+  FILESYSTEM_FAIL_IF_INJECTED(fchmod)
+  return ::fchmod(fd, mode);
+}
+
+int FileSystem::fchown(int fd, uid_t owner, gid_t group) {
+  FILESYSTEM_FAIL_IF_INJECTED(fchown)
+  return ::fchown(fd, owner, group);
+}
+
 int FileSystem::renameNoReplace(const std::string& from, const std::string& to) {
   FILESYSTEM_FAIL_IF_INJECTED(renameNoReplace)
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return -1;
-  if (::link(from.c_str(), to.c_str()) != 0) return -1;
-  return ::unlink(from.c_str());
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+}
+
+int FileSystem::link(const std::string& from, const std::string& to) {
+  FILESYSTEM_FAIL_IF_INJECTED(link)
+  return ::link(from.c_str(), to.c_str());
 }

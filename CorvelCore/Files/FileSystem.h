@@ -27,7 +27,12 @@ class FileSystem {
     listDirectory,
     pread,
     lseek,
+    realpath,
+    readlink,
+    fchmod,
+    fchown,
     renameNoReplace,
+    link,
   };
 
   // One entry of a folder. `type` is the entry's own (a link is not followed); `none` when it
@@ -57,9 +62,14 @@ class FileSystem {
   int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
   ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
   off_t lseek(int fd, off_t offset, int whence);
-  // rename that fails with EEXIST instead of replacing `to`; where the file system refuses
-  // the flag, a hard link and an unlink do the same.
+  // The canonical absolute path, every link resolved, into `resolved`.
+  int realpath(const std::string& path, std::string* resolved);
+  int readlink(const std::string& path, std::string* target);
+  int fchmod(int fd, mode_t mode);
+  int fchown(int fd, uid_t owner, gid_t group);
+  // rename(2) that fails with EEXIST instead of replacing; EINVAL where the file system lacks it.
   int renameNoReplace(const std::string& from, const std::string& to);
+  int link(const std::string& from, const std::string& to);
 
  protected:
   // The errno a call should fail with instead of reaching the system; none by default.

@@ -3,14 +3,45 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Directories.h"
 
 namespace Files {
 namespace {
+
+// Unique per process and call, so concurrent writers of one target never share a temp file.
+std::string temporaryPathFor(const std::string& path) {
+  static std::atomic<unsigned> counter = 0;
+  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// Writes a fresh temporary file beside `path` with exactly `mode` (beating the umask before any
+// byte lands) and hands it to `place`; the temporary never survives a failure.
+template <typename Place>
+bool writeThenPlace(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode,
+                    const Place& place) {
+  const std::string temporary = temporaryPathFor(path);
+  const int fd = files.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  bool ok = files.fchmod(fd, mode) == 0 && writeAll(files, fd, bytes) && files.fsync(fd) == 0;
+  int error = errno;
+  if (files.close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && place(temporary) == 0) return true;
+  if (ok) error = errno;
+  files.unlink(temporary);
+  errno = error;
+  return false;
+}
+
+}  // namespace
 
 bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -24,18 +55,26 @@ bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
   return true;
 }
 
-// Unique per process and call, so concurrent writers of one target never share a temp file.
-std::string temporaryPathFor(const std::string& path) {
-  static std::atomic<unsigned> counter = 0;
-  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-}
-
-}  // namespace
-
 std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
   const int fd = files.open(path, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   auto contents = readToEnd(files, fd, maxBytes);
+  const int error = errno;
+  files.close(fd);
+  errno = error;
+  return contents;
+}
+
+std::optional<std::string> readRegular(FileSystem& files, const std::string& path,
+                                       std::size_t maxBytes) {
+  const int fd = files.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  std::optional<std::string> contents;
+  if (files.fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
+    contents = readToEnd(files, fd, maxBytes);
+  }
   files.close(fd);
   return contents;
 }
@@ -74,16 +113,28 @@ std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offse
 
 bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
                      mode_t mode) {
-  const std::string temporary = temporaryPathFor(path);
-  const int fd = files.open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  const bool written = writeAll(files, fd, bytes) && files.fsync(fd) == 0;
-  const bool closed = files.close(fd) == 0;
-  if (written && closed && files.rename(temporary, path) == 0) return true;
-  const int error = errno;
-  files.unlink(temporary);
-  errno = error;
-  return false;
+  return writeThenPlace(files, path, bytes, mode, [&](const std::string& temporary) {
+    return files.rename(temporary, path);
+  });
+}
+
+bool writeNew(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode) {
+  return writeThenPlace(files, path, bytes, mode, [&](const std::string& temporary) {
+    return moveWithoutReplacing(files, temporary, path);
+  });
+}
+
+int moveWithoutReplacing(FileSystem& files, const std::string& from, const std::string& to) {
+  if (files.renameNoReplace(from, to) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (files.link(from, to) != 0) return -1;
+  files.unlink(from);
+  return 0;
+}
+
+bool exists(FileSystem& files, const std::string& path) {
+  struct stat status {};
+  return files.stat(path, &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 bool createDirectories(FileSystem& files, const std::string& path, mode_t mode) {
@@ -113,6 +164,20 @@ std::string parentPath(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::string childPath(std::string_view dir, std::string_view name) {
+  std::string path(dir);
+  if (path.empty() || path.back() != '/') path += '/';
+  return path.append(name);
+}
+
+std::string resolvedPath(FileSystem& files, const std::string& path) {
+  std::string resolved;
+  if (files.realpath(path, &resolved) == 0) return resolved;
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos || path == "/") return path;
+  return childPath(resolvedPath(files, parentPath(path)), path.substr(slash + 1));
 }
 
 std::string_view pathExtension(std::string_view name) {

@@ -28,11 +28,29 @@ std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxB
 std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,
                                   std::uint64_t count);
 
-// Replaces the file in one step: a temporary file beside it, created with the final mode,
-// written, synced and renamed over it. False, with the target untouched and errno telling
-// why, on any failure.
+// The bytes of a regular file of at most `maxBytes`, or nothing (any other kind of file, a
+// larger one, one that grows past the limit while read, or a failure). Never blocks on a FIFO.
+std::optional<std::string> readRegular(FileSystem& files, const std::string& path,
+                                       std::size_t maxBytes);
+
+// Writes every byte to the open file, retrying interrupted writes.
+bool writeAll(FileSystem& files, int fd, std::string_view bytes);
+
+// Replaces the file in one step: a temporary file beside it, created with exactly the final
+// mode (whatever the umask), written, synced and renamed over it. False, with the target
+// untouched and errno kept, on any failure.
 bool writeAtomically(FileSystem& files, const std::string& path, std::string_view bytes,
                      mode_t mode);
+
+// The same for a file that must not exist yet: an existing one is never replaced (EEXIST).
+bool writeNew(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode);
+
+// rename(2) that never replaces `to`; where the file system cannot refuse replacement in the
+// rename itself, a hard link then the removal of `from`.
+int moveWithoutReplacing(FileSystem& files, const std::string& from, const std::string& to);
+
+// False only when the system says there is no such file; an unknown answer counts as existing.
+bool exists(FileSystem& files, const std::string& path);
 
 // Creates the folder and its missing parents with `mode`; existing folders keep theirs.
 bool createDirectories(FileSystem& files, const std::string& path, mode_t mode);
@@ -44,6 +62,13 @@ bool append(FileSystem& files, const std::string& path, std::string_view bytes, 
 std::optional<std::int64_t> size(FileSystem& files, const std::string& path);
 
 std::string parentPath(const std::string& path);
+
+// `name` inside the folder `dir`.
+std::string childPath(std::string_view dir, std::string_view name);
+
+// The path with every link resolved; for a missing file, the deepest existing parent resolved
+// and the rest kept as given.
+std::string resolvedPath(FileSystem& files, const std::string& path);
 
 // The text after the last "." of a file name; empty when there is none or the name only starts
 // with it (".json" has no extension).

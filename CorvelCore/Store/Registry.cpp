@@ -149,7 +149,7 @@ Registry::SaveResult Registry::save() {
       const std::string base = path_ + ".corrupt-" + std::to_string(seconds);
       for (int attempt = 0;; ++attempt) {
         const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        if (files_.renameNoReplace(path_, name) == 0) break;
+        if (Files::moveWithoutReplacing(files_, path_, name) == 0) break;
         if (errno != EEXIST) return failure(errno);
       }
     }

@@ -5,22 +5,22 @@
 
 namespace {
 
-TEST(LiveStatusText, NamesItsFiveCasesAndReadsAnythingElseAsUnknown) {
+TEST(LiveStatusText, NamesItsFiveCasesExactly) {
   EXPECT_EQ(allCases<LiveStatus>().size(), 5u);
   for (const LiveStatus status : allCases<LiveStatus>())
-    EXPECT_EQ(liveStatusFromText(toString(status)), status);
+    EXPECT_EQ(fromString<LiveStatus>(toString(status)), status);
   EXPECT_EQ(toString(LiveStatus::waiting), "waiting");
   for (const char* text : {"Busy", "", "busy ", "done"})
-    EXPECT_EQ(liveStatusFromText(text), LiveStatus::unknown) << text;
+    EXPECT_EQ(fromString<LiveStatus>(text), std::nullopt) << text;
 }
 
-TEST(JobStateText, NamesItsElevenCasesAndReadsAnythingElseAsUnknown) {
+TEST(JobStateText, NamesItsElevenCasesExactly) {
   EXPECT_EQ(allCases<JobState>().size(), 11u);
   for (const JobState state : allCases<JobState>())
-    EXPECT_EQ(jobStateFromText(toString(state)), state);
+    EXPECT_EQ(fromString<JobState>(toString(state)), state);
   EXPECT_EQ(toString(JobState::adopted), "adopted");
   for (const char* text : {"Running", "", "paused"})
-    EXPECT_EQ(jobStateFromText(text), JobState::unknown) << text;
+    EXPECT_EQ(fromString<JobState>(text), std::nullopt) << text;
 }
 
 }  // namespace

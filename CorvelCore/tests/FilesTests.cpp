@@ -123,4 +123,100 @@ TEST(FilesReadToEnd, ReadsFromTheCurrentPosition) {
   files.close(fd);
 }
 
+TEST(FilesWriteAtomically, GivesTheExactModeWhateverTheUmask) {
+  TempDir temp;
+  const mode_t former = ::umask(0277);
+  const bool written = Files::writeAtomically(FileSystem::system(), temp / "helper", "x", 0755);
+  ::umask(former);
+  ASSERT_TRUE(written);
+  struct stat status {};
+  ASSERT_EQ(::stat((temp / "helper").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0755u);
+}
+
+TEST(FilesWriteNew, NeverReplacesAnExistingFile) {
+  TempDir temp;
+  const std::string path = temp / "settings.json.backup";
+  ASSERT_TRUE(Files::writeNew(FileSystem::system(), path, "first", 0600));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(Files::writeNew(FileSystem::system(), path, "second", 0600));
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(readFile(path), "first");
+  EXPECT_EQ(entriesIn(temp.path()), 1u);
+}
+
+TEST(FilesMoveWithoutReplacing, FallsBackToALinkWhereTheFlagIsRefused) {
+  TempDir temp;
+  writeFile(temp / "from", "new");
+  FailingFileSystem files;
+  files.fail(Call::renameNoReplace, EINVAL);
+  ASSERT_EQ(Files::moveWithoutReplacing(files, temp / "from", temp / "to"), 0);
+  EXPECT_EQ(readFile(temp / "to"), "new");
+  EXPECT_FALSE(fs::exists(temp / "from"));
+
+  writeFile(temp / "again", "other");
+  EXPECT_NE(Files::moveWithoutReplacing(files, temp / "again", temp / "to"), 0);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(readFile(temp / "to"), "new");
+  EXPECT_EQ(readFile(temp / "again"), "other");
+}
+
+TEST(FilesMoveWithoutReplacing, OtherFailuresAreReportedWithoutALink) {
+  TempDir temp;
+  writeFile(temp / "from", "new");
+  FailingFileSystem files;
+  files.fail(Call::renameNoReplace, EXDEV);
+  EXPECT_NE(Files::moveWithoutReplacing(files, temp / "from", temp / "to"), 0);
+  EXPECT_EQ(errno, EXDEV);
+  EXPECT_EQ(files.calls(Call::link), 0);
+  EXPECT_FALSE(fs::exists(temp / "to"));
+}
+
+TEST(FilesResolvedPath, FollowsLinksAndKeepsTheMissingRest) {
+  TempDir temp;
+  fs::create_directories(temp.path() / "real");
+  fs::create_directory_symlink(temp.path() / "real", temp.path() / "link");
+  writeFile(temp / "real/file", "");
+  fs::create_symlink(temp.path() / "real/file", temp.path() / "real/file-link");
+  const std::string base = fs::canonical(temp.path()).string();
+  auto& files = FileSystem::system();
+  EXPECT_EQ(Files::resolvedPath(files, temp / "link/file-link"), base + "/real/file");
+  EXPECT_EQ(Files::resolvedPath(files, temp / "link/missing/settings.json"),
+            base + "/real/missing/settings.json");
+  EXPECT_EQ(Files::resolvedPath(files, temp / "real/./../link/file"), base + "/real/file");
+}
+
+TEST(FilesReadRegular, OnlyRegularFilesWithinTheLimit) {
+  TempDir temp;
+  writeFile(temp / "small", "abc");
+  writeFile(temp / "large", std::string(11, 'x'));
+  ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0600), 0);
+  fs::create_symlink(temp.path() / "small", temp.path() / "link");
+  auto& files = FileSystem::system();
+  EXPECT_EQ(Files::readRegular(files, temp / "small", 10), "abc");
+  EXPECT_EQ(Files::readRegular(files, temp / "link", 10), "abc");
+  EXPECT_EQ(Files::readRegular(files, temp / "large", 11), std::string(11, 'x'));
+  EXPECT_FALSE(Files::readRegular(files, temp / "large", 10));
+  EXPECT_FALSE(Files::readRegular(files, temp / "fifo", 10));
+  EXPECT_FALSE(Files::readRegular(files, temp.path().string(), 10));
+  EXPECT_FALSE(Files::readRegular(files, temp / "missing", 10));
+}
+
+TEST(FilesExists, OnlyANoSuchFileAnswerIsFalse) {
+  TempDir temp;
+  writeFile(temp / "file", "");
+  EXPECT_TRUE(Files::exists(FileSystem::system(), temp / "file"));
+  EXPECT_FALSE(Files::exists(FileSystem::system(), temp / "missing"));
+  EXPECT_FALSE(Files::exists(FileSystem::system(), temp / "file/below"));
+  FailingFileSystem files;
+  files.fail(Call::stat, EACCES);
+  EXPECT_TRUE(Files::exists(files, temp / "missing"));
+}
+
+TEST(FilesChildPath, JoinsWithOneSlash) {
+  EXPECT_EQ(Files::childPath("/a/b", "c"), "/a/b/c");
+  EXPECT_EQ(Files::childPath("/a/b/", "c"), "/a/b/c");
+  EXPECT_EQ(Files::childPath("/", "c"), "/c");
+}
+
 }  // namespace

@@ -31,4 +31,13 @@ TEST(Utf8Lossy, ReplacesInvalidSequences) {
   EXPECT_EQ(Utf8::lossy("\xed\xa0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // surrogate
 }
 
+TEST(Utf8IsValid, RefusesBadBytesSurrogatesAndOverlongForms) {
+  EXPECT_TRUE(Utf8::isValid(""));
+  EXPECT_TRUE(Utf8::isValid("abc/한\xF0\x9F\x8D\xB0"));
+  EXPECT_FALSE(Utf8::isValid("a\xff"));
+  EXPECT_FALSE(Utf8::isValid("\xed\xa0\x80"));  // surrogate
+  EXPECT_FALSE(Utf8::isValid("\xc0\xaf"));      // overlong "/"
+  EXPECT_FALSE(Utf8::isValid("\xe2\x82"));      // cut short
+}
+
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "Claude/JobRecord.h"
+#include "Claude/JobsSnapshot.h"
+#include "Files/FileSystem.h"
+
+// Reads Claude Code's jobs folder: one folder per background job, named by its short id, with
+// the job's "state.json" in it. Keeps no state between reads.
+class JobsDirReader {
+ public:
+  // State files are small; a bigger one is skipped.
+  static constexpr std::size_t maxFileSize = 1'048'576;
+
+  explicit JobsDirReader(std::string dir, FileSystem& files = FileSystem::system())
+      : dir_(std::move(dir)), files_(&files) {}
+
+  // Every job folder's record. When two folders name one session, the one whose name sorts
+  // later wins. Never fails.
+  JobsSnapshot read() const;
+
+  // The job of one short id, read directly without listing the folder. An id that is not a
+  // plain name of a child of the folder gives nothing without touching the disk.
+  std::optional<JobRecord> read(std::string_view shortId) const;
+
+  // The record of one decoded state file, or nothing when "sessionId" is not a string.
+  static std::optional<JobRecord> parse(const nlohmann::json& object, std::string shortId);
+
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::optional<JobRecord> readStateFile(const std::string& shortId) const;
+
+  std::string dir_;
+  FileSystem* files_;
+};

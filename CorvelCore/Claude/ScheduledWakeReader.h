@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Files/FileSystem.h"
+#include "Time/Instant.h"
+
+// When a quiet Claude Code session will wake itself: the time its last ScheduleWakeup tool call
+// near the end of the transcript asked for. Answers are cached by file size; the lock guards
+// only the cache, so files are read outside it.
+class ScheduledWakeReader {
+ public:
+  // How much of a transcript's end is looked at.
+  static constexpr std::uint64_t tailBytes = 2'097'152;
+
+  explicit ScheduledWakeReader(FileSystem& files = FileSystem::system()) : files_(&files) {}
+
+  // The wake-up time the transcript at `transcriptPath` asks for, or nothing. A transcript
+  // keeping its size is not read again.
+  std::optional<Instant> wake(const std::string& transcriptPath);
+
+ private:
+  struct WakeCall {
+    bool stop = false;
+    std::optional<Instant> wake;
+  };
+  struct Known {
+    std::uint64_t size = 0;
+    std::optional<Instant> wake;
+  };
+
+  std::optional<Instant> read(const std::string& path, std::uint64_t size) const;
+  static std::optional<WakeCall> call(std::string_view line);
+
+  FileSystem* files_;
+  std::mutex mutex_;
+  std::map<std::string, Known> byPath_;
+};

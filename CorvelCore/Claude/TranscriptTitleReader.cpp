@@ -1,0 +1,205 @@
+#include "Claude/TranscriptTitleReader.h"
+
+#include <fcntl.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Files/DirectoryListing.h"
+#include "Files/Files.h"
+#include "Json/JSONDocument.h"
+#include "Json/JSONFields.h"
+#include "Json/JSONObjectReader.h"
+#include "Utf8.h"
+
+namespace {
+
+// Only lines holding this are parsed as JSON: both title keys end in it.
+constexpr std::string_view titleMarker = "-title\"";
+// How long a failed search and a listing of the projects folder stand.
+constexpr double searchPause = 60;
+
+// Ids go into a path: a "/" would leave the folder and a NUL would cut the path short.
+bool isUsableId(std::string_view sessionId) {
+  return !sessionId.empty() &&
+         sessionId.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+bool isAsciiLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Reads one line into the titles; true when it set one.
+bool readTitleLine(std::string_view line, TranscriptTitles& titles) {
+  const auto object = JSONDocument::parseObject(line);
+  if (!object) return false;
+  JSONObjectReader members(*object);
+  const auto type = members.lenient("type", JSONFields::string);
+  if (type == "custom-title") {
+    if (auto title = members.lenient("customTitle", JSONFields::string)) {
+      titles.customTitle = std::move(title);
+      return true;
+    }
+  } else if (type == "ai-title") {
+    if (auto title = members.lenient("aiTitle", JSONFields::string)) {
+      titles.aiTitle = std::move(title);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TranscriptTitleReader::TranscriptTitleReader(std::string projectsDir, std::uint64_t tailBytes,
+                                             std::uint64_t fullScanLimit,
+                                             std::function<Instant()> now, FileSystem& files)
+    : projectsDir_(std::move(projectsDir)),
+      tailBytes_(tailBytes),
+      fullScanLimit_(fullScanLimit),
+      now_(std::move(now)),
+      files_(&files) {}
+
+std::string TranscriptTitleReader::transcriptURL(std::string_view projectsDir, std::string_view cwd,
+                                                 std::string_view sessionId) {
+  std::string folder;
+  for (const char byte : Utf8::lossy(cwd)) {
+    const auto unit = static_cast<unsigned char>(byte);
+    if (unit < 0x80)
+      folder += isAsciiLetterOrDigit(byte) ? byte : '-';
+    else if (unit >= 0xF0)
+      folder += "--";  // outside the basic plane: two UTF-16 units
+    else if (unit >= 0xC0)
+      folder += '-';
+    // continuation bytes belong to the scalar already counted
+  }
+  return std::string(projectsDir) + "/" + folder + "/" + std::string(sessionId) + ".jsonl";
+}
+
+std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view cwd,
+                                                              std::string_view sessionId) {
+  if (cwd.empty() || !isUsableId(sessionId)) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  const auto path = locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId));
+  if (!path) return std::nullopt;
+  return read(*path);
+}
+
+bool TranscriptTitleReader::transcriptExists(std::string_view cwd, std::string_view sessionId) {
+  if (!isUsableId(sessionId)) return true;
+  std::lock_guard lock(mutex_);
+  return locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId)).has_value();
+}
+
+bool TranscriptTitleReader::isReadable() const {
+  return DirectoryListing::of(*files_, projectsDir_).outcome == DirectoryListing::Outcome::listed;
+}
+
+bool TranscriptTitleReader::deletedInApp(std::string_view projectsDir, std::string_view cwd,
+                                         std::string_view sessionId, FileSystem& files) {
+  if (cwd.empty() || !isUsableId(sessionId)) return false;
+  const std::string expected = transcriptURL(projectsDir, cwd, sessionId);
+  struct stat status {};
+  if (files.stat(expected, &status) == 0) return false;
+  const std::string marker =
+      Files::parentPath(expected) + "/" + std::string(sessionId) + ".desktop-released.json";
+  const auto bytes = Files::read(files, marker, maxMarkerSize);
+  const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
+  return object && JSONObjectReader(*object).lenient("reason", JSONFields::string) == "delete";
+}
+
+bool TranscriptTitleReader::exists(const std::string& path) const {
+  struct stat status {};
+  return files_->stat(path, &status) == 0;
+}
+
+std::optional<std::string> TranscriptTitleReader::locate(const std::string& expected,
+                                                         const std::string& sessionId) {
+  if (exists(expected)) return expected;
+  if (const auto it = found_.find(sessionId); it != found_.end()) {
+    if (exists(it->second)) return it->second;
+    found_.erase(it);
+  }
+  const Instant now = now_();
+  if (const auto it = missedAt_.find(sessionId);
+      it != missedAt_.end() && now - it->second < searchPause)
+    return std::nullopt;
+  for (const auto& folder : projectFolders(now)) {
+    std::string candidate = folder + "/" + sessionId + ".jsonl";
+    if (!exists(candidate)) continue;
+    found_[sessionId] = candidate;
+    missedAt_.erase(sessionId);
+    return candidate;
+  }
+  missedAt_[sessionId] = now;
+  return std::nullopt;
+}
+
+const std::vector<std::string>& TranscriptTitleReader::projectFolders(Instant now) {
+  if (folderList_ && now - folderList_->at < searchPause) return folderList_->folders;
+  // A folder that cannot be listed counts as empty: the search simply fails.
+  std::vector<std::string> folders;
+  for (const auto& entry : DirectoryListing::of(*files_, projectsDir_).entries)
+    folders.push_back(projectsDir_ + "/" + entry.name);
+  folderList_ = FolderList{now, std::move(folders)};
+  return folderList_->folders;
+}
+
+std::optional<TranscriptTitles> TranscriptTitleReader::read(const std::string& path) {
+  struct stat status {};
+  if (files_->stat(path, &status) != 0) {
+    cache_.erase(path);
+    return std::nullopt;
+  }
+  const FileTime mtime = FileTime::modificationOf(status);
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  const auto cached = cache_.find(path);
+  if (cached != cache_.end() && cached->second.mtime == mtime && cached->second.size == size)
+    return cached->second.titles;
+
+  const int fd = files_->open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (cached != cache_.end()) return cached->second.titles;
+    return std::nullopt;
+  }
+  TranscriptTitles titles;
+  Scan first;
+  if (cached != cache_.end() && size >= cached->second.consumed) {
+    titles = cached->second.titles;
+    const std::uint64_t consumed = cached->second.consumed;
+    if (size - consumed <= tailBytes_)
+      first = scan(fd, consumed, size, false, titles);
+    else  // grew by more than a tail: titles in the skipped middle stay unseen
+      first = scan(fd, size - tailBytes_, size, true, titles);
+  } else {
+    const std::uint64_t start = size <= tailBytes_ ? 0 : size - tailBytes_;
+    first = scan(fd, start, size, start != 0, titles);
+    if (!first.foundTitle && size > tailBytes_ && size < fullScanLimit_)
+      scan(fd, 0, size, false, titles);
+  }
+  files_->close(fd);
+  cache_[path] = Seen{mtime, size, first.consumed, titles};
+  return titles;
+}
+
+TranscriptTitleReader::Scan TranscriptTitleReader::scan(int fd, std::uint64_t from,
+                                                        std::uint64_t size, bool dropFirstLine,
+                                                        TranscriptTitles& titles) {
+  const Scan nothing{false, from};
+  if (from >= size) return nothing;
+  // Bounded by the size stat gave, so a file growing meanwhile cannot enlarge the read.
+  const auto data = Files::readAt(*files_, fd, from, size - from);
+  if (!data) return nothing;
+  const std::string_view bytes = *data;
+  const auto lastNewline = bytes.rfind('\n');
+  if (lastNewline == std::string_view::npos) return nothing;
+  std::size_t lineStart = dropFirstLine ? bytes.find('\n') + 1 : 0;
+  bool foundTitle = false;
+  while (lineStart <= lastNewline) {
+    const auto lineEnd = bytes.find('\n', lineStart);
+    const std::string_view line = bytes.substr(lineStart, lineEnd - lineStart);
+    if (line.find(titleMarker) != std::string_view::npos && readTitleLine(line, titles))
+      foundTitle = true;
+    lineStart = lineEnd + 1;
+  }
+  return {foundTitle, from + lastNewline + 1};
+}

@@ -1,0 +1,28 @@
+#include "Hooks/HookLocations.h"
+
+#include <string_view>
+
+#include "Files/Files.h"
+#include "HookRecord.h"
+
+namespace {
+
+std::string markerName(std::string_view backupName) {
+  constexpr std::string_view backupSuffix = ".backup";
+  if (backupName.ends_with(backupSuffix)) backupName.remove_suffix(backupSuffix.size());
+  return std::string(backupName) + ".created";
+}
+
+}  // namespace
+
+HookLocations::HookLocations(const HookTarget& target, const std::string& folder)
+    : supportDir(folder),
+      backup(Files::childPath(folder, target.backupName)),
+      marker(Files::childPath(folder, markerName(target.backupName))),
+      helper(Files::childPath(folder, "corvel-hook")),
+      legacyScript(Files::childPath(folder, "hook.sh")) {
+  for (const std::string_view name :
+       {HookRecord::logName, HookRecord::lockName, std::string_view("hook-events.offset"),
+        std::string_view("hook.sh"), std::string_view("corvel-hook")})
+    hookData.push_back(Files::childPath(folder, name));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Hooks/HookTarget.h"
+
+// The files an installer keeps in the support folder for its target.
+struct HookLocations {
+  HookLocations(const HookTarget& target, const std::string& folder);
+
+  std::string supportDir;
+  std::string backup;
+  // Exists while the settings file counts as created by the app: "<backup stem>.created".
+  std::string marker;
+  std::string helper;
+  // The older script that sessions started before the helper existed still run.
+  std::string legacyScript;
+  // What the helper and the app share, in the order it is deleted.
+  std::vector<std::string> hookData;
+};

@@ -1,0 +1,166 @@
+#include "Store/CorvelStore.h"
+
+#include <utility>
+
+namespace {
+
+constexpr double livenessSaveSpacing = 30.0;
+
+}  // namespace
+
+CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& files)
+    : env_(std::move(env)),
+      executor_(executor),
+      registry_(std::make_shared<Registry>(files, env_.registryURL(), env_.clock)),
+      hookLog_(std::make_shared<HookEventLog>(env_.hookLogURL(), env_.hookOffsetURL().string(),
+                                              files)),
+      actionLog_(std::make_shared<ActionLog>(files, env_.actionLogURL(),
+                                             ActionLog::defaultMaxBytes, env_.home)) {
+  lastSaved_ = registry_->entries();
+  inBackground(
+      Executor::Priority::utility, [hookLog = hookLog_] { hookLog->trim(); return true; },
+      [this](bool) {
+        startTrimPending_ = false;
+        for (auto& waiter : std::exchange(afterStartTrim_, {})) waiter();
+      });
+}
+
+CorvelStore::~CorvelStore() { loopWait_.cancel(); }
+
+std::function<void()> CorvelStore::guarded(std::function<void()> task) {
+  return [alive = std::weak_ptr<bool>(alive_), task = std::move(task)] {
+    if (alive.lock()) task();
+  };
+}
+
+template <typename Work, typename Then>
+void CorvelStore::inBackground(Executor::Priority priority, Work work, Then then) {
+  // The executor outlives the store; the background half sees only captured values and
+  // lock-guarded components, and `then` touches the store on the main thread while it lives.
+  executor_.inBackground(priority, [executor = &executor_, alive = std::weak_ptr<bool>(alive_),
+                                    work = std::move(work), then = std::move(then)]() mutable {
+    auto result = work();
+    executor->onMain([alive, then = std::move(then), result = std::move(result)]() mutable {
+      if (alive.lock()) then(std::move(result));
+    });
+  });
+}
+
+void CorvelStore::start() {
+  if (looping_) return;
+  looping_ = true;
+  loopStep(++loopGeneration_);
+}
+
+void CorvelStore::loopStep(std::uint64_t generation) {
+  tick([this, generation] {
+    if (!looping_ || generation != loopGeneration_) return;
+    loopWait_ = executor_.afterDelay(env_.pollInterval, guarded([this, generation] {
+                                       if (looping_ && generation == loopGeneration_)
+                                         loopStep(generation);
+                                     }));
+  });
+}
+
+void CorvelStore::stop() {
+  looping_ = false;
+  loopWait_.cancel();
+}
+
+void CorvelStore::shutDown() {
+  stop();
+  registry_->close();
+  actionLog_->close();
+  hookLog_->close();
+}
+
+void CorvelStore::resume() {
+  registry_->reopen();
+  actionLog_->reopen();
+  hookLog_->reopen();
+  start();
+}
+
+void CorvelStore::showSample(std::vector<Friend> friendList, std::vector<Friend> past) {
+  friends.set(std::move(friendList));
+  pastFriends.set(std::move(past));
+}
+
+void CorvelStore::tick(Done done) {
+  if (ticking_) {
+    tickRequested_ = true;
+    tickWaiters_.push_back(std::move(done));
+    return;
+  }
+  ticking_ = true;
+  tickRequested_ = false;
+  // The caller that found the store idle arrived first; it completes before the waiters.
+  tickWaiters_.insert(tickWaiters_.begin(), std::move(done));
+  runPasses();
+}
+
+void CorvelStore::runPasses() {
+  runPass([this] {
+    if (tickRequested_) {
+      tickRequested_ = false;
+      runPasses();
+      return;
+    }
+    ticking_ = false;
+    for (auto& waiter : std::exchange(tickWaiters_, {}))
+      if (waiter) waiter();
+  });
+}
+
+void CorvelStore::waitForStartTrim(Done then) {
+  if (startTrimPending_)
+    afterStartTrim_.push_back(std::move(then));
+  else
+    then();
+}
+
+void CorvelStore::runPass(Done finished) {
+  waitForStartTrim([this, finished = std::move(finished)]() mutable {
+    inBackground(
+        Executor::Priority::userInitiated,
+        [hookLog = hookLog_] {
+          // The merges that consume these events build on this frame.
+          return hookLog->readNew();
+        },
+        [this, finished = std::move(finished)](auto) mutable { finishPass(std::move(finished)); });
+  });
+}
+
+void CorvelStore::finishPass(Done finished) {
+  const Instant now = env_.clock();
+  const Entries entries = registry_->entries();
+  if (entries != lastSaved_) {
+    const bool onlyLiveness = withoutLiveness(entries) == withoutLiveness(lastSaved_);
+    if (!onlyLiveness || !lastSaveTime_ || now - *lastSaveTime_ >= livenessSaveSpacing)
+      saveRegistry(now);
+  }
+  const bool allButLivenessOnDisk = withoutLiveness(entries) == withoutLiveness(lastSaved_);
+  if (!allButLivenessOnDisk) {
+    finished();
+    return;
+  }
+  inBackground(
+      Executor::Priority::utility, [hookLog = hookLog_] { hookLog->commit(); return true; },
+      [finished = std::move(finished)](bool) { finished(); });
+}
+
+bool CorvelStore::saveRegistry(Instant now) {
+  const Entries entries = registry_->entries();
+  const auto result = registry_->save();
+  // A closed registry wrote nothing, so nothing counts as on disk.
+  if (result.kind != Registry::SaveResult::Kind::written) return false;
+  lastSaved_ = entries;
+  lastSaveTime_ = now;
+  return true;
+}
+
+CorvelStore::Entries CorvelStore::withoutLiveness(const Entries& entries) {
+  Entries copy = entries;
+  for (auto& [id, entry] : copy) entry.lastSeenAlive = Instant::distantPast();
+  return copy;
+}
