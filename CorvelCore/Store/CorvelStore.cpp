@@ -12,13 +12,17 @@ CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& 
     : env_(std::move(env)),
       executor_(executor),
       registry_(std::make_shared<Registry>(files, env_.registryURL(), env_.clock)),
-      hookLog_(std::make_shared<HookEventLog>(env_.hookLogURL(), env_.hookOffsetURL().string(),
-                                              files)),
-      actionLog_(std::make_shared<ActionLog>(files, env_.actionLogURL(),
-                                             ActionLog::defaultMaxBytes, env_.home)) {
+      hookLog_(
+          std::make_shared<HookEventLog>(env_.hookLogURL(), env_.hookOffsetURL().string(), files)),
+      actionLog_(std::make_shared<ActionLog>(files, env_.actionLogURL(), ActionLog::defaultMaxBytes,
+                                             env_.home)) {
   lastSaved_ = registry_->entries();
   inBackground(
-      Executor::Priority::utility, [hookLog = hookLog_] { hookLog->trim(); return true; },
+      Executor::Priority::utility,
+      [hookLog = hookLog_] {
+        hookLog->trim();
+        return true;
+      },
       [this](bool) {
         startTrimPending_ = false;
         for (auto& waiter : std::exchange(afterStartTrim_, {})) waiter();
@@ -147,7 +151,11 @@ void CorvelStore::finishPass(Done finished) {
     return;
   }
   inBackground(
-      Executor::Priority::utility, [hookLog = hookLog_] { hookLog->commit(); return true; },
+      Executor::Priority::utility,
+      [hookLog = hookLog_] {
+        hookLog->commit();
+        return true;
+      },
       [finished = std::move(finished)](bool) { finished(); });
 }
 

@@ -35,8 +35,7 @@ class CorvelStore {
   using Done = std::function<void()>;
   using Entries = Registry::Entries;
 
-  CorvelStore(CorvelEnvironment env, Executor& executor,
-              FileSystem& files = FileSystem::system());
+  CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& files = FileSystem::system());
   ~CorvelStore();
   CorvelStore(const CorvelStore&) = delete;
   CorvelStore& operator=(const CorvelStore&) = delete;

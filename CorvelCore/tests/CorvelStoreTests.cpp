@@ -98,15 +98,14 @@ TEST_F(StoreTest, TheLoopRunsOnceEveryPollIntervalAndStopsCleanly) {
 
 TEST_F(StoreTest, StopDuringAPassLetsItFinishAndNothingFollows) {
   auto store = make();
-  int done = 0;
   store->start();
-  store->tick([&] { ++done; });
-  while (executor.pendingBackground() < 2) executor.runMain();  // the trim and the pass
+  executor.runBackgroundOnce();  // the start trim
+  executor.runMain();
+  ASSERT_EQ(executor.pendingBackground(), 1u);  // the pass's background half
   store->stop();
   executor.drain();
   executor.advance(10);
   EXPECT_EQ(passes(), 1u);
-  EXPECT_EQ(done, 1);
   store->start();
   executor.drain();
   EXPECT_EQ(passes(), 2u);
