@@ -1,12 +1,12 @@
 #include "CorvelEnvironment.h"
 
 #include <chrono>
-#include <csignal>
 #include <utility>
 
 #include "Commands/ProcessRunner.h"
 #include "Directories.h"
 #include "Process/SystemProcessProbe.h"
+#include "Process/SystemProcessSignalling.h"
 #include "SupportFolder.h"
 
 namespace {
@@ -36,7 +36,8 @@ CorvelEnvironment::CorvelEnvironment(Path sessions, Path jobs, Path support,
       pollInterval(poll),
       rcWaitTimeout(waitTimeout),
       rcWaitInterval(waitInterval),
-      restoreSpacing(spacing) {}
+      restoreSpacing(spacing),
+      signal(std::make_shared<SystemProcessSignalling>()) {}
 
 CorvelEnvironment CorvelEnvironment::live() {
   return live(SupportFolder::passwdHome().value_or(""));
@@ -56,8 +57,4 @@ CorvelEnvironment CorvelEnvironment::live(const std::string& home) {
   environment.codexDir = home + "/.codex";
   environment.home = home;
   return environment;
-}
-
-std::int32_t CorvelEnvironment::systemSignal(std::int32_t pid, std::int32_t signal) {
-  return ::kill(pid, signal);
 }
