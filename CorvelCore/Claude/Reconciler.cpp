@@ -18,10 +18,7 @@ namespace {
 // How many user-perceived characters of a session id Claude Code shows as a stand-in name.
 constexpr std::size_t idPrefixLength = 8;
 
-bool runs(const JobRecord& job) {
-  return std::ranges::find(WakeCoordinator::aliveStates, job.state) !=
-         WakeCoordinator::aliveStates.end();
-}
+bool runs(const JobRecord& job) { return WakeCoordinator::aliveStates.contains(job.state); }
 
 std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnapshot& sessions,
                                                              const ProcessProbing& probe) {
