@@ -144,6 +144,8 @@ void CorvelStore::finishPass(Done finished) {
       saveRegistry(now);
   }
   const bool allButLivenessOnDisk = withoutLiveness(entries) == withoutLiveness(lastSaved_);
+  // Every pass publishes, changed or not: states age with the clock.
+  publish(entries, now);
   if (!allButLivenessOnDisk) {
     finished();
     return;
@@ -155,6 +157,35 @@ void CorvelStore::finishPass(Done finished) {
         return true;
       },
       [finished = std::move(finished)](bool) { finished(); });
+}
+
+void CorvelStore::publish(const Entries& entries, Instant now) {
+  std::optional<std::string> scratchRoot;
+  if (env_.claudeScratchDir) scratchRoot = env_.claudeScratchDir->string();
+  auto result = Publishing::publish({.entries = entries,
+                                     .observations = observations_,
+                                     .lastStates = lastStates_,
+                                     .kindSeen = kindSeen_,
+                                     .projectIDs = projectIDs_,
+                                     .thresholds = thresholds.value(),
+                                     .visibility = visibility.value(),
+                                     .codexSource = codexSource.value(),
+                                     .scratchRoot = scratchRoot,
+                                     .seeded = seeded_,
+                                     .now = now});
+  lastStates_ = std::move(result.states);
+  kindSeen_ = std::move(result.kindSeen);
+  seeded_ = true;
+  friends.set(std::move(result.friends));
+  pastFriends.set(std::move(result.pastFriends));
+  screenedCount.set(result.screenedCount);
+  screenedPastCount.set(result.screenedPastCount);
+  folders.set(std::move(result.folders));
+  // Copied before each call: a callback may reach back into the store and replace itself.
+  for (const auto& transition : result.transitions)
+    if (const auto callback = onTransition) callback(transition.who, transition.state);
+  for (const auto& change : result.stateChanges)
+    if (const auto callback = onStateChange) callback(change.who, change.previous, change.state);
 }
 
 bool CorvelStore::saveRegistry(Instant now) {

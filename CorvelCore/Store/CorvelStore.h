@@ -18,7 +18,10 @@
 #include "Observation/Published.h"
 #include "Session/SessionEntry.h"
 #include "Session/Thresholds.h"
+#include "State/CorvelState.h"
+#include "State/SessionObservation.h"
 #include "Store/ActionLog.h"
+#include "Store/Publishing.h"
 #include "Store/Registry.h"
 #include "Visibility/FolderSummary.h"
 #include "Visibility/SessionVisibility.h"
@@ -48,6 +51,12 @@ class CorvelStore {
   Published<CodexSourceStatus> codexSource{CodexSourceStatus::off};
   Published<std::optional<Instant>> lastCodexHookEventAt;
 
+  // A visible friend that has just entered trouble or needs attention, with its new state.
+  std::function<void(const Friend&, const CorvelState&)> onTransition;
+  // A visible friend whose kind of state changed: the friend, the previous and the new state.
+  std::function<void(const Friend&, const std::optional<CorvelState>&, const CorvelState&)>
+      onStateChange;
+
   void setThresholds(Thresholds value) { thresholds.set(value); }
 
   void start();
@@ -63,6 +72,10 @@ class CorvelStore {
   ActionLog& actionLog() { return *actionLog_; }
   Registry& registry() { return *registry_; }
   const std::shared_ptr<ActionLog>& sharedActionLog() const { return actionLog_; }
+
+  // Resolves every entry's state and publishes the friends, the counts and the folders; then
+  // reports transitions and state changes, never on the store's first publish. Main thread only.
+  void publish(const Entries& entries, Instant now);
 
   // Writes the registry; true, with what was written remembered, on success.
   bool saveRegistry(Instant now);
@@ -98,6 +111,14 @@ class CorvelStore {
   bool ticking_ = false;
   bool tickRequested_ = false;
   std::vector<Done> tickWaiters_;
+
+  // What the last refresh learned about each session.
+  std::map<std::string, SessionObservation> observations_;
+  // Sessions the Claude desktop app lists as project sessions, as of the last refresh.
+  std::set<std::string> projectIDs_;
+  Publishing::States lastStates_;
+  Publishing::KindsSeen kindSeen_;
+  bool seeded_ = false;  // a publish has happened
 
   bool looping_ = false;
   std::uint64_t loopGeneration_ = 0;

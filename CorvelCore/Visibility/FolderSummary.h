@@ -12,5 +12,8 @@ struct FolderSummary {
   bool hidden = false;
   bool parentHidden = false;  // another hidden folder equals or contains it
 
+  // The last component of `path`; "/" for the root.
+  std::string name() const;
+
   bool operator==(const FolderSummary&) const = default;
 };

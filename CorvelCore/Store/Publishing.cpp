@@ -1,0 +1,208 @@
+#include "Store/Publishing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "State/StateResolver.h"
+#include "Visibility/FolderCatalog.h"
+
+namespace Publishing {
+namespace {
+
+using Kind = CorvelState::Kind;
+
+template <typename Map>
+std::optional<typename Map::mapped_type> found(const Map& map, const std::string& key) {
+  const auto it = map.find(key);
+  if (it == map.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> detail(const CorvelState& state,
+                                  const std::optional<SessionObservation>& observation) {
+  switch (state.kind()) {
+    case Kind::trouble:
+    case Kind::needsAttention:
+      return state.text();
+    case Kind::working:
+    case Kind::longRunning:
+      if (observation && observation->job) return observation->job->detail;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A let-go friend without a character of its own still needs one to be drawn.
+CharacterAssignment pastCharacter(const SessionEntry& entry) {
+  if (entry.previousCharacter) return *entry.previousCharacter;
+  if (entry.character) return *entry.character;
+  return CharacterAssignment{CharacterID::pudding, 0};
+}
+
+Friend makeFriend(const SessionEntry& entry, CharacterAssignment character,
+                  const CorvelState& state, std::optional<Instant> since,
+                  const std::optional<SessionObservation>& observation) {
+  return Friend{
+      .id = entry.id,
+      .name = entry.displayName(),
+      .cwd = entry.cwd,
+      .origin = entry.origin,
+      .remoteControl = entry.remoteControl,
+      .character = character,
+      .state = state,
+      .stateSince = since,
+      .detail = detail(state, observation),
+      .jobShortId = entry.jobShortId,
+      .hiddenAt = entry.hidden ? entry.hiddenAt : std::nullopt,
+      .backgroundWork = hasBackgroundWork(state, observation, entry),
+      .provider = entry.provider,
+      .ideBundleId = entry.ideBundleId,
+      .stripOut = entry.stripOut,
+  };
+}
+
+struct Placed {
+  Friend shown;
+  const SessionEntry* entry;
+};
+
+std::vector<Friend> friendsOf(std::vector<Placed> placed, auto before) {
+  std::sort(placed.begin(), placed.end(),
+            [&](const Placed& a, const Placed& b) { return before(a, b); });
+  std::vector<Friend> result;
+  result.reserve(placed.size());
+  for (auto& item : placed) result.push_back(std::move(item.shown));
+  return result;
+}
+
+bool urgentBefore(const Placed& a, const Placed& b) {
+  const int rankA = a.shown.state.urgencyRank();
+  const int rankB = b.shown.state.urgencyRank();
+  if (rankA != rankB) return rankA < rankB;
+  if (a.entry->firstSeen != b.entry->firstSeen) return a.entry->firstSeen < b.entry->firstSeen;
+  return a.entry->id < b.entry->id;
+}
+
+bool recentlyLetGoBefore(const Placed& a, const Placed& b) {
+  const auto hiddenA = a.entry->hiddenAt.value_or(Instant::distantPast());
+  const auto hiddenB = b.entry->hiddenAt.value_or(Instant::distantPast());
+  if (hiddenA != hiddenB) return hiddenA > hiddenB;
+  return a.entry->id < b.entry->id;
+}
+
+}  // namespace
+
+Result publish(const Inputs& in) {
+  Result result;
+  std::vector<Placed> visible;
+  std::vector<Placed> letGo;
+  const auto pastShows = [&](const SessionEntry& entry) {
+    return pastWouldShowIgnoringFolders(entry, in.visibility, in.codexSource, in.projectIDs);
+  };
+
+  for (const auto& [id, entry] : in.entries) {
+    if (entry.movedTo) continue;  // its successor stands for it
+    const bool codex = entry.provider == SessionProvider::codex;
+    if (codex && !entry.codexConfirmed && in.codexSource != CodexSourceStatus::missing) continue;
+
+    const auto observation = found(in.observations, id);
+    const auto previous = found(in.lastStates, id);
+    // A session whose record could not be read keeps its last state.
+    const CorvelState state =
+        observation && observation->sourceUnreadable && previous
+            ? *previous
+            : StateResolver::resolve(entry, observation, in.now, in.thresholds);
+    result.states.insert_or_assign(id, state);
+
+    auto seen = found(in.kindSeen, id);
+    if (!seen || seen->rank != state.urgencyRank()) seen = KindSeen{state.urgencyRank(), in.now};
+    result.kindSeen.insert_or_assign(id, *seen);
+
+    const bool screened =
+        in.visibility.hides(entry.cwd, in.projectIDs.contains(id), entry.provider) ||
+        (codex && in.codexSource == CodexSourceStatus::unreadable);
+    if (screened) {
+      if (entry.hidden && pastShows(entry)) ++result.screenedPastCount;
+      if (!entry.hidden && entry.character) ++result.screenedCount;
+      continue;
+    }
+
+    if (entry.hidden) {
+      letGo.push_back({makeFriend(entry, pastCharacter(entry), state,
+                                  stateSince(state, entry, seen->since), observation),
+                       &entry});
+      continue;
+    }
+    if (!entry.character) continue;
+    Friend shown = makeFriend(entry, *entry.character, state, stateSince(state, entry, seen->since),
+                              observation);
+    if (state.isUrgent() && (!previous || previous->urgencyRank() != state.urgencyRank()))
+      result.transitions.push_back({shown, state});
+    if (previous && previous->kind() != state.kind())
+      result.stateChanges.push_back({shown, *previous, state});
+    visible.push_back({std::move(shown), &entry});
+  }
+
+  // The first publish of the store's life reports nothing: there is nothing to compare with.
+  if (!in.seeded) {
+    result.transitions.clear();
+    result.stateChanges.clear();
+  }
+
+  result.friends = friendsOf(std::move(visible), urgentBefore);
+  result.pastFriends = friendsOf(std::move(letGo), recentlyLetGoBefore);
+  result.folders = FolderCatalog::summaries(in.entries, in.visibility, in.scratchRoot, pastShows);
+  return result;
+}
+
+std::optional<Instant> stateSince(const CorvelState& state, const SessionEntry& entry,
+                                  std::optional<Instant> kindSince) {
+  switch (state.kind()) {
+    case Kind::scheduled:
+    case Kind::done:
+    case Kind::drowsy:
+      return entry.doneSince;
+    case Kind::working:
+    case Kind::longRunning:
+      return entry.workingSince;
+    case Kind::newFriend:
+      return entry.firstSeen;
+    case Kind::asleep:
+    case Kind::deepSleep:
+      return entry.endedAt;
+    case Kind::trouble:
+    case Kind::needsAttention:
+    case Kind::unknown:
+      return kindSince;
+  }
+  return kindSince;
+}
+
+bool pastWouldShowIgnoringFolders(const SessionEntry& entry, const SessionVisibility& visibility,
+                                  CodexSourceStatus codexSource,
+                                  const std::set<std::string>& projectIDs) {
+  if (entry.movedTo) return false;
+  if (entry.provider == SessionProvider::codex && codexSource == CodexSourceStatus::unreadable)
+    return false;
+  return visibility.shows(entry.provider) &&
+         (visibility.showProjectSessions || !projectIDs.contains(entry.id));
+}
+
+bool hasBackgroundWork(const CorvelState& state,
+                       const std::optional<SessionObservation>& observation,
+                       const SessionEntry& entry) {
+  if (!observation || !observation->isAlive || !observation->live) return false;
+  if (state.kind() != Kind::working && state.kind() != Kind::longRunning) return false;
+  const auto tasks = entry.backgroundTasksAtStop;
+  switch (observation->live->status) {
+    case LiveStatus::shell:
+      return !tasks || *tasks != 0;
+    case LiveStatus::idle:
+      return tasks && *tasks >= 1;
+    default:
+      return false;
+  }
+}
+
+}  // namespace Publishing
