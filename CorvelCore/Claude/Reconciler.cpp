@@ -7,9 +7,9 @@
 #include "Characters/CharacterAssigner.h"
 #include "Characters/CharacterID.h"
 #include "Claude/ClaudeMerge.h"
-#include "CodexAncestor.h"
 #include "Graphemes.h"
 #include "Store/WakeCoordinator.h"
+#include "Text/PathDisplay.h"
 #include "Text/Text.h"
 #include "Text/Unicode.h"
 
@@ -166,8 +166,7 @@ bool Reconciler::isPlaceholderRecordName(std::string_view name,
 }
 
 std::string Reconciler::lastComponent(std::string_view path) {
-  std::string component = CodexAncestor::lastComponent(path);
-  return component.empty() ? std::string(path) : component;
+  return PathDisplay::folderName(path);
 }
 
 void Reconciler::assignCharacters(Entries& entries, bool unconfirmedCodex) {
