@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include <utf8proc.h>
-
 #include "Files/Files.h"
 #include "Hooks/TOMLLine.h"
+#include "Text/Text.h"
+#include "Text/Unicode.h"
 #include "Utf8.h"
 
 namespace CodexHookTrust {
@@ -26,32 +26,20 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> labels{{
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool isLineBreak(utf8proc_int32_t scalar) {
-  return (scalar >= 0x0A && scalar <= 0x0D) || scalar == 0x85 || scalar == 0x2028 ||
-         scalar == 0x2029;
-}
-
 // The text's lines without their breaks; a carriage return and line feed make one break.
 std::vector<std::string_view> lines(std::string_view text) {
   std::vector<std::string_view> result;
-  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-  const auto length = static_cast<utf8proc_ssize_t>(text.size());
-  utf8proc_ssize_t start = 0;
-  utf8proc_ssize_t offset = 0;
-  while (offset < length) {
-    utf8proc_int32_t scalar = 0;
-    utf8proc_ssize_t width = utf8proc_iterate(bytes + offset, length - offset, &scalar);
-    const bool valid = width > 0;
-    if (!valid) width = 1;
-    if (valid && isLineBreak(scalar)) {
-      result.push_back(
-          text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
-      if (scalar == '\r' && offset + 1 < length && bytes[offset + 1] == '\n') ++width;
-      start = offset + width;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    auto [scalar, width] = Text::scalarAt(text, at);
+    if (Text::isNewline(scalar)) {
+      result.push_back(text.substr(start, at - start));
+      if (scalar == U'\r' && at + 1 < text.size() && text[at + 1] == '\n') ++width;
+      start = at + width;
     }
-    offset += width;
+    at += width;
   }
-  result.push_back(text.substr(static_cast<std::size_t>(start)));
+  result.push_back(text.substr(start));
   return result;
 }
 

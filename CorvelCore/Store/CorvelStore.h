@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Claude/ClaudeCLI.h"
+#include "Claude/Reconciler.h"
+#include "Claude/TranscriptTitleReader.h"
 #include "Codex/CodexSourceStatus.h"
 #include "Concurrency/Executor.h"
 #include "Environment/CorvelEnvironment.h"
@@ -112,6 +114,10 @@ class CorvelStore {
   std::shared_ptr<Registry> registry_;
   std::shared_ptr<HookEventLog> hookLog_;
   std::shared_ptr<ActionLog> actionLog_;
+  FileSystem& files_;
+  // Present only with a projects folder.
+  std::shared_ptr<TranscriptTitleReader> titleReader_;
+  Reconciler reconciler_;
 
   bool startTrimPending_ = true;
   std::vector<Done> afterStartTrim_;
