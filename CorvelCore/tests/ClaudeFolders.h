@@ -13,8 +13,9 @@
 // A live-session record "<pid>.json" in the sessions folder.
 inline void writeLiveRecord(const std::filesystem::path& sessionsDir, int pid,
                             const std::string& sessionId,
-                            const std::optional<std::string>& bridgeSessionId = std::nullopt) {
-  nlohmann::json record{{"pid", pid}, {"sessionId", sessionId}, {"cwd", "/w"}};
+                            const std::optional<std::string>& bridgeSessionId = std::nullopt,
+                            const std::string& cwd = "/w") {
+  nlohmann::json record{{"pid", pid}, {"sessionId", sessionId}, {"cwd", cwd}};
   if (bridgeSessionId) record["bridgeSessionId"] = *bridgeSessionId;
   std::filesystem::create_directories(sessionsDir);
   writeFile(sessionsDir / (std::to_string(pid) + ".json"), record.dump());

@@ -25,6 +25,15 @@ class StorePerform : public StoreActionTest {
     return entry;
   }
 
+  // A Claude session whose process runs, as its live record in the sessions folder says.
+  SessionEntry running(const std::string& id, SessionOrigin origin, std::int32_t pid) {
+    writeLiveRecord(sessionsDir(), pid, id, std::nullopt, work().string());
+    probe->edit([&](FakeProcessProbe::Tables& tables) { tables.alive.insert(pid); });
+    auto entry = claude(id, origin, true);
+    entry.lastPid = pid;
+    return entry;
+  }
+
   SessionEntry codex(const std::string& thread, SessionOrigin origin) const {
     return SessionEntry{.id = "codex:" + thread,
                         .cwd = work().string(),
@@ -156,45 +165,47 @@ TEST_F(StorePerform, ACreateWithoutAShortIdOrAUsableNameHoldsNoName) {
 }
 
 TEST_F(StorePerform, ASleepingClaudeSessionThatRunsElsewhereIsNotRestarted) {
-  add(claude(terminalId, SessionOrigin::terminal, false));
-  auto job = claude("bg-1", SessionOrigin::background, false);
-  job.jobShortId = "aaaa1111";
-  add(job);
-  add(claude(desktopId, SessionOrigin::desktop, false));
-  add(claude(ideId, SessionOrigin::ide, false));
-  writeLiveRecord(sessionsDir(), 41, terminalId);
-  writeLiveRecord(sessionsDir(), 42, "bg-1");
-  writeLiveRecord(sessionsDir(), 43, desktopId);
-  writeLiveRecord(sessionsDir(), 44, ideId);
-  alive({41, 42, 43, 44});
   int terminals = 0;
   store->onRunInTerminal = [&](const std::string&, const std::string&,
                                std::function<void(std::optional<std::string>)> reply) {
     ++terminals;
     reply(std::nullopt);
   };
+  // Each session is asleep in the registry while a live record says it runs; the refresh after
+  // an action would see it back, so each case brings its own.
+  const auto sleepingButRunning = [&](const std::string& id, SessionOrigin origin, int pid) {
+    auto entry = claude(id, origin, false);
+    entry.jobShortId = "aaaa1111";
+    add(entry);
+    writeLiveRecord(sessionsDir(), pid, id);
+    probe->edit([&](FakeProcessProbe::Tables& tables) { tables.alive.insert(pid); });
+  };
   const auto refused = ActionOutcome::failed(L10n::tr("이미 다른 곳에서 실행 중이에요"));
+
+  sleepingButRunning(terminalId, SessionOrigin::terminal, 41);
   EXPECT_EQ(perform(SessionAction::enter(), terminalId), refused);
   EXPECT_EQ(lastLogLine()[4], "refused(running)");
-  EXPECT_EQ(perform(SessionAction::wake(), terminalId), refused);
+  sleepingButRunning("t-2", SessionOrigin::terminal, 42);
+  EXPECT_EQ(perform(SessionAction::wake(), "t-2"), refused);
+  sleepingButRunning("bg-1", SessionOrigin::background, 43);
   EXPECT_EQ(perform(SessionAction::wake(), "bg-1"), refused);
   EXPECT_EQ(lastLogLine(),
             (Fields{"wake", "background", "bg-1", "cli respawn aaaa1111", "refused(running)"}));
+  sleepingButRunning(desktopId, SessionOrigin::desktop, 44);
   EXPECT_EQ(perform(SessionAction::enter(), desktopId), refused);
   EXPECT_EQ(terminals, 0);
   EXPECT_TRUE(runner->calls().empty()) << "no command ran";
   EXPECT_TRUE(waking().empty());
 
+  sleepingButRunning(ideId, SessionOrigin::ide, 45);
   EXPECT_EQ(perform(SessionAction::enter(), ideId), ActionOutcome::ok());
   EXPECT_EQ(lastLogLine()[3], "openURL");
 }
 
 TEST_F(StorePerform, TheCallbacksAnswerForTheirPlans) {
-  auto focusable = claude("focusable", SessionOrigin::terminal, true);
-  focusable.lastPid = 7;
-  add(focusable);
-  add(claude("unfocusable", SessionOrigin::terminal, true));
-  add(claude(ideId, SessionOrigin::ide, true));
+  add(running("focusable", SessionOrigin::terminal, 7));
+  add(claude("no-job", SessionOrigin::background, false));
+  add(claude(ideId, SessionOrigin::ide, false));
   add(codex("ide-thread", SessionOrigin::ide));
   auto working = codex("app-thread", SessionOrigin::codexApp);
   working.codexPhase = CodexPhase::working;
@@ -230,9 +241,9 @@ TEST_F(StorePerform, TheCallbacksAnswerForTheirPlans) {
   store->onFocusTerminal = [&](std::int32_t, std::function<void(bool)> reply) { reply(false); };
   EXPECT_EQ(perform(SessionAction::enter(), "focusable"), noWindow);
 
-  EXPECT_EQ(perform(SessionAction::enter(), "unfocusable"),
-            ActionOutcome::failed(L10n::tr("터미널 창에서 열려 있어요")));
-  EXPECT_EQ(lastLogLine()[4], "failed: " + L10n::tr("터미널 창에서 열려 있어요"));
+  EXPECT_EQ(perform(SessionAction::enter(), "no-job"),
+            ActionOutcome::failed(L10n::tr("작업 정보를 찾을 수 없어요")));
+  EXPECT_EQ(lastLogLine()[4], "failed: " + L10n::tr("작업 정보를 찾을 수 없어요"));
 
   EXPECT_EQ(perform(SessionAction::sleep(), "codex:app-thread"),
             ActionOutcome::stopElsewhere(L10n::tr("Codex 앱에서 멈춰 주세요")));
