@@ -40,9 +40,9 @@ std::optional<std::string> originText(const std::optional<SessionEntry>& entry) 
   return std::string(toString(entry->origin));
 }
 
-std::string cwdDetail(const std::string& cwd) {
+std::string cwdDetail(FileSystem& files, const std::string& cwd) {
   struct stat status {};
-  return std::string(" cwd=") + (FileSystem::system().stat(cwd, &status) == 0 ? "yes" : "no");
+  return std::string(" cwd=") + (files.stat(cwd, &status) == 0 ? "yes" : "no");
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ bool CorvelStore::observedAlive(const std::string& id,
 }
 
 bool CorvelStore::runsElsewhereNow(const SessionEntry& entry) const {
-  return runsElsewhere(entry, env_.sessionsDir.string(), *env_.probe);
+  return runsElsewhere(entry, env_.sessionsDir.string(), *env_.probe, files_);
 }
 
 bool CorvelStore::codexAppInstalledFor(const std::optional<SessionEntry>& entry) const {
@@ -233,8 +233,8 @@ void CorvelStore::runClaude(const Run& run, const PlannedCommand::Cli& command) 
   // The lookup may wait for the login shell.
   inBackground(
       Priority::userInitiated,
-      [runner = env_.runner, cwd = command.cwd] {
-        std::string detail = cwdDetail(cwd);
+      [runner = env_.runner, files = &files_, cwd = command.cwd] {
+        std::string detail = cwdDetail(*files, cwd);
         if (const auto found = runner->lookup()) detail += " claude=" + *found;
         return detail;
       },
@@ -296,12 +296,12 @@ void CorvelStore::resumeForWeb(const Run& run, const PlannedCommand::ResumeForWe
                   PlanResult{ActionOutcome::failed(L10n::tr("세션을 찾을 수 없어요")), run->step});
   inBackground(
       Priority::userInitiated,
-      [cli = cli_, registry = registry_, jobsDir = env_.jobsDir.string(),
+      [cli = cli_, registry = registry_, jobsDir = env_.jobsDir.string(), files = &files_,
        planned = PlannedCommand::cli(command.args, command.cwd), id = *run->id] {
         auto result = cli->performWithStatus(planned, id);
         const auto* ok = result.outcome.as<ActionOutcome::Ok>();
         if (ok && ok->newShortId)
-          CopyResolver::resolve(*ok->newShortId, id, JobsDirReader(jobsDir), *registry);
+          CopyResolver::resolve(*ok->newShortId, id, JobsDirReader(jobsDir, *files), *registry);
         return result;
       },
       [this, run](ClaudeCLI::Run result) {
@@ -322,7 +322,8 @@ void CorvelStore::watchForLink(const Run& run, std::set<std::string> watched, do
                   PlanResult{ActionOutcome::failed(L10n::tr("깨웠어요. 원격 연결은 아직이에요")),
                              run->step, status});
   std::optional<std::string> link;
-  for (const auto& record : WakeCoordinator::liveRecords(watched, env_.sessionsDir, *env_.probe))
+  for (const auto& record :
+       WakeCoordinator::liveRecords(watched, env_.sessionsDir, *env_.probe, files_))
     if (record.bridgeSessionId) {
       link = RemoteControlURL::from(*record.bridgeSessionId);
       break;

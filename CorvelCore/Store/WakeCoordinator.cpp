@@ -46,7 +46,7 @@ ActionOutcome WakeCoordinator::wake(const SessionEntry& entry, const std::vector
   const ActionOutcome run =
       cli->performWithStatus(PlannedCommand::cli(args, cwd), entry.id).outcome;
   if (run.kind() != ActionOutcome::Kind::ok) return run;
-  const JobsDirReader jobs(jobsDir.string());
+  const JobsDirReader jobs(jobsDir.string(), *files);
   const auto& reported = newShortId(run);
   if (reported) CopyResolver::resolve(*reported, entry.id, jobs, *registry);
   const std::string target = registry->mutate([&](const Registry::Entries& entries) {
@@ -67,14 +67,14 @@ ActionOutcome WakeCoordinator::wake(const SessionEntry& entry, const std::vector
 
   const std::set<std::string> watched{entry.id, target};
   const auto bridgeUp = [&] {
-    const auto records = liveRecords(watched, sessionsDir, *probe);
+    const auto records = liveRecords(watched, sessionsDir, *probe, *files);
     return std::any_of(records.begin(), records.end(), [](const LiveSessionRecord& record) {
       return record.bridgeSessionId.has_value();
     });
   };
   if (cli->waitForRemoteControl(watchedShort, baseline, rcTimeout, rcInterval, bridgeUp))
     return run;
-  if (!liveRecords(watched, sessionsDir, *probe).empty()) return run;
+  if (!liveRecords(watched, sessionsDir, *probe, *files).empty()) return run;
   if (const auto job = jobs.read(watchedShort); job && aliveStates.contains(job->state)) return run;
 
   // The target id comes from a job file that any process of the user can write; like every id
@@ -94,9 +94,9 @@ ActionOutcome WakeCoordinator::wake(const SessionEntry& entry, const std::vector
 
 std::vector<LiveSessionRecord> WakeCoordinator::liveRecords(
     const std::set<std::string>& ids, const std::filesystem::path& sessionsDir,
-    const ProcessProbing& probe) {
+    const ProcessProbing& probe, FileSystem& files) {
   std::vector<LiveSessionRecord> live;
-  for (auto& record : SessionsDirReader(sessionsDir.string()).read().records)
+  for (auto& record : SessionsDirReader(sessionsDir.string(), files).read().records)
     if (ids.contains(record.sessionId) && probe.isAlive(record.pid, record.procStart))
       live.push_back(std::move(record));
   return live;

@@ -9,6 +9,7 @@
 #include "Claude/ClaudeCLI.h"
 #include "Claude/JobState.h"
 #include "Claude/LiveSessionRecord.h"
+#include "Files/FileSystem.h"
 #include "Process/ProcessProbing.h"
 #include "Session/ActionOutcome.h"
 #include "Session/SessionEntry.h"
@@ -29,6 +30,7 @@ struct WakeCoordinator {
   std::shared_ptr<Registry> registry;
   double rcTimeout = 30;  // seconds
   double rcInterval = 2;
+  FileSystem* files = &FileSystem::system();  // for the sessions and jobs folders
 
   // Runs the command, moves the record when the job reports another session, and waits for
   // remote control when the session had it; `allowRetry` permits one reconnecting run after a
@@ -39,5 +41,6 @@ struct WakeCoordinator {
   // The folder's records, in its order, of the given session ids whose process still runs.
   static std::vector<LiveSessionRecord> liveRecords(const std::set<std::string>& ids,
                                                     const std::filesystem::path& sessionsDir,
-                                                    const ProcessProbing& probe);
+                                                    const ProcessProbing& probe,
+                                                    FileSystem& files = FileSystem::system());
 };
