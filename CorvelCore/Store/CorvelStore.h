@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Claude/ProjectSessionIndex.h"
+#include "Claude/ScheduledWakeReader.h"
+#include "Claude/TranscriptTitleReader.h"
 #include "Codex/CodexSourceStatus.h"
+#include "Codex/ReviewerCache.h"
 #include "Concurrency/Executor.h"
 #include "Environment/CorvelEnvironment.h"
 #include "Files/FileSystem.h"
@@ -21,6 +25,7 @@
 #include "State/CorvelState.h"
 #include "State/SessionObservation.h"
 #include "Store/ActionLog.h"
+#include "Store/GoneTracker.h"
 #include "Store/Publishing.h"
 #include "Store/Registry.h"
 #include "Visibility/FolderSummary.h"
@@ -34,6 +39,16 @@ class CorvelStore {
  public:
   using Done = std::function<void()>;
   using Entries = Registry::Entries;
+  using Observations = std::map<std::string, SessionObservation>;
+
+  // One look for sessions whose transcript or thread was deleted: every id examined, and those
+  // of them found missing.
+  struct DeletedCheck {
+    std::set<std::string> checked{};
+    std::set<std::string> missing{};
+
+    bool operator==(const DeletedCheck&) const = default;
+  };
 
   CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& files = FileSystem::system());
   ~CorvelStore();
@@ -81,6 +96,32 @@ class CorvelStore {
   bool saveRegistry(Instant now);
   static Entries withoutLiveness(const Entries& entries);
 
+  // Stores the visibility settings; republishes at once after the first publish, and refreshes
+  // when the change needs files the last pass did not read.
+  void setVisibility(SessionVisibility value);
+  // Drops the wake-ups that are back or overdue and republishes `waking`.
+  void settleWakes(const Entries& entries, Instant now);
+
+  // The background steps of a refresh that the Claude merge leaves out. Each takes the
+  // registry's lock itself, first, and never fails.
+
+  // Sets the scheduled wake-up of each living Claude session that is idle or at its prompt,
+  // from the transcript where its folder says it lies.
+  static void readWakes(Observations& observations, Registry& registry,
+                        const std::string& projectsDir, ScheduledWakeReader& reader);
+  // Ended sessions, not moved to another id, whose transcript (with `titles`) or Codex thread
+  // (with `codexDir`) is gone; nothing when given neither. `keep` spares Claude sessions.
+  static std::optional<DeletedCheck> lookForDeleted(Registry& registry,
+                                                    TranscriptTitleReader* titles,
+                                                    const std::set<std::string>& keep,
+                                                    const std::optional<std::string>& codexDir,
+                                                    FileSystem& files = FileSystem::system());
+  // Ended Claude sessions, not in `keep`, that the Claude desktop app reports as deleted.
+  static std::set<std::string> deletedInClaudeApp(Registry& registry,
+                                                  const std::string& projectsDir,
+                                                  const std::set<std::string>& keep,
+                                                  FileSystem& files = FileSystem::system());
+
  private:
   // Runs `work` off the main thread and hands its result to `then` on the main thread, unless
   // the store is gone by then.
@@ -102,6 +143,10 @@ class CorvelStore {
   std::shared_ptr<Registry> registry_;
   std::shared_ptr<HookEventLog> hookLog_;
   std::shared_ptr<ActionLog> actionLog_;
+  std::shared_ptr<ScheduledWakeReader> wakeReader_;
+  // Present only with the Claude desktop app's sessions folder.
+  std::shared_ptr<ProjectSessionIndex> projectIndex_;
+  GoneTracker goneTracker_;
 
   bool startTrimPending_ = true;
   std::vector<Done> afterStartTrim_;
@@ -116,9 +161,21 @@ class CorvelStore {
   std::map<std::string, SessionObservation> observations_;
   // Sessions the Claude desktop app lists as project sessions, as of the last refresh.
   std::set<std::string> projectIDs_;
+  // When the last deleted-session check ran.
+  std::optional<Instant> lastGoneCheck_;
   Publishing::States lastStates_;
   Publishing::KindsSeen kindSeen_;
   bool seeded_ = false;  // a publish has happened
+
+  // A name given to a session just created as a background job, until that job is seen.
+  struct PendingName {
+    std::string name;
+    Instant until;
+  };
+  // By job short id.
+  std::map<std::string, PendingName> pendingNames_;
+  // Wake deadlines by session id.
+  std::map<std::string, Instant> pendingWake_;
 
   bool looping_ = false;
   std::uint64_t loopGeneration_ = 0;
