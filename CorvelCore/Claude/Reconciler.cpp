@@ -1,11 +1,193 @@
 #include "Reconciler.h"
 
-#include <string>
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
 
+#include "Characters/CharacterAssigner.h"
+#include "Characters/CharacterID.h"
+#include "Claude/ClaudeMerge.h"
+#include "CodexAncestor.h"
+#include "Graphemes.h"
+#include "Store/WakeCoordinator.h"
 #include "Text/Text.h"
 #include "Text/Unicode.h"
+
+namespace {
+
+// How many user-perceived characters of a session id Claude Code shows as a stand-in name.
+constexpr std::size_t idPrefixLength = 8;
+
+bool runs(const JobRecord& job) {
+  return std::ranges::find(WakeCoordinator::aliveStates, job.state) !=
+         WakeCoordinator::aliveStates.end();
+}
+
+std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnapshot& sessions,
+                                                             const ProcessProbing& probe) {
+  std::map<std::string, ClaudeMerge::LiveRecord> live;
+  for (const auto& record : sessions.records) {
+    const bool alive = probe.isAlive(record.pid, record.procStart);
+    const auto [it, inserted] = live.try_emplace(record.sessionId, record, alive);
+    // A dead record gives way to a live one; otherwise the first in folder order stays.
+    if (!inserted && !it->second.alive && alive) it->second = {record, alive};
+  }
+  return live;
+}
+
+std::map<std::string, TranscriptTitles> titlesBySession(
+    const Reconciler::Titles& titles, const Reconciler::Entries& entries,
+    const std::map<std::string, ClaudeMerge::LiveRecord>& live,
+    const std::map<std::string, JobRecord>& jobs) {
+  std::map<std::string, TranscriptTitles> found;
+  for (const auto& id : ClaudeMerge::sessionIds(entries, live, jobs)) {
+    std::string folder;
+    const auto record = live.find(id);
+    const auto entry = entries.find(id);
+    const auto job = jobs.find(id);
+    if (record != live.end() && !record->second.record.cwd.empty())
+      folder = record->second.record.cwd;
+    else if (entry != entries.end())
+      folder = entry->second.cwd;
+    else if (job != jobs.end())
+      folder = job->second.cwd.value_or("");
+    if (auto titlesOfId = titles(folder, id)) found.emplace(id, std::move(*titlesOfId));
+  }
+  return found;
+}
+
+// The app hosting each alive IDE session, asked only where the entry does not already know it
+// for the same process and no look-up for that process failed within the last minute.
+std::map<std::string, std::string> ideAppsBySession(
+    const std::map<std::string, ClaudeMerge::LiveRecord>& live, Registry& registry,
+    const Reconciler& reconciler) {
+  std::set<std::int32_t> idePids;
+  for (const auto& [id, pair] : live)
+    if (pair.alive && pair.record.origin() == SessionOrigin::ide) idePids.insert(pair.record.pid);
+  reconciler.appMisses->keep(idePids);
+  std::map<std::string, std::string> apps;
+  if (idePids.empty()) return apps;
+
+  const Reconciler::Entries entries = registry.entries();
+  const Instant now = reconciler.clock();
+  for (const auto& [id, pair] : live) {
+    const LiveSessionRecord& record = pair.record;
+    if (!pair.alive || record.origin() != SessionOrigin::ide) continue;
+    const auto entry = entries.find(id);
+    if (entry != entries.end() && entry->second.ideBundleId && entry->second.lastPid == record.pid)
+      continue;
+    if (reconciler.appMisses->missedRecently(record.pid, now)) continue;
+    auto app = reconciler.probe->parentAppBundleID(record.pid);
+    // A process that ended meanwhile proves nothing about its app.
+    if (!reconciler.probe->isAlive(record.pid, record.procStart)) continue;
+    if (app)
+      apps.emplace(id, std::move(*app));
+    else
+      reconciler.appMisses->record(record.pid, now);
+  }
+  return apps;
+}
+
+}  // namespace
+
+void Reconciler::AppMisses::keep(const std::set<std::int32_t>& pids) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(misses_, [&](const auto& miss) { return !pids.contains(miss.first); });
+}
+
+bool Reconciler::AppMisses::missedRecently(std::int32_t pid, Instant now) const {
+  std::lock_guard lock(mutex_);
+  const auto it = misses_.find(pid);
+  return it != misses_.end() && now < it->second + retryAfter;
+}
+
+void Reconciler::AppMisses::record(std::int32_t pid, Instant now) {
+  std::lock_guard lock(mutex_);
+  misses_[pid] = now;
+}
+
+Reconciler::Reconciler(std::shared_ptr<ProcessProbing> processProbe, Clock now,
+                       Titles transcriptTitles)
+    : probe(std::move(processProbe)), clock(std::move(now)), titles(std::move(transcriptTitles)) {}
+
+Reconciler::Observations Reconciler::reconcile(Registry& registry, const SessionsSnapshot& sessions,
+                                               const JobsSnapshot& jobs,
+                                               const std::vector<HookEvent>& events) const {
+  ClaudeMerge::Facts facts{.jobsBySession = jobsBySession(jobs.jobs),
+                           .live = liveBySession(sessions, *probe),
+                           .events = events,
+                           .unreadable = {sessions.unreadable.begin(), sessions.unreadable.end()},
+                           .sessionsUnlistable = sessions.folderUnlistable,
+                           .jobsUnlistable = jobs.folderUnlistable};
+  if (titles)
+    facts.titles = titlesBySession(titles, registry.entries(), facts.live, facts.jobsBySession);
+  facts.ideApps = ideAppsBySession(facts.live, registry, *this);
+  // Read before the registry's lock: on this system it reads a file.
+  facts.bootTime = probe->bootTime();
+  return registry.mutate([&](Entries& entries) {
+    auto observations = ClaudeMerge::run(entries, facts, clock());
+    assignCharacters(entries, false);
+    return observations;
+  });
+}
+
+std::map<std::string, JobRecord> Reconciler::jobsBySession(
+    const std::map<std::string, JobRecord>& jobs) {
+  std::vector<const JobRecord*> byShortId;
+  for (const auto& [key, job] : jobs) byShortId.push_back(&job);
+  std::ranges::sort(byShortId, {}, &JobRecord::shortId);
+  std::map<std::string, JobRecord> chosen;
+  for (const JobRecord* job : byShortId) {
+    const auto [it, inserted] = chosen.try_emplace(job->sessionId, *job);
+    if (inserted) continue;
+    const JobRecord& held = it->second;
+    const bool later = job->updatedAt.value_or(Instant::distantPast()) >
+                       held.updatedAt.value_or(Instant::distantPast());
+    if ((runs(*job) && !runs(held)) || (runs(*job) == runs(held) && later)) it->second = *job;
+  }
+  return chosen;
+}
+
+bool Reconciler::isPlaceholderName(std::string_view name, std::string_view id,
+                                   const std::optional<std::string>& shortId) {
+  const std::string trimmed = Text::trimmed(name);
+  if (trimmed.empty() || trimmed == Graphemes::prefix(id, idPrefixLength)) return true;
+  return shortId && trimmed == *shortId;
+}
 
 bool Reconciler::isDesktopPlaceholderName(std::string_view name) {
   const std::string label = Text::lowercased(Text::trimmed(name));
   return label == "local session" || label.starts_with("local session (");
+}
+
+bool Reconciler::isPlaceholderRecordName(std::string_view name,
+                                         const std::optional<SessionOrigin>& origin,
+                                         std::string_view id,
+                                         const std::optional<std::string>& shortId) {
+  if (isPlaceholderName(name, id, shortId)) return true;
+  return origin == SessionOrigin::desktop && isDesktopPlaceholderName(name);
+}
+
+std::string Reconciler::lastComponent(std::string_view path) {
+  std::string component = CodexAncestor::lastComponent(path);
+  return component.empty() ? std::string(path) : component;
+}
+
+void Reconciler::assignCharacters(Entries& entries, bool unconfirmedCodex) {
+  for (auto& [id, entry] : entries) {
+    if (!entry.hidden || !entry.character) continue;
+    entry.previousCharacter = entry.character;
+    entry.character.reset();
+  }
+  std::unordered_set<CharacterAssignment> inUse;
+  for (const auto& [id, entry] : entries)
+    if (entry.character) inUse.insert(*entry.character);
+  for (auto& [id, entry] : entries) {
+    if (entry.hidden || entry.character) continue;
+    if (entry.provider == SessionProvider::codex && !entry.codexConfirmed && !unconfirmedCodex)
+      continue;
+    entry.character =
+        CharacterAssigner::assign(id, inUse, entry.previousCharacter, CharacterID::drawn());
+    inUse.insert(*entry.character);
+  }
 }
