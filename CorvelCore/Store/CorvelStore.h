@@ -50,6 +50,12 @@ class CorvelStore {
     bool operator==(const DeletedCheck&) const = default;
   };
 
+  // What the Codex step learned: an observation per Codex session, and how its source read.
+  struct CodexReading {
+    Observations observations{};
+    CodexSourceStatus status = CodexSourceStatus::missing;
+  };
+
   CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& files = FileSystem::system());
   ~CorvelStore();
   CorvelStore(const CorvelStore&) = delete;
@@ -109,6 +115,14 @@ class CorvelStore {
   // from the transcript where its folder says it lies.
   static void readWakes(Observations& observations, Registry& registry,
                         const std::string& projectsDir, ScheduledWakeReader& reader);
+  // Merges Codex's threads, goals, rollouts and this pass's Codex hook events into the
+  // registry's Codex records, and hands out their characters. The databases are read before
+  // the registry's lock is taken, the rollouts while it is held.
+  static CodexReading reconcileCodex(const std::string& dir, Registry& registry,
+                                     const std::vector<HookEvent>& events,
+                                     const CorvelEnvironment& env,
+                                     CodexRolloutTail::ReviewerCache& reviewers,
+                                     FileSystem& files = FileSystem::system());
   // Ended sessions, not moved to another id, whose transcript (with `titles`) or Codex thread
   // (with `codexDir`) is gone; nothing when given neither. `keep` spares Claude sessions.
   static std::optional<DeletedCheck> lookForDeleted(Registry& registry,

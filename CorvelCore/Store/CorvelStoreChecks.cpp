@@ -1,6 +1,10 @@
 #include <utility>
 #include <vector>
 
+#include "Claude/Reconciler.h"
+#include "Codex/CodexGoalReader.h"
+#include "Codex/CodexReconciler.h"
+#include "Codex/CodexRolloutTail.h"
 #include "Codex/CodexThreadReader.h"
 #include "Store/CorvelStore.h"
 #include "Store/SafeSessionID.h"
@@ -44,6 +48,44 @@ void CorvelStore::readWakes(Observations& observations, Registry& registry,
             ? reader.wake(TranscriptTitleReader::transcriptURL(projectsDir, cwd, id))
             : std::nullopt;
   }
+}
+
+CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Registry& registry,
+                                                      const std::vector<HookEvent>& events,
+                                                      const CorvelEnvironment& env,
+                                                      CodexRolloutTail::ReviewerCache& reviewers,
+                                                      FileSystem& files) {
+  const Instant now = env.clock();
+  const auto open = registry.mutate([](const Entries& entries) {
+    std::set<std::string> ids;
+    for (const auto& [id, entry] : entries)
+      if (entry.provider == SessionProvider::codex && !CodexReconciler::isEnded(entry))
+        ids.insert(entry.nativeId());
+    return ids;
+  });
+  // The recent threads, and those of the sessions still open however old.
+  const auto snapshot =
+      CodexThreadReader(dir, files).read(now - CodexReconciler::recentWindow, open);
+  const auto goals = CodexGoalReader(dir, files).activeThreadIDs();
+  const CodexReconciler::RolloutTask rollout =
+      [&](const CodexThread& thread) -> std::optional<CodexRolloutTail::Task> {
+    if (!thread.rolloutPath) return std::nullopt;
+    return CodexRolloutTail::lastTask(*thread.rolloutPath, dir, files);
+  };
+  const CodexReconciler::RolloutApproval approval =
+      [&](const CodexThread& thread) -> std::optional<CodexRolloutTail::ApprovalCheck> {
+    if (!thread.rolloutPath) return std::nullopt;
+    return CodexRolloutTail::approvalCheck(*thread.rolloutPath, dir, reviewers, files);
+  };
+  const bool missing = snapshot.kind == CodexSnapshot::Kind::missing;
+  auto observations = registry.mutate([&](Entries& entries) {
+    auto result = CodexReconciler::reconcile(entries, snapshot, events, rollout, approval, goals,
+                                             *env.probe, now);
+    // Without a thread database nothing can confirm a Codex session; it still gets drawn.
+    Reconciler::assignCharacters(entries, missing);
+    return result;
+  });
+  return {std::move(observations), CodexReconciler::sourceStatus(snapshot)};
 }
 
 std::optional<CorvelStore::DeletedCheck> CorvelStore::lookForDeleted(
