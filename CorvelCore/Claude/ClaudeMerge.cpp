@@ -302,7 +302,8 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
     const auto existing = entries.find(id);
     const bool isNew = existing == entries.end();
     if (isNew && !s.job && s.live && s.live->record.isScripted()) continue;
-    // A session first seen on such a pass is created by the next one that can tell.
+    // Without the sessions folder nothing tells whether a new session runs; the next pass that
+    // can list it creates the entry, so none is created already ended.
     if (isNew && facts.sessionsUnlistable) continue;
     if (!isNew && factsMissing(existing->second, s, facts)) {
       applyEvents(s.events, existing->second);

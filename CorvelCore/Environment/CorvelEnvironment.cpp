@@ -1,6 +1,5 @@
 #include "CorvelEnvironment.h"
 
-#include <chrono>
 #include <csignal>
 #include <utility>
 
@@ -8,15 +7,11 @@
 #include "Directories.h"
 #include "Process/SystemProcessProbe.h"
 #include "SupportFolder.h"
+#include "Time/SystemClock.h"
 
 namespace {
 
 constexpr double liveRunnerTimeout = 60;
-
-Instant currentTime() {
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return Instant(std::chrono::duration<double>(sinceEpoch).count());
-}
 
 }  // namespace
 
@@ -46,10 +41,11 @@ CorvelEnvironment CorvelEnvironment::live(const std::string& home) {
   const std::string support = SupportFolder::forHome(home);
   // A folder that cannot be made is reported by the readers and writers that use it.
   Directories::create(support, 0700);
-  CorvelEnvironment environment(
-      home + "/.claude/sessions", home + "/.claude/jobs", support, Path(home + "/.claude/projects"),
-      std::make_shared<SystemProcessProbe>(),
-      std::make_shared<ProcessRunner>(std::nullopt, liveRunnerTimeout), currentTime, 2, 30, 2, 5);
+  CorvelEnvironment environment(home + "/.claude/sessions", home + "/.claude/jobs", support,
+                                Path(home + "/.claude/projects"),
+                                std::make_shared<SystemProcessProbe>(),
+                                std::make_shared<ProcessRunner>(std::nullopt, liveRunnerTimeout),
+                                SystemClock::now, 2, 30, 2, 5);
   environment.claudeAppSessionsDir = home + "/.config/Claude/claude-code-sessions";
   environment.claudeScratchDir = home + "/.config/Claude/scratch-workspaces";
   environment.claudeSettingsURL = home + "/.claude/settings.json";

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Store/ClaudePass.h"
+#include "Time/SystemClock.h"
+
 namespace {
 
 constexpr double livenessSaveSpacing = 30.0;
@@ -15,7 +18,14 @@ CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& 
       hookLog_(
           std::make_shared<HookEventLog>(env_.hookLogURL(), env_.hookOffsetURL().string(), files)),
       actionLog_(std::make_shared<ActionLog>(files, env_.actionLogURL(), ActionLog::defaultMaxBytes,
-                                             env_.home)) {
+                                             env_.home)),
+      files_(files),
+      titleReader_(env_.projectsDir
+                       ? std::make_shared<TranscriptTitleReader>(
+                             env_.projectsDir->string(), TranscriptTitleReader::storeTailBytes,
+                             TranscriptTitleReader::storeFullScanLimit, SystemClock::now, files)
+                       : nullptr),
+      reconciler_(env_.probe, env_.clock, ClaudePass::titlesFrom(titleReader_)) {
   lastSaved_ = registry_->entries();
   inBackground(
       Executor::Priority::utility,
@@ -127,11 +137,14 @@ void CorvelStore::runPass(Done finished) {
   waitForStartTrim([this, finished = std::move(finished)]() mutable {
     inBackground(
         Executor::Priority::userInitiated,
-        [hookLog = hookLog_] {
-          // The merges that consume these events build on this frame.
-          return hookLog->readNew();
+        [hookLog = hookLog_, claude = ClaudePass{registry_, reconciler_, env_.sessionsDir.string(),
+                                                 env_.jobsDir.string(), &files_}] {
+          return claude.run(hookLog->readNew());
         },
-        [this, finished = std::move(finished)](auto) mutable { finishPass(std::move(finished)); });
+        [this, finished = std::move(finished)](Reconciler::Observations observations) mutable {
+          observations_ = std::move(observations);
+          finishPass(std::move(finished));
+        });
   });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Claude/ProjectSessionIndex.h"
+#include "Claude/Reconciler.h"
 #include "Claude/ScheduledWakeReader.h"
 #include "Claude/TranscriptTitleReader.h"
 #include "Codex/CodexSourceStatus.h"
@@ -157,6 +158,10 @@ class CorvelStore {
   std::shared_ptr<Registry> registry_;
   std::shared_ptr<HookEventLog> hookLog_;
   std::shared_ptr<ActionLog> actionLog_;
+  FileSystem& files_;
+  // Present only with a projects folder.
+  std::shared_ptr<TranscriptTitleReader> titleReader_;
+  Reconciler reconciler_;
   std::shared_ptr<ScheduledWakeReader> wakeReader_;
   // Present only with the Claude desktop app's sessions folder.
   std::shared_ptr<ProjectSessionIndex> projectIndex_;

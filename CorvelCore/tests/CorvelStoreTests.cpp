@@ -17,9 +17,13 @@ namespace {
 
 using Priority = Executor::Priority;
 
+// Ended, so that the Claude merge of each pass leaves it alone.
 SessionEntry entry(const std::string& id, double seen = 1700000000) {
-  return SessionEntry{
-      .id = id, .name = id, .firstSeen = Instant(seen), .lastSeenAlive = Instant(seen)};
+  return SessionEntry{.id = id,
+                      .name = id,
+                      .firstSeen = Instant(seen),
+                      .lastSeenAlive = Instant(seen),
+                      .endedAt = Instant(seen)};
 }
 
 class StoreTest : public ::testing::Test {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Claude/Reconciler.h"
+#include "Claude/TranscriptTitleReader.h"
+#include "Files/FileSystem.h"
+#include "HookEvents/HookEvent.h"
+#include "Store/Registry.h"
+
+// The Claude half of a refresh pass's background work. Holds only values and lock-guarded
+// components, so a copy can leave the main thread.
+struct ClaudePass {
+  std::shared_ptr<Registry> registry;
+  Reconciler reconciler;
+  std::string sessionsDir;
+  std::string jobsDir;
+  FileSystem* files;
+
+  // Reads Claude Code's sessions and jobs folders and merges them, with the Claude events among
+  // `events`, into the registry.
+  Reconciler::Observations run(const std::vector<HookEvent>& events) const;
+
+  // The reconciler's titles function over a title reader; empty without one.
+  static Reconciler::Titles titlesFrom(std::shared_ptr<TranscriptTitleReader> reader);
+};
