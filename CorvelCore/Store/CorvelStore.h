@@ -26,6 +26,7 @@
 #include "State/CorvelState.h"
 #include "State/SessionObservation.h"
 #include "Store/ActionLog.h"
+#include "Store/ClaudePass.h"
 #include "Store/GoneTracker.h"
 #include "Store/Publishing.h"
 #include "Store/Registry.h"
@@ -41,6 +42,9 @@ class CorvelStore {
   using Done = std::function<void()>;
   using Entries = Registry::Entries;
   using Observations = std::map<std::string, SessionObservation>;
+
+  // The least time between two looks for deleted transcripts and threads.
+  static constexpr double goneCheckInterval = 30;
 
   // One look for sessions whose transcript or thread was deleted: every id examined, and those
   // of them found missing.
@@ -145,9 +149,41 @@ class CorvelStore {
   // Wraps a main-thread task so it does nothing once the store is destroyed.
   std::function<void()> guarded(std::function<void()> task);
 
+  // What a pass hands its background half: values and lock-guarded components only, each
+  // present only when the visibility and the deleted-check spacing call for it.
+  struct PassSources {
+    std::shared_ptr<HookEventLog> hookLog;
+    std::shared_ptr<Registry> registry;
+    std::shared_ptr<ScheduledWakeReader> wakeReader;
+    bool claudeShown = false;
+    ClaudePass claude;
+    std::shared_ptr<ProjectSessionIndex> projectIndex;
+    std::optional<std::string> codexDir;
+    Observations earlier;
+    std::shared_ptr<TranscriptTitleReader> goneTitles;
+    std::optional<std::string> goneCodexDir;
+    std::optional<std::string> projectsDir;
+    CorvelEnvironment env;
+    std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers;
+    FileSystem* files;
+  };
+  // What the background half of a pass found.
+  struct PassReading {
+    bool claudeShown = false;
+    Observations observations{};
+    std::optional<std::set<std::string>> projectIDs{};  // absent without a project index
+    std::optional<CodexSourceStatus> codexStatus{};     // absent while Codex is hidden
+    std::optional<Instant> newestCodexEvent{};
+    std::optional<DeletedCheck> deletedCheck{};
+    std::set<std::string> deletedInApp{};
+  };
+
   void runPasses();
   void runPass(Done finished);
-  void finishPass(Done finished);
+  PassSources capturePass();
+  static PassReading readSources(const PassSources& sources);
+  void mergePass(PassReading reading, Done finished);
+  void finishPass(const Entries& entries, Instant now, Done finished);
   void waitForStartTrim(Done then);
   void loopStep(std::uint64_t generation);
 
@@ -165,6 +201,7 @@ class CorvelStore {
   std::shared_ptr<ScheduledWakeReader> wakeReader_;
   // Present only with the Claude desktop app's sessions folder.
   std::shared_ptr<ProjectSessionIndex> projectIndex_;
+  std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers_;
   GoneTracker goneTracker_;
 
   bool startTrimPending_ = true;
