@@ -30,6 +30,7 @@
 #include "Store/GoneTracker.h"
 #include "Store/Publishing.h"
 #include "Store/Registry.h"
+#include "Store/RegistryUpkeep.h"
 #include "Visibility/FolderSummary.h"
 #include "Visibility/SessionVisibility.h"
 
@@ -96,6 +97,8 @@ class CorvelStore {
   void showSample(std::vector<Friend> friendList, std::vector<Friend> past);
 
   ActionLog& actionLog() { return *actionLog_; }
+  // What the last refresh learned about each session.
+  const Observations& observations() const { return observations_; }
   Registry& registry() { return *registry_; }
   const std::shared_ptr<ActionLog>& sharedActionLog() const { return actionLog_; }
 
@@ -223,13 +226,8 @@ class CorvelStore {
   Publishing::KindsSeen kindSeen_;
   bool seeded_ = false;  // a publish has happened
 
-  // A name given to a session just created as a background job, until that job is seen.
-  struct PendingName {
-    std::string name;
-    Instant until;
-  };
-  // By job short id.
-  std::map<std::string, PendingName> pendingNames_;
+  // Names given to sessions just created as background jobs, by job short id.
+  RegistryUpkeep::HeldNames pendingNames_;
   // Wake deadlines by session id.
   std::map<std::string, Instant> pendingWake_;
 

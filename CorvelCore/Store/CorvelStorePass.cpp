@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "Store/CorvelStore.h"
@@ -128,9 +127,7 @@ void CorvelStore::mergePass(PassReading reading, Done finished) {
 
   const Instant now = env_.clock();
   const Thresholds limits = thresholds.value();
-  std::erase_if(pendingNames_, [&](const auto& held) { return held.second.until <= now; });
-  std::map<std::string, std::string> heldNames;
-  for (const auto& [shortId, held] : pendingNames_) heldNames.emplace(shortId, held.name);
+  const auto heldNames = RegistryUpkeep::namesStillHeld(pendingNames_, now);
 
   std::set<std::string> gone;
   if (reading.deletedCheck)

@@ -4,6 +4,13 @@
 
 namespace RegistryUpkeep {
 
+std::map<std::string, std::string> namesStillHeld(HeldNames& held, Instant now) {
+  std::erase_if(held, [&](const auto& item) { return item.second.until <= now; });
+  std::map<std::string, std::string> names;
+  for (const auto& [shortId, name] : held) names.emplace(shortId, name.name);
+  return names;
+}
+
 std::set<std::string> apply(Entries& entries, const std::set<std::string>& gone, Instant now,
                             const Thresholds& thresholds,
                             const std::map<std::string, std::string>& heldNames) {

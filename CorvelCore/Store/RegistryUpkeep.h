@@ -14,6 +14,20 @@ namespace RegistryUpkeep {
 
 using Entries = std::map<std::string, SessionEntry>;
 
+// A name given to a session just created as a background job, held until a record with that
+// job short id appears or the time is up.
+struct HeldName {
+  std::string name;
+  Instant until;
+
+  bool operator==(const HeldName&) const = default;
+};
+// By job short id.
+using HeldNames = std::map<std::string, HeldName>;
+
+// Forgets the held names whose time is up at `now`; gives the others' names by short id.
+std::map<std::string, std::string> namesStillHeld(HeldNames& held, Instant now);
+
 // Removes the gone sessions that no record names as its successor, auto-hides the long-ended
 // ones and gives each record whose job short id has a held name that name. Returns the short
 // ids whose names were used.

@@ -67,4 +67,12 @@ TEST(RegistryUpkeep, ARemovedRecordUsesNoName) {
   EXPECT_TRUE(entries.empty());
 }
 
+TEST(RegistryUpkeep, AHeldNameIsForgottenOnceItsTimeIsNotLaterThanNow) {
+  RegistryUpkeep::HeldNames held{{"early", {"Early", Instant(99)}},
+                                 {"now", {"Now", Instant(100)}},
+                                 {"later", {"Later", Instant(100.5)}}};
+  EXPECT_EQ(RegistryUpkeep::namesStillHeld(held, Instant(100)), (Names{{"later", "Later"}}));
+  EXPECT_EQ(held, (RegistryUpkeep::HeldNames{{"later", {"Later", Instant(100.5)}}}));
+}
+
 }  // namespace
