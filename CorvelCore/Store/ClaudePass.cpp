@@ -5,13 +5,15 @@
 #include "Claude/JobsDirReader.h"
 #include "Claude/SessionsDirReader.h"
 
-Reconciler::Observations ClaudePass::run(const std::vector<HookEvent>& events) const {
+ClaudePass::Reading ClaudePass::run(const std::vector<HookEvent>& events) const {
   std::vector<HookEvent> claudeEvents;
   for (const auto& event : events)
     if (event.provider == SessionProvider::claude) claudeEvents.push_back(event);
   const auto sessions = SessionsDirReader(sessionsDir, *files).read();
   const auto jobs = JobsDirReader(jobsDir, *files).read();
-  return reconciler.reconcile(*registry, sessions, jobs, claudeEvents);
+  Reading reading{.observations = reconciler.reconcile(*registry, sessions, jobs, claudeEvents)};
+  for (const auto& [sessionId, job] : jobs.jobs) reading.jobSessions.insert(sessionId);
+  return reading;
 }
 
 Reconciler::Titles ClaudePass::titlesFrom(std::shared_ptr<TranscriptTitleReader> reader) {

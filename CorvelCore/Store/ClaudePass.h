@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,15 @@ struct ClaudePass {
   std::string jobsDir;
   FileSystem* files;
 
+  struct Reading {
+    Reconciler::Observations observations{};
+    // The session ids of every background job read: never reported as deleted.
+    std::set<std::string> jobSessions{};
+  };
+
   // Reads Claude Code's sessions and jobs folders and merges them, with the Claude events among
   // `events`, into the registry.
-  Reconciler::Observations run(const std::vector<HookEvent>& events) const;
+  Reading run(const std::vector<HookEvent>& events) const;
 
   // The reconciler's titles function over a title reader; empty without one.
   static Reconciler::Titles titlesFrom(std::shared_ptr<TranscriptTitleReader> reader);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double livenessSaveSpacing = 30.0;
+constexpr double projectRescanInterval = 10;
 
 }  // namespace
 
@@ -25,7 +26,14 @@ CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& 
                              env_.projectsDir->string(), TranscriptTitleReader::storeTailBytes,
                              TranscriptTitleReader::storeFullScanLimit, SystemClock::now, files)
                        : nullptr),
-      reconciler_(env_.probe, env_.clock, ClaudePass::titlesFrom(titleReader_)) {
+      reconciler_(env_.probe, env_.clock, ClaudePass::titlesFrom(titleReader_)),
+      wakeReader_(std::make_shared<ScheduledWakeReader>(files)),
+      projectIndex_(env_.claudeAppSessionsDir
+                        ? std::make_shared<ProjectSessionIndex>(
+                              ProjectSessionReader(env_.claudeAppSessionsDir->string(), files),
+                              projectRescanInterval)
+                        : nullptr),
+      reviewers_(std::make_shared<CodexRolloutTail::ReviewerCache>()) {
   lastSaved_ = registry_->entries();
   inBackground(
       Executor::Priority::utility,
@@ -124,20 +132,14 @@ void CorvelStore::runPass(Done finished) {
   waitForStartTrim([this, finished = std::move(finished)]() mutable {
     inBackground(
         Executor::Priority::userInitiated,
-        [hookLog = hookLog_, claude = ClaudePass{registry_, reconciler_, env_.sessionsDir.string(),
-                                                 env_.jobsDir.string(), &files_}] {
-          return claude.run(hookLog->readNew());
-        },
-        [this, finished = std::move(finished)](Reconciler::Observations observations) mutable {
-          observations_ = std::move(observations);
-          finishPass(std::move(finished));
+        [sources = capturePass()] { return readSources(sources); },
+        [this, finished = std::move(finished)](PassReading reading) mutable {
+          mergePass(std::move(reading), std::move(finished));
         });
   });
 }
 
-void CorvelStore::finishPass(Done finished) {
-  const Instant now = env_.clock();
-  const Entries entries = registry_->entries();
+void CorvelStore::finishPass(const Entries& entries, Instant now, Done finished) {
   if (entries != lastSaved_) {
     const bool onlyLiveness = withoutLiveness(entries) == withoutLiveness(lastSaved_);
     if (!onlyLiveness || !lastSaveTime_ || now - *lastSaveTime_ >= livenessSaveSpacing)

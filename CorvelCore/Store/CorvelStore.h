@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "Claude/ClaudeCLI.h"
+#include "Claude/ProjectSessionIndex.h"
 #include "Claude/Reconciler.h"
+#include "Claude/ScheduledWakeReader.h"
 #include "Claude/TranscriptTitleReader.h"
 #include "Codex/CodexSourceStatus.h"
+#include "Codex/ReviewerCache.h"
 #include "Concurrency/Executor.h"
 #include "Environment/CorvelEnvironment.h"
 #include "Files/FileSystem.h"
@@ -31,10 +34,13 @@
 #include "State/CorvelState.h"
 #include "State/SessionObservation.h"
 #include "Store/ActionLog.h"
+#include "Store/ClaudePass.h"
+#include "Store/GoneTracker.h"
 #include "Store/LetGo.h"
 #include "Store/Publishing.h"
 #include "Store/RecoveryPlanner.h"
 #include "Store/Registry.h"
+#include "Store/RegistryUpkeep.h"
 #include "Visibility/FolderSummary.h"
 #include "Visibility/SessionVisibility.h"
 
@@ -46,6 +52,25 @@ class CorvelStore {
  public:
   using Done = std::function<void()>;
   using Entries = Registry::Entries;
+  using Observations = std::map<std::string, SessionObservation>;
+
+  // The least time between two looks for deleted transcripts and threads.
+  static constexpr double goneCheckInterval = 30;
+
+  // One look for sessions whose transcript or thread was deleted: every id examined, and those
+  // of them found missing.
+  struct DeletedCheck {
+    std::set<std::string> checked{};
+    std::set<std::string> missing{};
+
+    bool operator==(const DeletedCheck&) const = default;
+  };
+
+  // What the Codex step learned: an observation per Codex session, and how its source read.
+  struct CodexReading {
+    Observations observations{};
+    CodexSourceStatus status = CodexSourceStatus::missing;
+  };
 
   CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& files = FileSystem::system());
   ~CorvelStore();
@@ -82,6 +107,8 @@ class CorvelStore {
   void showSample(std::vector<Friend> friendList, std::vector<Friend> past);
 
   ActionLog& actionLog() { return *actionLog_; }
+  // What the last refresh learned about each session.
+  const Observations& observations() const { return observations_; }
   Registry& registry() { return *registry_; }
   const std::shared_ptr<ActionLog>& sharedActionLog() const { return actionLog_; }
 
@@ -93,6 +120,40 @@ class CorvelStore {
   bool saveRegistry(Instant now);
   static Entries withoutLiveness(const Entries& entries);
 
+  // Stores the visibility settings; republishes at once after the first publish, and refreshes
+  // when the change needs files the last pass did not read.
+  void setVisibility(SessionVisibility value);
+  // Drops the wake-ups that are back or overdue and republishes `waking`.
+  void settleWakes(const Entries& entries, Instant now);
+
+  // The background steps of a refresh that the Claude merge leaves out. Each takes the
+  // registry's lock itself, first, and never fails.
+
+  // Sets the scheduled wake-up of each living Claude session that is idle or at its prompt,
+  // from the transcript where its folder says it lies.
+  static void readWakes(Observations& observations, Registry& registry,
+                        const std::string& projectsDir, ScheduledWakeReader& reader);
+  // Merges Codex's threads, goals, rollouts and this pass's Codex hook events into the
+  // registry's Codex records, and hands out their characters. The databases are read before
+  // the registry's lock is taken, the rollouts while it is held.
+  static CodexReading reconcileCodex(const std::string& dir, Registry& registry,
+                                     const std::vector<HookEvent>& events,
+                                     const CorvelEnvironment& env,
+                                     CodexRolloutTail::ReviewerCache& reviewers,
+                                     FileSystem& files = FileSystem::system());
+  // Ended sessions, not moved to another id, whose transcript (with `titles`) or Codex thread
+  // (with `codexDir`) is gone; nothing when given neither. `keep` spares Claude sessions.
+  static std::optional<DeletedCheck> lookForDeleted(Registry& registry,
+                                                    TranscriptTitleReader* titles,
+                                                    const std::set<std::string>& keep,
+                                                    const std::optional<std::string>& codexDir,
+                                                    FileSystem& files = FileSystem::system());
+  // Ended Claude sessions, not in `keep`, that the Claude desktop app reports as deleted.
+  static std::set<std::string> deletedInClaudeApp(Registry& registry,
+                                                  const std::string& projectsDir,
+                                                  const std::set<std::string>& keep,
+                                                  FileSystem& files = FileSystem::system());
+
  private:
   // Runs `work` off the main thread and hands its result to `then` on the main thread, unless
   // the store is gone by then.
@@ -101,9 +162,41 @@ class CorvelStore {
   // Wraps a main-thread task so it does nothing once the store is destroyed.
   std::function<void()> guarded(std::function<void()> task);
 
+  // What a pass hands its background half: values and lock-guarded components only, each
+  // present only when the visibility and the deleted-check spacing call for it.
+  struct PassSources {
+    std::shared_ptr<HookEventLog> hookLog;
+    std::shared_ptr<Registry> registry;
+    std::shared_ptr<ScheduledWakeReader> wakeReader;
+    bool claudeShown = false;
+    ClaudePass claude;
+    std::shared_ptr<ProjectSessionIndex> projectIndex;
+    std::optional<std::string> codexDir;
+    Observations earlier;
+    std::shared_ptr<TranscriptTitleReader> goneTitles;
+    std::optional<std::string> goneCodexDir;
+    std::optional<std::string> projectsDir;
+    CorvelEnvironment env;
+    std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers;
+    FileSystem* files;
+  };
+  // What the background half of a pass found.
+  struct PassReading {
+    bool claudeShown = false;
+    Observations observations{};
+    std::optional<std::set<std::string>> projectIDs{};  // absent without a project index
+    std::optional<CodexSourceStatus> codexStatus{};     // absent while Codex is hidden
+    std::optional<Instant> newestCodexEvent{};
+    std::optional<DeletedCheck> deletedCheck{};
+    std::set<std::string> deletedInApp{};
+  };
+
   void runPasses();
   void runPass(Done finished);
-  void finishPass(Done finished);
+  PassSources capturePass();
+  static PassReading readSources(const PassSources& sources);
+  void mergePass(PassReading reading, Done finished);
+  void finishPass(const Entries& entries, Instant now, Done finished);
   void waitForStartTrim(Done then);
   void loopStep(std::uint64_t generation);
 
@@ -118,6 +211,11 @@ class CorvelStore {
   // Present only with a projects folder.
   std::shared_ptr<TranscriptTitleReader> titleReader_;
   Reconciler reconciler_;
+  std::shared_ptr<ScheduledWakeReader> wakeReader_;
+  // Present only with the Claude desktop app's sessions folder.
+  std::shared_ptr<ProjectSessionIndex> projectIndex_;
+  std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers_;
+  GoneTracker goneTracker_;
 
   bool startTrimPending_ = true;
   std::vector<Done> afterStartTrim_;
@@ -132,9 +230,16 @@ class CorvelStore {
   std::map<std::string, SessionObservation> observations_;
   // Sessions the Claude desktop app lists as project sessions, as of the last refresh.
   std::set<std::string> projectIDs_;
+  // When the last deleted-session check ran.
+  std::optional<Instant> lastGoneCheck_;
   Publishing::States lastStates_;
   Publishing::KindsSeen kindSeen_;
   bool seeded_ = false;  // a publish has happened
+
+  // Names given to sessions just created as background jobs, by job short id.
+  RegistryUpkeep::HeldNames pendingNames_;
+  // Wake deadlines by session id.
+  std::map<std::string, Instant> pendingWake_;
 
   bool looping_ = false;
   std::uint64_t loopGeneration_ = 0;
@@ -196,12 +301,6 @@ class CorvelStore {
                Reply<RecoveryPlanner::Outcomes> done);
 
  private:
-  // A name given to a session created as a background job, until the job is seen.
-  struct HeldName {
-    std::string name;
-    Instant until;
-    bool operator==(const HeldName&) const = default;
-  };
   // What running a plan gave: the outcome, the log's step, the command's exit status, and a
   // logged result that replaces the outcome's description.
   struct PlanResult {
@@ -248,8 +347,6 @@ class CorvelStore {
       std::make_shared<ClaudeCLI>(env_.runner, ClaudeCLI::steadySleeper(), env_.home);
   std::set<std::string> inFlight_;
   std::map<std::string, bool> planStartsProcess_;
-  std::map<std::string, Instant> pendingWake_;
-  std::map<std::string, HeldName> pendingNames_;
 };
 
 template <typename Work, typename Then>

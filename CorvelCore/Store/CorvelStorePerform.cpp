@@ -410,8 +410,8 @@ void CorvelStore::finish(const Run& run, PlanResult result) {
     if (wakes && startedProcess && run->id) markWaking(*run->id, now);
     if (run->action.kind() == ActionKind::create && ok->newShortId) {
       if (auto name = SessionEntry::cleanCustomName(run->action.name()))
-        pendingNames_.insert_or_assign(*ok->newShortId,
-                                       HeldName{std::move(*name), now + nameHoldWindow});
+        pendingNames_.insert_or_assign(
+            *ok->newShortId, RegistryUpkeep::HeldName{std::move(*name), now + nameHoldWindow});
     }
   }
   tick([this, run, outcome = std::move(result.outcome)] {

@@ -388,7 +388,7 @@ TEST_F(StoreWebResume, ALinkThatAppearsIsOpenedAtTheNextLook) {
   EXPECT_EQ(**result, ActionOutcome::ok());
   EXPECT_EQ(links, std::vector<std::string>{"https://claude.ai/code/session_01abc"});
   EXPECT_EQ(lastLogLine()[4], "ok exit=0");
-  EXPECT_EQ(waking(), std::set<std::string>{desktopId});
+  EXPECT_TRUE(waking().empty()) << "the refresh after the action saw its live record";
 }
 
 TEST_F(StoreWebResume, AMovedSessionIsWatchedUnderItsNewIdAndARefusedLinkFails) {
