@@ -7,9 +7,9 @@
 #include "Characters/CharacterAssigner.h"
 #include "Characters/CharacterID.h"
 #include "Claude/ClaudeMerge.h"
-#include "CodexAncestor.h"
 #include "Graphemes.h"
 #include "Store/WakeCoordinator.h"
+#include "Text/PathDisplay.h"
 #include "Text/Text.h"
 #include "Text/Unicode.h"
 
@@ -18,10 +18,7 @@ namespace {
 // How many user-perceived characters of a session id Claude Code shows as a stand-in name.
 constexpr std::size_t idPrefixLength = 8;
 
-bool runs(const JobRecord& job) {
-  return std::ranges::find(WakeCoordinator::aliveStates, job.state) !=
-         WakeCoordinator::aliveStates.end();
-}
+bool runs(const JobRecord& job) { return WakeCoordinator::aliveStates.contains(job.state); }
 
 std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnapshot& sessions,
                                                              const ProcessProbing& probe) {
@@ -169,8 +166,7 @@ bool Reconciler::isPlaceholderRecordName(std::string_view name,
 }
 
 std::string Reconciler::lastComponent(std::string_view path) {
-  std::string component = CodexAncestor::lastComponent(path);
-  return component.empty() ? std::string(path) : component;
+  return PathDisplay::folderName(path);
 }
 
 void Reconciler::assignCharacters(Entries& entries, bool unconfirmedCodex) {

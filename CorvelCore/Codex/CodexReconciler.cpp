@@ -8,6 +8,7 @@
 
 #include "CodexAncestor.h"
 #include "Session/SessionProvider.h"
+#include "Text/PathDisplay.h"
 
 namespace CodexReconciler {
 namespace {
@@ -123,11 +124,6 @@ void apply(const HookEvent& event, Records& records, Instant now) {
   }
 }
 
-std::string folderName(const std::string& cwd) {
-  std::string last = CodexAncestor::lastComponent(cwd);
-  return last.empty() ? cwd : last;
-}
-
 // Hook signals say more than the files; the rollout only settles what they left open.
 void followRolloutAfterSignals(SessionEntry& entry, const CodexThread& thread,
                                const RolloutTask& rollout) {
@@ -185,7 +181,7 @@ void merge(const CodexThread& thread, const std::string& key, Records& records,
     entry.name = *thread.name;
     entry.nameDerived = false;
   } else if (entry.nameDerived && !thread.cwd.empty()) {
-    entry.name = folderName(thread.cwd);
+    entry.name = PathDisplay::folderName(thread.cwd);
   }
   if (!thread.cwd.empty()) entry.cwd = thread.cwd;
   entry.origin = thread.surface.origin();

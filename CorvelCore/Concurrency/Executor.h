@@ -29,4 +29,6 @@ class Executor {
   virtual void inBackground(Priority priority, Task task) = 0;
   // The task runs on the main thread `seconds` from now unless the returned handle is cancelled.
   virtual Cancellation afterDelay(double seconds, Task task) = 0;
+  // Seconds on the monotonic clock that `afterDelay` counts in; only differences mean anything.
+  virtual double monotonicNow() const = 0;
 };

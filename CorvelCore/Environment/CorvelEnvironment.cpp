@@ -1,11 +1,11 @@
 #include "CorvelEnvironment.h"
 
-#include <csignal>
 #include <utility>
 
 #include "Commands/ProcessRunner.h"
 #include "Directories.h"
 #include "Process/SystemProcessProbe.h"
+#include "Process/SystemProcessSignalling.h"
 #include "SupportFolder.h"
 #include "Time/SystemClock.h"
 
@@ -31,7 +31,8 @@ CorvelEnvironment::CorvelEnvironment(Path sessions, Path jobs, Path support,
       pollInterval(poll),
       rcWaitTimeout(waitTimeout),
       rcWaitInterval(waitInterval),
-      restoreSpacing(spacing) {}
+      restoreSpacing(spacing),
+      signal(std::make_shared<SystemProcessSignalling>()) {}
 
 CorvelEnvironment CorvelEnvironment::live() {
   return live(SupportFolder::passwdHome().value_or(""));
@@ -52,8 +53,4 @@ CorvelEnvironment CorvelEnvironment::live(const std::string& home) {
   environment.codexDir = home + "/.codex";
   environment.home = home;
   return environment;
-}
-
-std::int32_t CorvelEnvironment::systemSignal(std::int32_t pid, std::int32_t signal) {
-  return ::kill(pid, signal);
 }

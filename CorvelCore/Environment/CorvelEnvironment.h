@@ -9,6 +9,7 @@
 
 #include "Commands/CommandRunning.h"
 #include "Process/ProcessProbing.h"
+#include "Process/ProcessSignalling.h"
 #include "Time/Instant.h"
 
 // Everything outside the process that the store and the app are built from. The live one
@@ -16,7 +17,6 @@
 struct CorvelEnvironment {
   using Path = std::filesystem::path;
   using Clock = std::function<Instant()>;
-  using Signal = std::function<std::int32_t(std::int32_t pid, std::int32_t signal)>;
 
   Path sessionsDir;                 // Claude Code's live-session records
   Path jobsDir;                     // Claude Code's background jobs
@@ -35,8 +35,8 @@ struct CorvelEnvironment {
   std::optional<Path> claudeScratchDir;      // the Claude desktop app's scratch folders
   std::optional<Path> claudeSettingsURL;     // Claude Code's settings, which hold the hooks
   std::optional<Path> codexDir;
-  std::optional<Path> hookHelperURL;  // none: the helper beside the app's executable
-  Signal signal = systemSignal;
+  std::optional<Path> hookHelperURL;          // none: the helper beside the app's executable
+  std::shared_ptr<ProcessSignalling> signal;  // the system's unless replaced
   // The home folder the environment was built for; the action log shows it as "~".
   std::string home;
 
@@ -50,8 +50,6 @@ struct CorvelEnvironment {
   // created (mode 0700) when it can be.
   static CorvelEnvironment live();
   static CorvelEnvironment live(const std::string& home);
-
-  static std::int32_t systemSignal(std::int32_t pid, std::int32_t signal);
 
   Path registryURL() const { return supportDir / "registry.json"; }
   Path hookLogURL() const { return supportDir / "hook-events.jsonl"; }

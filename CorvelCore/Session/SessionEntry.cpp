@@ -3,9 +3,9 @@
 #include <array>
 
 #include "Claude/Reconciler.h"
-#include "CodexAncestor.h"
 #include "Graphemes.h"
 #include "Terminal/TerminalScript.h"
+#include "Text/PathDisplay.h"
 #include "Text/Text.h"
 #include "Text/Unicode.h"
 
@@ -47,8 +47,7 @@ std::string SessionEntry::displayName() const {
     return cleaned;
   }
   if (placeholder && !cwd.empty()) {
-    const std::string folder = CodexAncestor::lastComponent(cwd);
-    return cleanedToOneLine(folder.empty() ? cwd : folder);
+    return cleanedToOneLine(PathDisplay::folderName(cwd));
   }
   if (std::string cleanedName = cleanedToOneLine(name); !cleanedName.empty()) return cleanedName;
   return jobShortId.value_or(shortId);

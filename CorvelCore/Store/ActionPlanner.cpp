@@ -44,14 +44,6 @@ bool consistsOf(std::string_view text, First first, Rest rest) {
   return !text.empty() && first(text.front()) && std::all_of(text.begin() + 1, text.end(), rest);
 }
 
-// Claude session ids and job short ids go into argument lists and terminal lines: letters,
-// digits, "_" and "-", and no leading "-" that would read as an option.
-bool isClaudeId(std::string_view text) {
-  return consistsOf(
-      text, [](char c) { return isAsciiAlphanumeric(c) || c == '_'; },
-      [](char c) { return isAsciiAlphanumeric(c) || c == '_' || c == '-'; });
-}
-
 // Codex thread ids go into terminal lines and links: letters, digits and "-", no leading "-".
 bool isCodexThreadId(std::string_view text) {
   return consistsOf(text, isAsciiAlphanumeric,
@@ -285,6 +277,12 @@ PlannedCommand codexPlan(Kind kind, const SessionEntry& entry, bool isAlive,
 }
 
 }  // namespace
+
+bool isClaudeId(std::string_view text) {
+  return consistsOf(
+      text, [](char c) { return isAsciiAlphanumeric(c) || c == '_'; },
+      [](char c) { return isAsciiAlphanumeric(c) || c == '_' || c == '-'; });
+}
 
 PlannedCommand plan(const SessionAction& action, const std::optional<SessionEntry>& entry,
                     bool isAlive, const std::optional<std::string>& codexCommand,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Session/OpenMode.h"
 #include "Session/PlannedCommand.h"
@@ -18,6 +19,10 @@ namespace ActionPlanner {
 PlannedCommand plan(const SessionAction& action, const std::optional<SessionEntry>& entry,
                     bool isAlive, const std::optional<std::string>& codexCommand,
                     bool sharesProcess, OpenMode mode, bool codexAppInstalled);
+
+// Claude session ids and job short ids go into argument lists and terminal lines: letters,
+// digits, "_" and "-", and no leading "-" that would read as an option.
+bool isClaudeId(std::string_view text);
 
 // The background job's short id, else the first 8 characters of the session id.
 std::string shortId(const SessionEntry& entry);

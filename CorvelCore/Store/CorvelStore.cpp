@@ -55,19 +55,6 @@ std::function<void()> CorvelStore::guarded(std::function<void()> task) {
   };
 }
 
-template <typename Work, typename Then>
-void CorvelStore::inBackground(Executor::Priority priority, Work work, Then then) {
-  // The executor outlives the store; the background half sees only captured values and
-  // lock-guarded components, and `then` touches the store on the main thread while it lives.
-  executor_.inBackground(priority, [executor = &executor_, alive = std::weak_ptr<bool>(alive_),
-                                    work = std::move(work), then = std::move(then)]() mutable {
-    auto result = work();
-    executor->onMain([alive, then = std::move(then), result = std::move(result)]() mutable {
-      if (alive.lock()) then(std::move(result));
-    });
-  });
-}
-
 void CorvelStore::start() {
   if (looping_) return;
   looping_ = true;

@@ -7,8 +7,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Claude/ClaudeCLI.h"
 #include "Claude/ProjectSessionIndex.h"
 #include "Claude/Reconciler.h"
 #include "Claude/ScheduledWakeReader.h"
@@ -20,7 +22,13 @@
 #include "Files/FileSystem.h"
 #include "Friends/Friend.h"
 #include "HookEvents/HookEventLog.h"
+#include "L10n/AppTheme.h"
 #include "Observation/Published.h"
+#include "Session/ActionOutcome.h"
+#include "Session/DesktopAppOpen.h"
+#include "Session/OpenMode.h"
+#include "Session/PlannedCommand.h"
+#include "Session/SessionAction.h"
 #include "Session/SessionEntry.h"
 #include "Session/Thresholds.h"
 #include "State/CorvelState.h"
@@ -28,7 +36,9 @@
 #include "Store/ActionLog.h"
 #include "Store/ClaudePass.h"
 #include "Store/GoneTracker.h"
+#include "Store/LetGo.h"
 #include "Store/Publishing.h"
+#include "Store/RecoveryPlanner.h"
 #include "Store/Registry.h"
 #include "Store/RegistryUpkeep.h"
 #include "Visibility/FolderSummary.h"
@@ -234,4 +244,120 @@ class CorvelStore {
   bool looping_ = false;
   std::uint64_t loopGeneration_ = 0;
   Executor::Cancellation loopWait_;
+
+  // Running the user's actions, the edits of one session and the recovery after a reboot.
+ public:
+  // An installed callback answers through its reply, once, on the main thread.
+  template <typename T>
+  using Reply = std::function<void(T)>;
+
+  // Whether the link opened.
+  std::function<void(const std::string& url, Reply<bool>)> onOpenURL;
+  // Runs a command line in a terminal in the folder; a message when it could not.
+  std::function<void(const std::string& command, const std::string& cwd,
+                     Reply<std::optional<std::string>>)>
+      onRunInTerminal;
+  std::function<OpenMode(SessionProvider)> openMode = [](SessionProvider) { return OpenMode::app; };
+  std::function<bool()> codexAppInstalled = [] { return true; };
+  // Whether the terminal that runs the process came to the front.
+  std::function<void(std::int32_t pid, Reply<bool>)> onFocusTerminal;
+  std::function<void(Reply<DesktopAppOpen>)> onOpenDesktopApp;
+  // Whether one of the apps, the first that runs, came to the front.
+  std::function<void(const std::vector<std::string>& bundleIDs, Reply<bool>)> onActivateApp;
+  // The Codex command's path, when it can be found.
+  std::function<void(Reply<std::optional<std::string>>)> codexCommand;
+
+  // Plans and runs the action on the session (none for a create), writes one action-log line and
+  // refreshes; `done` gets the outcome. A second action for the same session, or any while the
+  // session is being woken, is refused at once as busy.
+  void perform(const SessionAction& action, const std::optional<std::string>& id,
+               bool bringAppForward, Reply<ActionOutcome> done = {});
+  // The log line of an action refused for `why` ("running", "waking", "app").
+  void logIgnored(const SessionAction& action, const std::optional<std::string>& id,
+                  std::string_view why);
+  bool isWaking(const std::string& id) const;
+  // Whether the entry's Codex process also serves another session or runs in an app.
+  bool sharesProcess(const std::optional<SessionEntry>& entry) const;
+
+  // Sets or clears the custom name; false for an unknown session.
+  void rename(const std::string& id, std::string_view name, Reply<bool> done = {});
+  bool hasCustomName(const std::string& id) const;
+  // True only when the flag changed.
+  bool setStripOut(const std::string& id, bool stripOut);
+  // Brings a let-go friend back; false when there is none to bring back.
+  void unhide(const std::string& id, Reply<bool> done = {});
+  // Moves the former pins to the off-strip flag; false, with every change undone, when the
+  // registry could not be saved.
+  bool migratePins(bool pinnedOnlyWasOn);
+  bool canEnter(const std::string& id) const;
+  std::optional<PlannedCommand> sleepPlan(const std::string& id) const;
+  std::optional<LetGo::Decision> letGoDecision(const std::string& id) const;
+  std::optional<std::string> letGoNote(const std::string& id, AppTheme theme) const;
+
+  // The shown friends whose sessions a reboot ended since the last launch, newest first.
+  std::vector<Friend> recoveryCandidates(std::optional<Instant> lastLaunch) const;
+  // Wakes the sessions one after another, without bringing their apps forward.
+  void restore(const std::vector<std::string>& ids, Executor::Cancellation cancel,
+               Reply<RecoveryPlanner::Outcomes> done);
+
+ private:
+  // What running a plan gave: the outcome, the log's step, the command's exit status, and a
+  // logged result that replaces the outcome's description.
+  struct PlanResult {
+    ActionOutcome outcome;
+    std::string step;
+    std::optional<std::int32_t> status{};
+    std::optional<std::string> logged{};
+  };
+  struct ActionRun;
+  using Run = std::shared_ptr<ActionRun>;
+
+  template <typename T>
+  Reply<T> whileAlive(Reply<T> next) const {
+    return [alive = std::weak_ptr<bool>(alive_), next = std::move(next)](T value) {
+      if (alive.lock()) next(std::move(value));
+    };
+  }
+
+  std::optional<SessionEntry> entryFor(const std::optional<std::string>& id) const;
+  // The last refresh's observation, else whether the session has not ended.
+  bool observedAlive(const std::string& id, const std::optional<SessionEntry>& entry) const;
+  bool runsElsewhereNow(const SessionEntry& entry) const;
+  bool codexAppInstalledFor(const std::optional<SessionEntry>& entry) const;
+  void markWaking(const std::string& id, Instant now);
+
+  void execute(const Run& run);
+  void planAndRun(const Run& run, const std::optional<std::string>& codexPath);
+  void carryOut(const Run& run, const PlannedCommand& plan);
+  void runClaude(const Run& run, const PlannedCommand::Cli& command);
+  void launchClaude(const Run& run, const PlannedCommand::Cli& command, bool desktopApplies);
+  void resumeForWeb(const Run& run, const PlannedCommand::ResumeForWeb& command);
+  void watchForLink(const Run& run, std::set<std::string> watched, double deadline,
+                    std::optional<std::int32_t> status);
+  PlanResult stopCodex(const Run& run, const PlannedCommand::SignalTerminate& command) const;
+  PlanResult hide(const Run& run);
+  PlanResult sleepInApp(const Run& run);
+  PlanResult refusedAsRunning(const Run& run) const;
+  void finish(const Run& run, PlanResult result);
+
+  // Tests read the bookkeeping of actions and set observations.
+  friend struct StoreTestAccess;
+
+  std::shared_ptr<ClaudeCLI> cli_ =
+      std::make_shared<ClaudeCLI>(env_.runner, ClaudeCLI::steadySleeper(), env_.home);
+  std::set<std::string> inFlight_;
+  std::map<std::string, bool> planStartsProcess_;
 };
+
+template <typename Work, typename Then>
+void CorvelStore::inBackground(Executor::Priority priority, Work work, Then then) {
+  // The executor outlives the store; the background half sees only captured values and
+  // lock-guarded components, and `then` touches the store on the main thread while it lives.
+  executor_.inBackground(priority, [executor = &executor_, alive = std::weak_ptr<bool>(alive_),
+                                    work = std::move(work), then = std::move(then)]() mutable {
+    auto result = work();
+    executor->onMain([alive, then = std::move(then), result = std::move(result)]() mutable {
+      if (alive.lock()) then(std::move(result));
+    });
+  });
+}

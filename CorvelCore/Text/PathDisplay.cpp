@@ -1,5 +1,7 @@
 #include "PathDisplay.h"
 
+#include "CodexAncestor.h"
+
 namespace PathDisplay {
 
 std::string abbreviated(std::string_view path, std::string_view home) {
@@ -9,6 +11,11 @@ std::string abbreviated(std::string_view path, std::string_view home) {
   if (!prefix.ends_with('/')) prefix += '/';
   if (path.starts_with(prefix)) return "~/" + std::string(path.substr(prefix.size()));
   return std::string(path);
+}
+
+std::string folderName(std::string_view path) {
+  std::string component = CodexAncestor::lastComponent(path);
+  return component.empty() ? std::string(path) : component;
 }
 
 }  // namespace PathDisplay

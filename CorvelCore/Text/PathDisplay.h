@@ -10,4 +10,8 @@ namespace PathDisplay {
 // normalisation of repeated slashes, "." or "..".
 std::string abbreviated(std::string_view path, std::string_view home);
 
+// The folder's last component, trailing slashes ignored; the whole path when that leaves
+// nothing ("/", "").
+std::string folderName(std::string_view path);
+
 }  // namespace PathDisplay

@@ -9,51 +9,14 @@
 
 #include "Claude/ClaudeCLI.h"
 #include "Commands/ProcessRunner.h"
+#include "FakeRunner.h"
 #include "L10n/L10n.h"
 #include "Scripts.h"
 #include "TempDir.h"
 
 namespace {
 
-struct Call {
-  std::vector<std::string> arguments;
-  std::string cwd;
-  std::optional<double> timeout;
-  bool operator==(const Call&) const = default;
-};
-
-// Answers every run with `respond` and records it.
-class FakeRunner : public CommandRunning {
- public:
-  std::function<CommandResult(const Call&)> respond = [](const Call&) {
-    return CommandOutput{0, ""};
-  };
-
-  CommandResult run(const std::vector<std::string>& arguments, const std::string& cwd) override {
-    return record({arguments, cwd, std::nullopt});
-  }
-  CommandResult run(const std::vector<std::string>& arguments, const std::string& cwd,
-                    double timeout) override {
-    return record({arguments, cwd, timeout});
-  }
-
-  std::vector<Call> calls() {
-    std::lock_guard guard(lock_);
-    return calls_;
-  }
-
- private:
-  CommandResult record(const Call& call) {
-    {
-      std::lock_guard guard(lock_);
-      calls_.push_back(call);
-    }
-    return respond(call);
-  }
-
-  std::mutex lock_;
-  std::vector<Call> calls_;
-};
+using Call = FakeRunner::Call;
 
 class ClaudeCLITest : public ::testing::Test {
  protected:

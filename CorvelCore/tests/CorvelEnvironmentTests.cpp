@@ -10,6 +10,7 @@
 #include "FileText.h"
 #include "Process/FakeProcessProbe.h"
 #include "Process/SystemProcessProbe.h"
+#include "Process/SystemProcessSignalling.h"
 #include "TempDir.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST(CorvelEnvironment, ElevenFieldsAndTheDefaultsForTheRest) {
   EXPECT_EQ(environment.claudeSettingsURL, std::nullopt);
   EXPECT_EQ(environment.codexDir, std::nullopt);
   EXPECT_EQ(environment.hookHelperURL, std::nullopt);
-  EXPECT_EQ(environment.signal(::getpid(), 0), 0) << "the default signal is kill";
+  EXPECT_NE(dynamic_cast<SystemProcessSignalling*>(environment.signal.get()), nullptr)
+      << "signals go to the system by default";
 
   EXPECT_EQ(environment.registryURL(), Path("/support/registry.json"));
   EXPECT_EQ(environment.hookLogURL(), Path("/support/hook-events.jsonl"));
@@ -94,7 +96,7 @@ TEST(CorvelEnvironment, LiveHoldsTheSystemProbeAndTheSharedRunner) {
   const double now =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_NEAR(environment.clock().secondsSince1970(), now, 5);
-  EXPECT_EQ(environment.signal(::getpid(), 0), 0);
+  EXPECT_NE(dynamic_cast<SystemProcessSignalling*>(environment.signal.get()), nullptr);
 }
 
 TEST(CorvelEnvironment, AnExistingSupportFolderKeepsItsMode) {

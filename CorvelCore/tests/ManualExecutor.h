@@ -19,6 +19,7 @@ class ManualExecutor : public Executor {
     timers_.push_back({now_ + seconds, cancellation, std::move(task)});
     return cancellation;
   }
+  double monotonicNow() const override { return now_; }
 
   // Runs every queued main-thread task, including those they queue.
   std::size_t runMain() {

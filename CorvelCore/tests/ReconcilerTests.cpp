@@ -101,10 +101,7 @@ TEST(ReconcilerJobs, TheAliveStates) {
     const bool alive = state == JobState::starting || state == JobState::running ||
                        state == JobState::resuming || state == JobState::working ||
                        state == JobState::blocked;
-    EXPECT_EQ(std::ranges::find(WakeCoordinator::aliveStates, state) !=
-                  WakeCoordinator::aliveStates.end(),
-              alive)
-        << toString(state);
+    EXPECT_EQ(WakeCoordinator::aliveStates.contains(state), alive) << toString(state);
   }
 }
 

@@ -44,6 +44,10 @@ class ThreadExecutor : public Executor {
     changed_.notify_all();
   }
   Cancellation afterDelay(double, Task) override { return {}; }
+  double monotonicNow() const override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
 
   // Runs main-thread tasks as they arrive until `done` holds, and `meanwhile` over and over
   // while none is there, so that it races the worker. A run that hangs fails the test instead
