@@ -12,8 +12,9 @@
 #include "Session/Thresholds.h"
 #include "Time/Instant.h"
 
-// Reopening the sessions a reboot ended: which ones qualify, and waking the chosen ones one at a
-// time with a pause between two wakes; and letting long-ended sessions go on their own.
+// What happens to sessions that ended long ago or by a reboot: which a reboot ended and may be
+// reopened, waking the chosen ones one at a time with a pause between two wakes, and letting
+// long-ended ones go on their own.
 namespace RecoveryPlanner {
 
 using Outcomes = std::map<std::string, ActionOutcome>;
@@ -33,7 +34,7 @@ void wakeSequentially(const std::vector<std::string>& ids, double spacing, WakeO
                       std::function<void(Outcomes)> done);
 
 // Lets a long-ended entry go on its own when auto-hide is on: counted from the later of its end
-// and the moment it was last brought back, and never for one kept off the strip or pinned. Pure.
+// and the moment it was last brought back, and never for one kept off the strip or pinned.
 void autoHide(SessionEntry& entry, Instant now, const Thresholds& t);
 
 }  // namespace RecoveryPlanner

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ActionOutcomePrinter.h"
 #include "Claude/ClaudeCLI.h"
 #include "Commands/ProcessRunner.h"
 #include "FakeRunner.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ActionOutcomePrinter.h"
 #include "Session/ActionOutcome.h"
 #include "Session/PlannedCommand.h"
 

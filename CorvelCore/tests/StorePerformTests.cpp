@@ -94,6 +94,21 @@ TEST_F(StorePerform, AWakeThatStartedAProcessMarksTheSessionAndItsSuccessorAsWak
   EXPECT_FALSE(store->isWaking("bg-1")) << "the deadline has passed";
 }
 
+TEST_F(StorePerform, ASessionSeenBackLeavesWakingBeforeItsDeadline) {
+  auto job = claude("bg-1", SessionOrigin::background, false);
+  job.jobShortId = "aaaa1111";
+  add(job);
+  EXPECT_EQ(perform(SessionAction::wake(), "bg-1"), ActionOutcome::ok());
+  EXPECT_EQ(perform(SessionAction::wake(), "bg-1"), ActionOutcome::ignoredBusy());
+  writeLiveRecord(sessionsDir(), 41, "bg-1", std::nullopt, work().string());
+  alive({41});
+  store->tick();
+  executor.drain();
+  EXPECT_FALSE(store->isWaking("bg-1"));
+  EXPECT_EQ(perform(SessionAction::wake(), "bg-1"), ActionOutcome::ok());
+  EXPECT_EQ(lastLogLine()[3], "alreadyRunning");
+}
+
 TEST_F(StorePerform, WakesThatStartNoProcessOrFailMarkNothing) {
   auto job = claude("bg-1", SessionOrigin::background, false);
   job.jobShortId = "aaaa1111";
@@ -388,8 +403,7 @@ TEST_F(StoreWebResume, ALinkThatAppearsIsOpenedAtTheNextLook) {
   EXPECT_EQ(**result, ActionOutcome::ok());
   EXPECT_EQ(links, std::vector<std::string>{"https://claude.ai/code/session_01abc"});
   EXPECT_EQ(lastLogLine()[4], "ok exit=0");
-  EXPECT_EQ(waking(), std::set<std::string>{})
-      << "marked, then back at the refresh after the action: its live record is there";
+  EXPECT_TRUE(waking().empty()) << "the refresh after the action saw its live record";
 }
 
 TEST_F(StoreWebResume, AMovedSessionIsWatchedUnderItsNewIdAndARefusedLinkFails) {
