@@ -4,6 +4,7 @@
 
 #include "Claude/JobsDirReader.h"
 #include "Claude/SessionsDirReader.h"
+#include "Store/SafeSessionID.h"
 
 ClaudePass::Reading ClaudePass::run(const std::vector<HookEvent>& events) const {
   std::vector<HookEvent> claudeEvents;
@@ -18,7 +19,9 @@ ClaudePass::Reading ClaudePass::run(const std::vector<HookEvent>& events) const 
 
 Reconciler::Titles ClaudePass::titlesFrom(std::shared_ptr<TranscriptTitleReader> reader) {
   if (!reader) return {};
-  return [reader = std::move(reader)](std::string_view cwd, std::string_view sessionId) {
+  return [reader = std::move(reader)](
+             std::string_view cwd, std::string_view sessionId) -> std::optional<TranscriptTitles> {
+    if (!SafeSessionID::buildsPath(sessionId)) return std::nullopt;
     return reader->titles(cwd, sessionId);
   };
 }

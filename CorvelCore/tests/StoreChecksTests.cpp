@@ -5,6 +5,7 @@
 
 #include "FailingFileSystem.h"
 #include "FileText.h"
+#include "Store/ClaudePass.h"
 #include "Store/CorvelStore.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
@@ -236,6 +237,18 @@ TEST_F(StoreChecks, DeletedInTheClaudeAppAreEndedClaudeSessionsWithARemovalNote)
             R"({"reason":"archive"})");
 
   EXPECT_EQ(CorvelStore::deletedInClaudeApp(registry, projects(), {"job"}, files), Ids{"deleted"});
+}
+
+TEST_F(StoreChecks, TitlesAreReadOnlyForIdsThatCanBeFileNames) {
+  const std::string title = R"({"type":"custom-title","customTitle":"Login work"})"
+                            "\n";
+  writeFile(transcript("plain"), title);
+  writeFile(transcript("c\x01"), title);
+  const auto titlesOf = ClaudePass::titlesFrom(std::make_shared<TranscriptTitleReader>(
+      projects(), TranscriptTitleReader::storeTailBytes, TranscriptTitleReader::storeFullScanLimit,
+      [] { return Instant(100); }, files));
+  EXPECT_EQ(titlesOf(cwd, "plain"), TranscriptTitles{.customTitle = "Login work"});
+  EXPECT_EQ(titlesOf(cwd, "c\x01"), std::nullopt);
 }
 
 }  // namespace
