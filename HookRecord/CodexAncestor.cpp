@@ -1,11 +1,11 @@
 #include "CodexAncestor.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "Utf8.h"
@@ -13,12 +13,25 @@
 namespace CodexAncestor {
 namespace {
 
+// /proc files are read with plain calls: a stream costs more than the read on this hot path,
+// and the descriptor must not leak into a child started meanwhile.
 std::optional<std::string> readSmallFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contents;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (count == 0) break;
+    contents.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(fd);
+  return contents;
 }
 
 template <typename Number>

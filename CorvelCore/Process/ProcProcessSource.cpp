@@ -58,7 +58,15 @@ std::optional<std::vector<std::int32_t>> ProcProcessSource::processIds() const {
   return pids;
 }
 
-std::optional<double> ProcProcessSource::bootTime() const { return CodexAncestor::bootTime(); }
+std::optional<double> ProcProcessSource::bootTime() const {
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard lock(bootTimeMutex_);
+  if (!bootTime_ || now - bootTimeReadAt_ >= bootTimeReuse) {
+    bootTime_ = CodexAncestor::bootTime();
+    bootTimeReadAt_ = now;
+  }
+  return bootTime_;
+}
 
 int ProcProcessSource::signalZero(std::int32_t pid) const {
   return ::kill(pid, 0) == 0 ? 0 : errno;

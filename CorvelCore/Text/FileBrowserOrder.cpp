@@ -42,9 +42,15 @@ std::strong_ordering compareNumbers(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+SortKey sortKey(std::string_view name) { return {caseFolded(name), std::string(name)}; }
+
 std::strong_ordering compare(std::string_view a, std::string_view b) {
-  const std::string x = caseFolded(a);
-  const std::string y = caseFolded(b);
+  return compare(sortKey(a), sortKey(b));
+}
+
+std::strong_ordering compare(const SortKey& a, const SortKey& b) {
+  const std::string& x = a.folded;
+  const std::string& y = b.folded;
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < x.size() && j < y.size()) {
@@ -64,7 +70,7 @@ std::strong_ordering compare(std::string_view a, std::string_view b) {
     ++j;
   }
   if (const auto order = (x.size() - i) <=> (y.size() - j); order != 0) return order;
-  return a.compare(b) <=> 0;
+  return a.name.compare(b.name) <=> 0;
 }
 
 }  // namespace FileBrowserOrder

@@ -43,20 +43,25 @@ std::vector<FolderSummary> summaries(const std::map<std::string, SessionEntry>& 
   }
   for (const auto& folder : visibility.hiddenFolders) counts.try_emplace(folder);
 
-  std::vector<FolderSummary> result;
-  result.reserve(counts.size());
+  // Each path is folded once, not at every comparison of the sort.
+  std::vector<std::pair<FileBrowserOrder::SortKey, FolderSummary>> sorted;
+  sorted.reserve(counts.size());
   for (const auto& [key, count] : counts) {
-    result.push_back({.path = key,
-                      .isScratch = root == key,
-                      .sessions = count.sessions,
-                      .pastCount = count.past,
-                      .hidden = visibility.hiddenFolders.contains(key),
-                      .parentHidden = parentHidden(key, visibility)});
+    sorted.emplace_back(FileBrowserOrder::sortKey(key),
+                        FolderSummary{.path = key,
+                                      .isScratch = root == key,
+                                      .sessions = count.sessions,
+                                      .pastCount = count.past,
+                                      .hidden = visibility.hiddenFolders.contains(key),
+                                      .parentHidden = parentHidden(key, visibility)});
   }
-  std::sort(result.begin(), result.end(), [](const FolderSummary& a, const FolderSummary& b) {
-    if (a.isScratch != b.isScratch) return b.isScratch;
-    return FileBrowserOrder::less(a.path, b.path);
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+    if (a.second.isScratch != b.second.isScratch) return b.second.isScratch;
+    return FileBrowserOrder::compare(a.first, b.first) < 0;
   });
+  std::vector<FolderSummary> result;
+  result.reserve(sorted.size());
+  for (auto& [key, summary] : sorted) result.push_back(std::move(summary));
   return result;
 }
 
