@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -134,6 +135,16 @@ Started startWithPipes(const Request& request, char* const* argv, char* const* e
   ::_exit(127);
 }
 
+// The child's input is the terminal, which never ends by itself. As in a terminal session fed
+// from the null device, the child is sent the end-of-file character once, unless it has already
+// turned canonical input off.
+void endInput(int master) {
+  termios settings{};
+  if (::tcgetattr(master, &settings) != 0 || (settings.c_lflag & ICANON) == 0) return;
+  while (::write(master, &settings.c_cc[VEOF], 1) < 0 && errno == EINTR) {
+  }
+}
+
 Started startInTerminal(const Request& request, char* const* argv, char* const* envp) {
   Started started;
   // Closed by a successful exec; otherwise the child writes its errno into it.
@@ -166,7 +177,9 @@ Started startInTerminal(const Request& request, char* const* argv, char* const* 
     started.pid = -1;
     started.out.reset();
     started.failure = describe(error);
+    return started;
   }
+  endInput(master);
   return started;
 }
 

@@ -102,6 +102,13 @@ TEST_F(ProcessRunnerRun, DesktopRunsInAPseudoTerminalAndCleansItsOutput) {
   EXPECT_EQ(run({"args", "--desktop"}), CommandResult(CommandOutput{0, "<args><--desktop>"}));
 }
 
+TEST_F(ProcessRunnerRun, ADesktopRunsInputEndsAtOnceAsAPlainRunsDoes) {
+  // The terminal stands in for the null device: a child that reads its input meets the end of
+  // it rather than waiting out the time-out.
+  EXPECT_EQ(run({"stdin"}, 3), CommandResult(CommandOutput{0, ""}));
+  EXPECT_EQ(run({"--desktop", "stdin"}, 3), CommandResult(CommandOutput{0, ""}));
+}
+
 TEST_F(ProcessRunnerRun, AFixedExecutableRunsWithThisProcesssPATHUnlessALocatorIsGiven) {
   const char* own = std::getenv("PATH");
   EXPECT_EQ(run({"path"}), CommandResult(CommandOutput{0, own ? own : ""}));
