@@ -258,8 +258,9 @@ void CorvelStore::runClaude(const Run& run, const PlannedCommand::Cli& command) 
 void CorvelStore::launchClaude(const Run& run, const PlannedCommand::Cli& command,
                                bool desktopApplies) {
   if (run->action.kind() == ActionKind::wake && run->entry) {
-    const WakeCoordinator coordinator{cli_,      env_.jobsDir,       env_.sessionsDir,   env_.probe,
-                                      registry_, env_.rcWaitTimeout, env_.rcWaitInterval};
+    const WakeCoordinator coordinator{
+        cli_,      env_.jobsDir,       env_.sessionsDir,    env_.probe,
+        registry_, env_.rcWaitTimeout, env_.rcWaitInterval, &files_};
     inBackground(
         Priority::userInitiated,
         [coordinator, entry = *run->entry, command, allowRetry = run->bringAppForward] {

@@ -363,6 +363,22 @@ TEST_F(StorePerform, AWakeOfAKnownSessionGoesThroughTheCoordinatorWithRetryOnlyW
             (Fields{"--bg", "--resume", "bg-1", "--remote-control", "tidy"}));
 }
 
+TEST_F(StorePerform, TheCoordinatorReadsTheJobsAndSessionsThroughTheStoresFileSeam) {
+  rcWaitTimeout = 0;
+  FailingFileSystem files;
+  build(files);
+  auto job = claude("bg-1", SessionOrigin::background, false);
+  job.jobShortId = "aaaa1111";
+  job.remoteControl = true;
+  add(job);
+  // The job runs, but the seam the store was given cannot open it.
+  writeJob(jobsDir(), "aaaa1111", "bg-1", "running");
+  files.fail(FileSystem::Call::open, EACCES);
+  answer(CommandOutput{0, ""});
+  EXPECT_EQ(perform(SessionAction::wake(), "bg-1", false),
+            ActionOutcome::failed(L10n::tr("깨웠어요. 원격 연결은 아직이에요")));
+}
+
 class StoreWebResume : public StorePerform {
  protected:
   StoreWebResume() {
