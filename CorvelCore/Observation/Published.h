@@ -19,7 +19,9 @@ class Published {
   bool set(T value) {
     if (value == value_) return false;
     value_ = std::move(value);
-    for (const auto& observer : observers_) observer(value_);
+    // A copy, so that an observer may add another without invalidating this loop.
+    const auto observers = observers_;
+    for (const auto& observer : observers) observer(value_);
     return true;
   }
 
