@@ -143,7 +143,11 @@ Registry::SaveResult Registry::save() {
 
   if (corruptOnDisk_) {
     struct stat status {};
-    if (files_.stat(path_, &status) == 0) {
+    const bool present = files_.stat(path_, &status) == 0;
+    // Unless the damaged file is known to be gone, it must be set aside before anything is
+    // written over it.
+    if (!present && errno != ENOENT && errno != ENOTDIR) return failure(errno);
+    if (present) {
       // Damaged files are never deleted: each set-aside takes the first free name.
       const auto seconds = static_cast<long long>(std::trunc(clock_().secondsSince1970()));
       const std::string base = path_ + ".corrupt-" + std::to_string(seconds);

@@ -6,6 +6,7 @@
 
 #include "FailingFileSystem.h"
 #include "FileText.h"
+#include "Files/Files.h"
 #include "Session/RegistryRecord.h"
 #include "Store/Registry.h"
 #include "TempDir.h"
@@ -144,6 +145,23 @@ TEST_F(RegistryTest, AFailedSetAsideWritesNothingAndIsTriedAgain) {
   EXPECT_EQ(registry.save().kind, Kind::written);
   EXPECT_EQ(setAsideNames().size(), 1u);
   EXPECT_EQ(savedIds(), std::vector<std::string>{"a"});
+}
+
+TEST_F(RegistryTest, ADamagedFileThatCannotBeCheckedIsNeverWrittenOver) {
+  writeRegistry("not json");
+  FailingFileSystem files;
+  auto registry = make(files);
+  registry.upsert(entry("a"));
+  // The folder's creation looks first; the check of the damaged file is the look after those.
+  const int before = files.calls(FileSystem::Call::stat);
+  Files::createDirectories(files, dir.path() / "support", 0700);
+  files.fail(FileSystem::Call::stat, EIO, files.calls(FileSystem::Call::stat) - before);
+  EXPECT_EQ(registry.save().kind, Kind::failed);
+  EXPECT_EQ(readFile(path()), "not json");
+  EXPECT_TRUE(registry.corruptOnDisk());
+  files.heal(FileSystem::Call::stat);
+  EXPECT_EQ(registry.save().kind, Kind::written);
+  EXPECT_EQ(setAsideNames().size(), 1u);
 }
 
 TEST_F(RegistryTest, AFailedWriteKeepsTheOldFile) {
