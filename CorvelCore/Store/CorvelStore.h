@@ -325,6 +325,8 @@ class CorvelStore {
   bool runsElsewhereNow(const SessionEntry& entry) const;
   bool codexAppInstalledFor(const std::optional<SessionEntry>& entry) const;
   void markWaking(const std::string& id, Instant now);
+  // `waking` is the set of ids in `pendingWake_`.
+  void publishWaking();
 
   void execute(const Run& run);
   void planAndRun(const Run& run, const std::optional<std::string>& codexPath);

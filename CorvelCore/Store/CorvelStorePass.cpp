@@ -154,6 +154,10 @@ void CorvelStore::setVisibility(SessionVisibility value) {
 
 void CorvelStore::settleWakes(const Entries& entries, Instant now) {
   pendingWake_ = WakeSettling::stillWaking(pendingWake_, entries, observations_, now);
+  publishWaking();
+}
+
+void CorvelStore::publishWaking() {
   std::set<std::string> ids;
   for (const auto& [id, deadline] : pendingWake_) ids.insert(id);
   waking.set(std::move(ids));

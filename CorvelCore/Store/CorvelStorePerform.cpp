@@ -136,9 +136,7 @@ void CorvelStore::markWaking(const std::string& id, Instant now) {
   pendingWake_.insert_or_assign(id, deadline);
   if (const auto entry = entryFor(id); entry && entry->movedTo)
     pendingWake_.insert_or_assign(*entry->movedTo, deadline);
-  std::set<std::string> ids;
-  for (const auto& item : pendingWake_) ids.insert(item.first);
-  waking.set(std::move(ids));
+  publishWaking();
 }
 
 void CorvelStore::execute(const Run& run) {
