@@ -140,12 +140,13 @@ void CorvelStore::runPass(Done finished) {
 }
 
 void CorvelStore::finishPass(const Entries& entries, Instant now, Done finished) {
+  bool allButLivenessOnDisk = true;
   if (entries != lastSaved_) {
-    const bool onlyLiveness = withoutLiveness(entries) == withoutLiveness(lastSaved_);
-    if (!onlyLiveness || !lastSaveTime_ || now - *lastSaveTime_ >= livenessSaveSpacing)
-      saveRegistry(now);
+    allButLivenessOnDisk = equalWithoutLiveness(entries, lastSaved_);
+    const bool due = !lastSaveTime_ || now - *lastSaveTime_ >= livenessSaveSpacing;
+    if ((!allButLivenessOnDisk || due) && saveRegistry(now))
+      allButLivenessOnDisk = equalWithoutLiveness(entries, lastSaved_);
   }
-  const bool allButLivenessOnDisk = withoutLiveness(entries) == withoutLiveness(lastSaved_);
   // Every pass publishes, changed or not: states age with the clock.
   publish(entries, now);
   if (!allButLivenessOnDisk) {
@@ -200,8 +201,17 @@ bool CorvelStore::saveRegistry(Instant now) {
   return true;
 }
 
-CorvelStore::Entries CorvelStore::withoutLiveness(const Entries& entries) {
-  Entries copy = entries;
-  for (auto& [id, entry] : copy) entry.lastSeenAlive = Instant::distantPast();
-  return copy;
+bool CorvelStore::equalWithoutLiveness(const Entries& a, const Entries& b) {
+  if (a.size() != b.size()) return false;
+  for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+    if (x->first != y->first) return false;
+    if (x->second.lastSeenAlive == y->second.lastSeenAlive) {
+      if (x->second != y->second) return false;
+      continue;
+    }
+    SessionEntry aligned = x->second;
+    aligned.lastSeenAlive = y->second.lastSeenAlive;
+    if (aligned != y->second) return false;
+  }
+  return true;
 }

@@ -118,7 +118,8 @@ class CorvelStore {
 
   // Writes the registry; true, with what was written remembered, on success.
   bool saveRegistry(Instant now);
-  static Entries withoutLiveness(const Entries& entries);
+  // Equal but for `lastSeenAlive`, which every pass refreshes for every live session.
+  static bool equalWithoutLiveness(const Entries& a, const Entries& b);
 
   // Stores the visibility settings; republishes at once after the first publish, and refreshes
   // when the change needs files the last pass did not read.
