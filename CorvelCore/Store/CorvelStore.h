@@ -109,7 +109,6 @@ class CorvelStore {
   ActionLog& actionLog() { return *actionLog_; }
   // What the last refresh learned about each session.
   const Observations& observations() const { return observations_; }
-  Registry& registry() { return *registry_; }
   const std::shared_ptr<ActionLog>& sharedActionLog() const { return actionLog_; }
 
   // Resolves every entry's state and publishes the friends, the counts and the folders; then

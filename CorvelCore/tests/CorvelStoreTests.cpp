@@ -11,6 +11,7 @@
 #include "Session/RegistryRecord.h"
 #include "Store/CorvelStore.h"
 #include "StoreEnvironment.h"
+#include "StoreTestAccess.h"
 #include "TempDir.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(StoreTest, StopDuringAPassLetsItFinishAndNothingFollows) {
 TEST_F(StoreTest, APassSavesTheRegistryAndCommitsTheHookLog) {
   appendHookLine(stopLine);
   auto store = make();
-  store->registry().upsert(entry("a"));
+  StoreTestAccess::registry(*store).upsert(entry("a"));
   store->tick();
   executor.drain();
   EXPECT_EQ(savedIds(), std::vector<std::string>{"a"});
@@ -132,7 +133,7 @@ TEST_F(StoreTest, AFailedSaveKeepsTheLogUncommittedSoARestartReadsItAgain) {
   FailingFileSystem files;
   {
     auto store = make(files);
-    store->registry().upsert(entry("a"));
+    StoreTestAccess::registry(*store).upsert(entry("a"));
     files.fail(FileSystem::Call::rename, EIO);
     store->tick();
     executor.drain();
@@ -146,11 +147,12 @@ TEST_F(StoreTest, AFailedSaveKeepsTheLogUncommittedSoARestartReadsItAgain) {
 
 TEST_F(StoreTest, LivenessAloneIsSavedAtMostEvery30Seconds) {
   auto store = make();
-  store->registry().upsert(entry("a"));
+  StoreTestAccess::registry(*store).upsert(entry("a"));
   store->tick();
   executor.drain();
   const auto liveness = [&](double at) {
-    store->registry().update("a", [at](SessionEntry& e) { e.lastSeenAlive = Instant(at); });
+    StoreTestAccess::registry(*store).update(
+        "a", [at](SessionEntry& e) { e.lastSeenAlive = Instant(at); });
   };
   const auto savedSeen = [&] {
     return nlohmann::json::parse(readFile(support("registry.json")))[0]["lastSeenAlive"]
@@ -171,7 +173,7 @@ TEST_F(StoreTest, LivenessAloneIsSavedAtMostEvery30Seconds) {
   EXPECT_EQ(savedSeen(), 1700000030);
 
   now = now + 1;  // any other change is saved at once
-  store->registry().upsert(entry("b"));
+  StoreTestAccess::registry(*store).upsert(entry("b"));
   store->tick();
   executor.drain();
   EXPECT_EQ(savedIds(), (std::vector<std::string>{"a", "b"}));
@@ -182,7 +184,7 @@ TEST_F(StoreTest, AfterShutDownNothingIsWrittenUntilResume) {
   store->tick();
   executor.drain();
   appendHookLine(stopLine);
-  store->registry().upsert(entry("a"));
+  StoreTestAccess::registry(*store).upsert(entry("a"));
   store->tick();
   executor.runMain();  // the pass's background half is pending
   store->shutDown();

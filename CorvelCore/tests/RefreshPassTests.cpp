@@ -13,6 +13,7 @@
 #include "HookEvents/HookEventLog.h"
 #include "ManualExecutor.h"
 #include "Store/CorvelStore.h"
+#include "StoreTestAccess.h"
 
 namespace {
 
@@ -106,9 +107,10 @@ TEST_F(RefreshPass, TheAgentsFilesAndHookEventsBecomeRecordsSavedAndPublished) {
   pass(*store);
 
   EXPECT_EQ(savedIds(), (Ids{codexKey("t1"), one, two}));
-  EXPECT_TRUE(store->registry().entries().at(one).hasCompletedTurn);
-  EXPECT_EQ(store->registry().entries().at(two).jobShortId, "a1b2c3d4");
-  EXPECT_EQ(store->registry().entries().at(codexKey("t1")).codexPhase, CodexPhase::working);
+  EXPECT_TRUE(StoreTestAccess::registry(*store).entries().at(one).hasCompletedTurn);
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries().at(two).jobShortId, "a1b2c3d4");
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries().at(codexKey("t1")).codexPhase,
+            CodexPhase::working);
   EXPECT_EQ(store->codexSource.value(), CodexSourceStatus::ok);
   EXPECT_EQ(store->lastCodexHookEventAt.value(), Instant(t0 - 1));
   EXPECT_EQ(store->friends.value().size(), 3u);
@@ -133,16 +135,17 @@ TEST_F(RefreshPass, WithClaudeHiddenNoClaudeFileIsReadAndHiddenSessionsKeepTheir
   // Claude's files change meanwhile; none of it may be seen.
   home.endProcess(100);
   home.liveRecord(102, three, "/w/three", "busy");
-  store->registry().upsert(endedClaude("gone"));
+  StoreTestAccess::registry(*store).upsert(endedClaude("gone"));
   home.deletedInApp("/w/gone", "gone");
   home.hookEvent(t0 + 1, "Stop", one);
-  store->registry().mutate([&](CorvelStore::Entries& entries) { entries.erase(two); });
+  StoreTestAccess::registry(*store).mutate(
+      [&](CorvelStore::Entries& entries) { entries.erase(two); });
   const int listings = files.calls(Call::listDirectory);
   now = now + 2;
   pass(*store);
 
   EXPECT_EQ(files.calls(Call::listDirectory), listings);
-  const auto entries = store->registry().entries();
+  const auto entries = StoreTestAccess::registry(*store).entries();
   EXPECT_FALSE(entries.contains(three));
   EXPECT_TRUE(entries.contains("gone"));
   EXPECT_FALSE(entries.at(one).endedAt);
@@ -155,8 +158,8 @@ TEST_F(RefreshPass, WithClaudeHiddenNoClaudeFileIsReadAndHiddenSessionsKeepTheir
   EXPECT_EQ(log(), "");
   store->setVisibility(shown(true, false, true));
   executor.drain();
-  EXPECT_FALSE(store->registry().entries().at(one).hasCompletedTurn);
-  EXPECT_TRUE(store->registry().entries().contains(three));
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().at(one).hasCompletedTurn);
+  EXPECT_TRUE(StoreTestAccess::registry(*store).entries().contains(three));
 }
 
 TEST_F(RefreshPass, ShowingClaudeWhileAHiddenPassRunsMergesNothingAndTheNextPassReadsClaude) {
@@ -232,14 +235,14 @@ TEST_F(RefreshPass, ADeletedSessionGoesAfterSixtySecondsOfChecksAndAnAppDeletion
   home.transcript("/w/vanishing", "vanishing", "{}\n");
   home.job("a1b2c3d4", "job", "done", "/w/job");
   auto store = make();
-  store->registry().upsert(endedClaude("vanishing"));
-  store->registry().upsert(endedClaude("successor"));
+  StoreTestAccess::registry(*store).upsert(endedClaude("vanishing"));
+  StoreTestAccess::registry(*store).upsert(endedClaude("successor"));
   auto moved = endedClaude("moved");
   moved.movedTo = "successor";
   moved.hidden = true;
-  store->registry().upsert(moved);
-  store->registry().upsert(endedClaude("job"));
-  store->registry().upsert(endedClaude("appDeleted"));
+  StoreTestAccess::registry(*store).upsert(moved);
+  StoreTestAccess::registry(*store).upsert(endedClaude("job"));
+  StoreTestAccess::registry(*store).upsert(endedClaude("appDeleted"));
   home.deletedInApp("/w/appDeleted", "appDeleted");
 
   pass(*store);
@@ -251,7 +254,7 @@ TEST_F(RefreshPass, ADeletedSessionGoesAfterSixtySecondsOfChecksAndAnAppDeletion
     now = Instant(t0 + second);
     pass(*store);
   }
-  EXPECT_TRUE(store->registry().entries().contains("vanishing"));
+  EXPECT_TRUE(StoreTestAccess::registry(*store).entries().contains("vanishing"));
   now = Instant(t0 + 90);
   pass(*store);
   EXPECT_EQ(savedIds(), (Ids{"job", "moved", "successor"}));
@@ -264,7 +267,7 @@ TEST_F(RefreshPass, AnArchivedCodexThreadGoesOnceMissingForTheGrace) {
     auto entry = endedClaude(codexKey(thread));
     entry.provider = SessionProvider::codex;
     entry.codexPhase = CodexPhase::ended;
-    store->registry().upsert(entry);
+    StoreTestAccess::registry(*store).upsert(entry);
   }
   for (int second = 0; second <= 60; second += 30) {
     now = Instant(t0 + second);
@@ -276,8 +279,8 @@ TEST_F(RefreshPass, AnArchivedCodexThreadGoesOnceMissingForTheGrace) {
 TEST_F(RefreshPass, AutoHideLetsALongEndedSessionGo) {
   auto store = make();
   store->setThresholds(Thresholds{.autoHideEnabled = true});
-  store->registry().upsert(endedClaude("old", t0 - 604800));
-  store->registry().upsert(endedClaude("recent", t0 - 604799));
+  StoreTestAccess::registry(*store).upsert(endedClaude("old", t0 - 604800));
+  StoreTestAccess::registry(*store).upsert(endedClaude("recent", t0 - 604799));
   pass(*store);
   EXPECT_EQ(ids(store->pastFriends.value()), std::vector<std::string>{"old"});
   EXPECT_EQ(ids(store->friends.value()), std::vector<std::string>{"recent"});
@@ -344,7 +347,7 @@ TEST_F(RefreshPass, AFailedSaveLeavesTheEventsToBeReadAgainByTheNextStore) {
     now = Instant(t0 + 2);
     auto store = make(files);
     pass(*store);
-    EXPECT_TRUE(store->registry().entries().at(one).hasCompletedTurn);
+    EXPECT_TRUE(StoreTestAccess::registry(*store).entries().at(one).hasCompletedTurn);
   }
   EXPECT_EQ(readFile(home.support() / "hook-events.offset"), offsetBefore);
   EXPECT_FALSE(saved()[0].contains("doneSince"));
@@ -382,7 +385,7 @@ TEST_F(RefreshPass, CodexEventsWhileCodexIsHiddenAreDropped) {
   store->setVisibility(shown(true, true, true));
   executor.drain();
   EXPECT_EQ(store->codexSource.value(), CodexSourceStatus::ok);
-  EXPECT_FALSE(store->registry().entries().contains(codexKey("t1")));
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().contains(codexKey("t1")));
 }
 
 TEST_F(RefreshPass, WithoutACodexFolderTheSourceIsOffAndCodexEventsAreDropped) {
@@ -392,7 +395,7 @@ TEST_F(RefreshPass, WithoutACodexFolderTheSourceIsOffAndCodexEventsAreDropped) {
   CorvelStore store(env, executor);
   pass(store);
   EXPECT_EQ(store.codexSource.value(), CodexSourceStatus::off);
-  EXPECT_TRUE(store.registry().entries().empty());
+  EXPECT_TRUE(StoreTestAccess::registry(store).entries().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "FixtureHome.h"
 #include "Store/CorvelStore.h"
+#include "StoreTestAccess.h"
 #include "ThreadExecutor.h"
 
 namespace {
@@ -91,16 +92,16 @@ TEST(RefreshPassOnAThread, TheBackgroundHalfRunsOnAWorkerWhileTheMainThreadUsesT
   ThreadExecutor executor;
   CorvelStore store(env, executor);
   store.setVisibility(SessionVisibility{.showProjectSessions = false});
-  store.registry().upsert(endedClaude("mine"));
-  store.registry().upsert(endedClaude("appDeleted"));
+  StoreTestAccess::registry(store).upsert(endedClaude("mine"));
+  StoreTestAccess::registry(store).upsert(endedClaude("appDeleted"));
   home.deletedInApp("/w/appDeleted", "appDeleted");
 
   int edits = 0;
   const auto editOnMain = [&] {
     // Races the background merges through the registry's lock.
-    store.registry().update(
+    StoreTestAccess::registry(store).update(
         "mine", [&](SessionEntry& entry) { entry.name = "edit " + std::to_string(++edits); });
-    (void)store.registry().entries();
+    (void)StoreTestAccess::registry(store).entries();
   };
   for (int i = 0; i < 4; ++i) {
     bool finished = false;
@@ -111,7 +112,7 @@ TEST(RefreshPassOnAThread, TheBackgroundHalfRunsOnAWorkerWhileTheMainThreadUsesT
 
   EXPECT_GT(probe->questions(), 0);
   EXPECT_FALSE(probe->askedOnMain());
-  const auto entries = store.registry().entries();
+  const auto entries = StoreTestAccess::registry(store).entries();
   EXPECT_EQ(entries.at("mine").name, "edit " + std::to_string(edits));
   EXPECT_FALSE(entries.contains("appDeleted"));
   EXPECT_EQ(entries.at(three).jobShortId, "a1b2c3d4");

@@ -43,8 +43,8 @@ class StoreActionTest : public ::testing::Test {
     executor.drain();
   }
 
-  void add(const SessionEntry& entry) { store->registry().upsert(entry); }
-  SessionEntry entry(const std::string& id) const { return store->registry().entries().at(id); }
+  void add(const SessionEntry& entry) { StoreTestAccess::registry(*store).upsert(entry); }
+  SessionEntry entry(const std::string& id) const { return StoreTestAccess::registry(*store).entries().at(id); }
 
   // Starts the action; the outcome lands in the result once the store has finished it.
   std::shared_ptr<std::optional<ActionOutcome>> start(const SessionAction& action,

@@ -17,6 +17,7 @@
 #include "Process/FakeProcessProbe.h"
 #include "Store/CorvelStore.h"
 #include "StoreEnvironment.h"
+#include "StoreTestAccess.h"
 #include "TempDir.h"
 
 namespace {
@@ -92,13 +93,13 @@ TEST_F(StoreClaude, TicksCreateNameUpdateAndEndClaudeRecordsAndSaveThem) {
   auto store = make();
   tick(*store);
 
-  const SessionEntry running = store->registry().entries().at(live);
+  const SessionEntry running = StoreTestAccess::registry(*store).entries().at(live);
   EXPECT_EQ(running.name, "fix the login");
   EXPECT_EQ(running.lastPid, 42);
   EXPECT_EQ(running.workingSince, now);
   EXPECT_EQ(running.troubleMessage, std::nullopt);  // the work that began cleared it
   EXPECT_TRUE(running.character);
-  const SessionEntry job = store->registry().entries().at(background);
+  const SessionEntry job = StoreTestAccess::registry(*store).entries().at(background);
   EXPECT_EQ(job.name, "nightly");  // the short id says nothing: the folder's name instead
   EXPECT_TRUE(job.nameDerived);
   EXPECT_EQ(job.origin, SessionOrigin::background);
@@ -131,7 +132,7 @@ TEST_F(StoreClaude, ASessionSeenAliveEveryPassIsSavedOnlyUnderTheLivenessRule) {
 
   now = now + 10;
   tick(*store);
-  EXPECT_EQ(store->registry().entries().at(live).lastSeenAlive, now);
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries().at(live).lastSeenAlive, now);
   EXPECT_EQ(saved(live)["lastSeenAlive"].get<double>(), t0);
 
   now = now + 20;
@@ -145,7 +146,7 @@ TEST_F(StoreClaude, CodexEventsDoNotReachTheClaudeMerge) {
                  {{"hook_event_name", "Stop"}, {"session_id", live}, {"provider", "codex"}});
   auto store = make();
   tick(*store);
-  EXPECT_FALSE(store->registry().entries().at(live).hasCompletedTurn);
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().at(live).hasCompletedTurn);
 }
 
 TEST_F(StoreClaude, TitlesComeFromTheTranscriptWhenThereIsAProjectsFolder) {
@@ -158,18 +159,20 @@ TEST_F(StoreClaude, TitlesComeFromTheTranscriptWhenThereIsAProjectsFolder) {
   writeSession(42, {{"sessionId", live}, {"cwd", "/work/app"}, {"status", "waiting"}});
   auto store = make();
   tick(*store);
-  EXPECT_EQ(store->registry().entries().at(live).transcriptCustomTitle, "Login work");
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries().at(live).transcriptCustomTitle,
+            "Login work");
 }
 
 TEST_F(StoreClaude, WithoutAProjectsFolderTheStoredTitlesStay) {
   writeSession(42, {{"sessionId", live}, {"cwd", "/work/app"}, {"status", "waiting"}});
   auto store = make();
-  store->registry().upsert(SessionEntry{.id = live,
-                                        .firstSeen = Instant(t0),
-                                        .lastSeenAlive = Instant(t0),
-                                        .transcriptCustomTitle = std::string("kept")});
+  StoreTestAccess::registry(*store).upsert(
+      SessionEntry{.id = live,
+                   .firstSeen = Instant(t0),
+                   .lastSeenAlive = Instant(t0),
+                   .transcriptCustomTitle = std::string("kept")});
   tick(*store);
-  EXPECT_EQ(store->registry().entries().at(live).transcriptCustomTitle, "kept");
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries().at(live).transcriptCustomTitle, "kept");
 }
 
 TEST_F(StoreClaude, FoldersThatCannotBeListedEndNothingUntilTheyCanBeListedAgain) {
@@ -185,15 +188,16 @@ TEST_F(StoreClaude, FoldersThatCannotBeListedEndNothingUntilTheyCanBeListedAgain
     now = now + 2;
     tick(*store);
   }
-  EXPECT_FALSE(store->registry().entries().at(live).endedAt);
-  EXPECT_FALSE(store->registry().entries().at(live).deathPending);
-  EXPECT_FALSE(store->registry().entries().contains(background));
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().at(live).endedAt);
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().at(live).deathPending);
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().contains(background));
 
   files.heal(FileSystem::Call::listDirectory);
   now = now + 2;
   tick(*store);
-  EXPECT_TRUE(store->registry().entries().at(live).deathPending);
-  EXPECT_EQ(store->registry().entries().at(background).endReason, EndReason::vanished);
+  EXPECT_TRUE(StoreTestAccess::registry(*store).entries().at(live).deathPending);
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries().at(background).endReason,
+            EndReason::vanished);
 }
 
 TEST_F(StoreClaude, AnUnlistableJobsFolderEndsNoBackgroundSession) {
@@ -203,19 +207,19 @@ TEST_F(StoreClaude, AnUnlistableJobsFolderEndsNoBackgroundSession) {
   FailingFileSystem files;
   auto store = make(files);
   tick(*store);
-  ASSERT_EQ(store->registry().entries().at(background).jobShortId, "a1b2c3d4");
+  ASSERT_EQ(StoreTestAccess::registry(*store).entries().at(background).jobShortId, "a1b2c3d4");
   removeSession(7);
 
   files.fail(FileSystem::Call::listDirectory, EACCES, 1);  // the sessions folder lists, jobs not
   now = now + 2;
   tick(*store);
   files.heal(FileSystem::Call::listDirectory);
-  EXPECT_FALSE(store->registry().entries().at(background).deathPending);
+  EXPECT_FALSE(StoreTestAccess::registry(*store).entries().at(background).deathPending);
 
   std::filesystem::remove_all(dir / "claude/jobs/a1b2c3d4");
   now = now + 2;
   tick(*store);
-  EXPECT_TRUE(store->registry().entries().at(background).deathPending);
+  EXPECT_TRUE(StoreTestAccess::registry(*store).entries().at(background).deathPending);
 }
 
 }  // namespace

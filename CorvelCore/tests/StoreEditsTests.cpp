@@ -76,7 +76,7 @@ TEST_F(StoreEdits, TakingOffTheStripChangesOnlyARealChange) {
 }
 
 TEST_F(StoreEdits, BringingBackClearsTheLetGoAndCountsFromNow) {
-  store->registry().update("s", [&](SessionEntry& e) {
+  StoreTestAccess::registry(*store).update("s", [&](SessionEntry& e) {
     e.hidden = true;
     e.hiddenAt = now - 50;
   });
@@ -128,12 +128,12 @@ TEST_F(StorePins, WithPinnedOnlyEveryOtherVisibleFriendLeavesTheStrip) {
 
 TEST_F(StorePins, AFailedSaveLeavesEveryEntryAsItWas) {
   FailingFileSystem files;
-  const auto entries = store->registry().entries();
+  const auto entries = StoreTestAccess::registry(*store).entries();
   build(files);
   for (const auto& item : entries) add(item.second);
   files.fail(FileSystem::Call::rename, EIO);
   EXPECT_FALSE(store->migratePins(true));
-  EXPECT_EQ(store->registry().entries(), entries);
+  EXPECT_EQ(StoreTestAccess::registry(*store).entries(), entries);
   EXPECT_TRUE(store->friends.value().empty()) << "not published";
 }
 

@@ -7,6 +7,7 @@
 #include "ManualExecutor.h"
 #include "Store/CorvelStore.h"
 #include "StoreEnvironment.h"
+#include "StoreTestAccess.h"
 #include "TempDir.h"
 
 namespace {
@@ -44,7 +45,7 @@ class StorePublish : public ::testing::Test {
   }
 
   void setPhase(const std::string& thread, CodexPhase phase) {
-    store->registry().update(codexKey(thread), [&](SessionEntry& entry) {
+    StoreTestAccess::registry(*store).update(codexKey(thread), [&](SessionEntry& entry) {
       entry.codexPhase = phase;
       if (phase == CodexPhase::done) entry.doneSince = now;
     });
@@ -57,18 +58,18 @@ class StorePublish : public ::testing::Test {
 };
 
 TEST_F(StorePublish, EveryPassPublishesTheSortedListsCountsAndFolders) {
-  store->registry().upsert(codexEntry("late", CodexPhase::working, 20));
-  store->registry().upsert(codexEntry("early", CodexPhase::working, 10));
-  store->registry().upsert(codexEntry("ask", CodexPhase::approval, 30));
+  StoreTestAccess::registry(*store).upsert(codexEntry("late", CodexPhase::working, 20));
+  StoreTestAccess::registry(*store).upsert(codexEntry("early", CodexPhase::working, 10));
+  StoreTestAccess::registry(*store).upsert(codexEntry("ask", CodexPhase::approval, 30));
   auto past = codexEntry("past", CodexPhase::ended, 5);
   past.hidden = true;
   past.hiddenAt = Instant(40);
-  store->registry().upsert(past);
+  StoreTestAccess::registry(*store).upsert(past);
   SessionEntry scratch{.id = "claude-scratch",
                        .cwd = (dir.path() / "scratch/abc").string(),
                        .character = CharacterAssignment{CharacterID::mochi, 0},
                        .endedAt = now - 10};
-  store->registry().upsert(scratch);
+  StoreTestAccess::registry(*store).upsert(scratch);
   store->visibility.set(SessionVisibility{true, true, true, {"/w/early"}});
 
   tick();
@@ -89,8 +90,8 @@ TEST_F(StorePublish, EveryPassPublishesTheSortedListsCountsAndFolders) {
 }
 
 TEST_F(StorePublish, CallbacksFireAfterTheFirstPublishOnceEveryPropertyIsSet) {
-  store->registry().upsert(codexEntry("a", CodexPhase::approval, 10));
-  store->registry().upsert(codexEntry("b", CodexPhase::working, 20));
+  StoreTestAccess::registry(*store).upsert(codexEntry("a", CodexPhase::approval, 10));
+  StoreTestAccess::registry(*store).upsert(codexEntry("b", CodexPhase::working, 20));
   std::vector<std::string> calls;
   store->onTransition = [&](const Friend& f, const CorvelState& state) {
     calls.push_back("transition " + f.id + " " + kind(state));
@@ -119,14 +120,14 @@ TEST_F(StorePublish, CallbacksFireAfterTheFirstPublishOnceEveryPropertyIsSet) {
 }
 
 TEST_F(StorePublish, ACallbackMayReachBackIntoTheStore) {
-  store->registry().upsert(codexEntry("a", CodexPhase::working, 10));
-  store->registry().upsert(codexEntry("b", CodexPhase::working, 20));
+  StoreTestAccess::registry(*store).upsert(codexEntry("a", CodexPhase::working, 10));
+  StoreTestAccess::registry(*store).upsert(codexEntry("b", CodexPhase::working, 20));
   tick();
   int transitions = 0;
   store->onTransition = [&](const Friend&, const CorvelState&) {
     ++transitions;
     store->onTransition = nullptr;  // the second transition finds no callback
-    store->publish(store->registry().entries(), now);
+    store->publish(StoreTestAccess::registry(*store).entries(), now);
   };
   setPhase("a", CodexPhase::approval);
   setPhase("b", CodexPhase::approval);
@@ -138,7 +139,7 @@ TEST_F(StorePublish, ACallbackMayReachBackIntoTheStore) {
 TEST_F(StorePublish, LetGoFriendsFireNothing) {
   auto past = codexEntry("p", CodexPhase::working, 10);
   past.hidden = true;
-  store->registry().upsert(past);
+  StoreTestAccess::registry(*store).upsert(past);
   int calls = 0;
   store->onTransition = [&](const Friend&, const CorvelState&) { ++calls; };
   store->onStateChange = [&](const Friend&, const std::optional<CorvelState>&, const CorvelState&) {
@@ -152,7 +153,7 @@ TEST_F(StorePublish, LetGoFriendsFireNothing) {
 }
 
 TEST_F(StorePublish, ObserversHearOnlyRealChanges) {
-  store->registry().upsert(codexEntry("a", CodexPhase::working, 10));
+  StoreTestAccess::registry(*store).upsert(codexEntry("a", CodexPhase::working, 10));
   int friendChanges = 0;
   int folderChanges = 0;
   int screenedChanges = 0;
@@ -166,7 +167,7 @@ TEST_F(StorePublish, ObserversHearOnlyRealChanges) {
   EXPECT_EQ(screenedChanges, 0);
 
   store->visibility.set(SessionVisibility{true, true, true, {"/w"}});
-  store->publish(store->registry().entries(), now);
+  store->publish(StoreTestAccess::registry(*store).entries(), now);
   EXPECT_EQ(friendChanges, 2);
   EXPECT_EQ(screenedChanges, 1);
   EXPECT_TRUE(store->friends.value().empty());

@@ -4,6 +4,7 @@
 
 // The store's private bookkeeping, for tests only.
 struct StoreTestAccess {
+  static Registry& registry(CorvelStore& store) { return *store.registry_; }
   static auto& observations(CorvelStore& store) { return store.observations_; }
   static const auto& inFlight(const CorvelStore& store) { return store.inFlight_; }
   static const auto& planStartsProcess(const CorvelStore& store) {

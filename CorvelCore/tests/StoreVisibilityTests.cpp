@@ -6,6 +6,7 @@
 #include "ManualExecutor.h"
 #include "Store/CorvelStore.h"
 #include "StoreEnvironment.h"
+#include "StoreTestAccess.h"
 #include "TempDir.h"
 
 namespace {
@@ -34,8 +35,8 @@ class StoreVisibility : public ::testing::Test {
   StoreVisibility() {
     store = std::make_unique<CorvelStore>(storeEnvironment(dir.path(), [this] { return now; }),
                                           executor);
-    store->registry().upsert(ended("a", "/w/a"));
-    store->registry().upsert(ended("b", "/w/b"));
+    StoreTestAccess::registry(*store).upsert(ended("a", "/w/a"));
+    StoreTestAccess::registry(*store).upsert(ended("b", "/w/b"));
   }
 
   std::size_t passes() const { return executor.backgroundRuns(Priority::userInitiated); }
