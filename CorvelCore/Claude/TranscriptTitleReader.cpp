@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Claude/SafeSessionID.h"
 #include "Files/DirectoryListing.h"
 #include "Files/Files.h"
 #include "Json/JSONDocument.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr std::string_view titleMarker = "-title\"";
 // How long a failed search and a listing of the projects folder stand.
 constexpr double searchPause = 60;
-
-// Ids go into a path: a "/" would leave the folder and a NUL would cut the path short.
-bool isUsableId(std::string_view sessionId) {
-  return !sessionId.empty() &&
-         sessionId.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
-}
 
 bool isAsciiLetterOrDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -77,7 +72,7 @@ std::string TranscriptTitleReader::transcriptURL(std::string_view projectsDir, s
 
 std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view cwd,
                                                               std::string_view sessionId) {
-  if (cwd.empty() || !isUsableId(sessionId)) return std::nullopt;
+  if (cwd.empty() || !SafeSessionID::buildsPath(sessionId)) return std::nullopt;
   std::lock_guard lock(mutex_);
   const auto path = locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId));
   if (!path) return std::nullopt;
@@ -85,7 +80,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view c
 }
 
 bool TranscriptTitleReader::transcriptExists(std::string_view cwd, std::string_view sessionId) {
-  if (!isUsableId(sessionId)) return true;
+  if (!SafeSessionID::buildsPath(sessionId)) return true;
   std::lock_guard lock(mutex_);
   return locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId)).has_value();
 }
@@ -96,7 +91,7 @@ bool TranscriptTitleReader::isReadable() const {
 
 bool TranscriptTitleReader::deletedInApp(std::string_view projectsDir, std::string_view cwd,
                                          std::string_view sessionId, FileSystem& files) {
-  if (cwd.empty() || !isUsableId(sessionId)) return false;
+  if (cwd.empty() || !SafeSessionID::buildsPath(sessionId)) return false;
   const std::string expected = transcriptURL(projectsDir, cwd, sessionId);
   struct stat status {};
   if (files.stat(expected, &status) == 0) return false;

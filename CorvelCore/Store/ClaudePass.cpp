@@ -4,7 +4,6 @@
 
 #include "Claude/JobsDirReader.h"
 #include "Claude/SessionsDirReader.h"
-#include "Store/SafeSessionID.h"
 
 ClaudePass::Reading ClaudePass::run(const std::vector<HookEvent>& events) const {
   std::vector<HookEvent> claudeEvents;
@@ -21,7 +20,6 @@ Reconciler::Titles ClaudePass::titlesFrom(std::shared_ptr<TranscriptTitleReader>
   if (!reader) return {};
   return [reader = std::move(reader)](
              std::string_view cwd, std::string_view sessionId) -> std::optional<TranscriptTitles> {
-    if (!SafeSessionID::buildsPath(sessionId)) return std::nullopt;
     return reader->titles(cwd, sessionId);
   };
 }

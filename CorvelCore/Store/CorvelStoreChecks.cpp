@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "Claude/Reconciler.h"
+#include "Claude/SafeSessionID.h"
 #include "Codex/CodexGoalReader.h"
 #include "Codex/CodexReconciler.h"
 #include "Codex/CodexRolloutTail.h"
 #include "Codex/CodexThreadReader.h"
 #include "Store/CorvelStore.h"
-#include "Store/SafeSessionID.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ std::optional<CorvelStore::DeletedCheck> CorvelStore::lookForDeleted(
   if (titles && titles->isReadable()) {
     for (const auto& [id, cwd] : candidates.claude) {
       check.checked.insert(id);
-      if (SafeSessionID::buildsPath(id) && !titles->transcriptExists(cwd, id))
-        check.missing.insert(id);
+      if (!titles->transcriptExists(cwd, id)) check.missing.insert(id);
     }
   }
   if (codexDir && !candidates.codex.empty()) {
@@ -145,8 +144,6 @@ std::set<std::string> CorvelStore::deletedInClaudeApp(Registry& registry,
   });
   std::set<std::string> deleted;
   for (const auto& [id, cwd] : candidates)
-    if (SafeSessionID::buildsPath(id) &&
-        TranscriptTitleReader::deletedInApp(projectsDir, cwd, id, files))
-      deleted.insert(id);
+    if (TranscriptTitleReader::deletedInApp(projectsDir, cwd, id, files)) deleted.insert(id);
   return deleted;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Store/SafeSessionID.h"
+#include "Claude/SafeSessionID.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Session ids come from other programs' files and from the hook log, which any process of the
-// user can append to; the store puts one into a file path only when it cannot leave its folder
+// user can append to; one goes into a file path only when it cannot leave its folder
 // or be cut short by a system call.
 namespace SafeSessionID {
 

@@ -1,4 +1,4 @@
-#include "Store/SafeSessionID.h"
+#include "Claude/SafeSessionID.h"
 
 #include "Terminal/TerminalScript.h"
 
