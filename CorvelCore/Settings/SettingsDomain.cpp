@@ -34,9 +34,9 @@ SettingsDomain SettingsDomain::file(FileSystem& files, std::string path, Clock c
   auto values = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
   std::optional<nlohmann::json> written = values;
   if (missing) written = nlohmann::json::object();
-  return SettingsDomain(values.value_or(nlohmann::json::object()),
-                        Backing{&files, std::move(path), std::move(clock), std::move(warn),
-                                std::move(written)});
+  return SettingsDomain(
+      values.value_or(nlohmann::json::object()),
+      Backing{&files, std::move(path), std::move(clock), std::move(warn), std::move(written)});
 }
 
 std::optional<nlohmann::json> SettingsDomain::object(std::string_view key) const {

@@ -31,8 +31,9 @@ Json fileJson(const std::string& path) { return Json::parse(readFile(path)); }
 class SettingsDomainFile : public ::testing::Test {
  protected:
   SettingsDomain open() {
-    return SettingsDomain::file(files, path, [] { return Instant(1767225600.75); },
-                                [this](const std::string& text) { warnings.push_back(text); });
+    return SettingsDomain::file(
+        files, path, [] { return Instant(1767225600.75); },
+        [this](const std::string& text) { warnings.push_back(text); });
   }
   int writes() { return files.calls(Call::rename); }
 
@@ -64,7 +65,8 @@ TEST_F(SettingsDomainFile, AMissingFileIsEmptyAndNothingIsWrittenUntilAChange) {
 
 TEST_F(SettingsDomainFile, BuildingReadsTheFileAndLeavesItUntouched) {
   fs::create_directories(folder);
-  writeFile(path, R"({"theme": "serious", "stripOffset": [12.5, -4], "lastLaunch": 1767225600.25})");
+  writeFile(path,
+            R"({"theme": "serious", "stripOffset": [12.5, -4], "lastLaunch": 1767225600.25})");
   const auto before = fs::last_write_time(path);
   ::chmod(path.c_str(), 0644);
 

@@ -26,8 +26,8 @@ TEST(StoredValue, FlagsAreJsonBooleansOnlyAndNumbersAreNotFlags) {
     bool flagDefaultingTrue;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, false, true}, {Json(true), true, true},   {Json(false), false, false},
-      {Json(1), false, true},      {Json(0), false, true},     {Json("true"), false, true},
+      {std::nullopt, false, true},  {Json(true), true, true},        {Json(false), false, false},
+      {Json(1), false, true},       {Json(0), false, true},          {Json("true"), false, true},
       {Json(nullptr), false, true}, {parsed("[true]"), false, true},
   };
   for (const auto& [stored, isTrue, flag] : cases) {
@@ -41,8 +41,8 @@ TEST(StoredValue, FlagsAreJsonBooleansOnlyAndNumbersAreNotFlags) {
 
 TEST(StoredValue, ChoicesAreTheExactRawTexts) {
   EXPECT_EQ(StoredValue::choice<StripSize>(Json("large")), StripSize(StripSize::large));
-  for (const Stored& stored : {Stored{}, Stored(Json("")), Stored(Json("Large")), Stored(Json(2)),
-                              Stored(Json(" large"))})
+  for (const Stored& stored :
+       {Stored{}, Stored(Json("")), Stored(Json("Large")), Stored(Json(2)), Stored(Json(" large"))})
     EXPECT_EQ(StoredValue::choice<StripSize>(stored), std::nullopt);
   EXPECT_EQ(fromString<TerminalApp>("warp"), TerminalApp::warp);
   EXPECT_EQ(fromString<TerminalApp>("iTerm"), std::nullopt);
@@ -59,8 +59,8 @@ TEST(StoredValue, TextsTimesAndVectors) {
     EXPECT_EQ(StoredValue::time(stored), std::nullopt);
 
   EXPECT_EQ(StoredValue::vector(parsed("[12.5, -4]")), (Vector{12.5, -4}));
-  for (const char* text : {"[1]", "[1, 2, 3]", "[1, \"2\"]", "{\"dx\": 1, \"dy\": 2}", "\"[1,2]\"",
-                           "[true, 1]"})
+  for (const char* text :
+       {"[1]", "[1, 2, 3]", "[1, \"2\"]", "{\"dx\": 1, \"dy\": 2}", "\"[1,2]\"", "[true, 1]"})
     EXPECT_EQ(StoredValue::vector(parsed(text)), std::nullopt) << text;
   EXPECT_EQ(StoredValue::toJson(Vector{12.5, -4}), parsed("[12.5, -4.0]"));
   EXPECT_EQ(StoredValue::toJson(Instant(3.5)), Json(3.5));
