@@ -52,7 +52,8 @@ TEST(CodexAncestorFind, NamesThatDoNotMatch) {
 TEST(CodexAncestorFind, StopsAtProcessOneAtTheDepthAndOnFailedLookups) {
   // pid 1 is never examined even when it would match.
   int calls = 0;
-  EXPECT_FALSE(CodexAncestor::find(10, table({{10, {1, "/x", 1}}, {1, {0, "/codex", 1}}}, &calls), noServer));
+  EXPECT_FALSE(CodexAncestor::find(10, table({{10, {1, "/x", 1}}, {1, {0, "/codex", 1}}}, &calls),
+                                   noServer));
   EXPECT_EQ(calls, 1);
 
   std::map<std::int32_t, Proc> chain{{100, {99, "/bin/hook", 1}}};
@@ -119,8 +120,8 @@ TEST(CodexAncestorFind, WalksPastTheSharedServerToItsClient) {
             (HookRecord::CodexProcess{80, 8}));
   EXPECT_EQ(asked, 1);
   asked = 0;
-  EXPECT_FALSE(CodexAncestor::find(100, table(chain({{90, {1, "/bin/sh", 9}}})),
-                                   servers({}, &asked)));
+  EXPECT_FALSE(
+      CodexAncestor::find(100, table(chain({{90, {1, "/bin/sh", 9}}})), servers({}, &asked)));
   EXPECT_EQ(asked, 0);
 }
 
@@ -137,9 +138,8 @@ TEST(CodexAncestorFind, AClientPastTheDepthLeavesTheServer) {
 
 TEST(CodexAncestorSharedServer, TheSecondArgumentIsExactlyAppServer) {
   using namespace std::string_literals;
-  for (const auto& arguments :
-       {"codex\0app-server\0--listen\0unix://\0--managed-daemon\0"s, "/usr/bin/codex\0app-server\0"s,
-        "codex\0app-server"s})
+  for (const auto& arguments : {"codex\0app-server\0--listen\0unix://\0--managed-daemon\0"s,
+                                "/usr/bin/codex\0app-server\0"s, "codex\0app-server"s})
     EXPECT_TRUE(CodexAncestor::isSharedServer(arguments)) << arguments;
   for (const auto& arguments : {"codex\0"s, "codex\0resume\0app-server\0"s, "codex app-server\0"s,
                                 "codex\0app-server-x\0"s, "codex\0\0app-server\0"s, ""s})

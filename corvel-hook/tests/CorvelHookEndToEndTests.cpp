@@ -168,9 +168,9 @@ struct SharedServerFolder {
   // Runs `command` in the folder and checks that the record the helper wrote names the
   // process started, as it was while running.
   void expectRecordNamesProcessOf(const std::string& program, const std::string& command) {
-    RunningProgram started = startProgram(
-        program, {"-c", "cd \"" + bin.path().string() + "\" && " + command},
-        environmentFor(home.path().string()));
+    RunningProgram started =
+        startProgram(program, {"-c", "cd \"" + bin.path().string() + "\" && " + command},
+                     environmentFor(home.path().string()));
     for (int i = 0; i < 500 && logOf(home).empty(); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto process = CodexAncestor::systemLookup(started.pid);
@@ -181,7 +181,8 @@ struct SharedServerFolder {
     ASSERT_FALSE(log.empty());
     const Json record = recordOf(log);
     EXPECT_EQ(record["codex_pid"], started.pid);
-    EXPECT_DOUBLE_EQ(record["codex_start"].get<double>(), std::stod(std::to_string(process->start)));
+    EXPECT_DOUBLE_EQ(record["codex_start"].get<double>(),
+                     std::stod(std::to_string(process->start)));
   }
 };
 
