@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,12 +37,37 @@ bool hasHooksObject(const json& root) {
   return hooks != root.end() && hooks->is_object();
 }
 
-// Agents run the helper from this folder, so nobody else may be able to swap it.
+constexpr mode_t privateFolder = 0700;
+
+bool writableByOthers(const struct stat& status) {
+  return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The mode is changed through a descriptor whose owner is checked again, so it is the folder
+// that was checked, not one swapped in since.
+std::optional<FileError> madePrivate(FileSystem& files, const std::string& folder) {
+  const int fd = files.open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return FileError::fromErrno(folder);
+  struct stat status {};
+  std::optional<FileError> failure;
+  if (files.fstat(fd, &status) != 0) {
+    failure = FileError::fromErrno(folder);
+  } else if (status.st_uid != ::geteuid()) {
+    failure = FileError{folder, EACCES};
+  } else if (files.fchmod(fd, privateFolder) != 0) {
+    failure = FileError::fromErrno(folder);
+  }
+  files.close(fd);
+  return failure;
+}
+
+// Agents run the helper from this folder, so nobody else may be able to swap it. A folder of
+// the user's that a umask such as 002 left group-writable is made private rather than refused.
 std::optional<FileError> supportFolderRefusal(FileSystem& files, const std::string& folder) {
   struct stat status {};
   if (files.stat(folder, &status) != 0) return FileError::fromErrno(folder);
-  if (status.st_uid != ::geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    return FileError{folder, EACCES};
+  if (status.st_uid != ::geteuid()) return FileError{folder, EACCES};
+  if (writableByOthers(status)) return madePrivate(files, folder);
   return std::nullopt;
 }
 
@@ -207,7 +233,8 @@ std::optional<HookFailure> HookInstaller::writeHelper() {
   const auto source = sourceHelper();
   if (!source) return HookInstallerError::missingHookScript();
   const std::string& folder = locations_.supportDir;
-  if (!Files::createDirectories(*files_, folder, 0700)) return FileError::fromErrno(folder);
+  if (!Files::createDirectories(*files_, folder, privateFolder))
+    return FileError::fromErrno(folder);
   if (auto refusal = supportFolderRefusal(*files_, folder)) return *refusal;
   const auto bytes = Files::read(*files_, *source);
   if (!bytes) return FileError::fromErrno(*source);

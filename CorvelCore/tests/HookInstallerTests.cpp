@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FailingFileSystem.h"
 #include "HookInstallerFixture.h"
 #include "Terminal/TerminalScript.h"
 
@@ -442,16 +443,38 @@ TEST(HookInstallerHelper, MissingOrNonExecutableSourcesAreMissingHookScript) {
   EXPECT_EQ(installerError(besideTheTests.install()), HookInstallerError::missingHookScript());
 }
 
-// Agents execute the helper copy, so its folder must be the user's alone.
-TEST(HookInstallerHelper, ASupportFolderOthersCanWriteIsRefused) {
-  for (const mode_t mode : {0770, 0702, 0777}) {
+// Agents execute the helper copy, so its folder must be the user's alone; a folder of the
+// user's that others could write (umask 002 is common) is made private and used.
+TEST(HookInstallerHelper, ASupportFolderOthersCanWriteIsMadePrivate) {
+  for (const mode_t mode : {0770, 0775, 0702, 0777}) {
     HookHome home;
     home.makeSupport();
     ::chmod(home.support.c_str(), mode);
-    EXPECT_EQ(fileError(home.claude().install()), (FileError{home.support, EACCES})) << mode;
-    EXPECT_FALSE(home.exists(home.inSupport("corvel-hook")));
-    EXPECT_FALSE(home.exists(home.settings));
+    EXPECT_TRUE(succeeded(home.claude().install())) << mode;
+    EXPECT_EQ(modeOf(home.support), 0700u) << mode;
+    EXPECT_EQ(readFile(home.inSupport("corvel-hook")), readFile(home.shippedHelper)) << mode;
+    EXPECT_TRUE(home.exists(home.settings)) << mode;
   }
+}
+
+TEST(HookInstallerHelper, ASupportFolderThatCannotBeMadePrivateIsRefused) {
+  HookHome home;
+  home.makeSupport();
+  ::chmod(home.support.c_str(), 0770);
+  FailingFileSystem files;
+  files.fail(FileSystem::Call::fchmod, EPERM);
+  EXPECT_EQ(fileError(home.claude(files).install()), (FileError{home.support, EPERM}));
+  EXPECT_EQ(modeOf(home.support), 0770u);
+  EXPECT_FALSE(home.exists(home.inSupport("corvel-hook")));
+  EXPECT_FALSE(home.exists(home.settings));
+}
+
+TEST(HookInstallerHelper, AFolderOfTheUsersThatOthersCannotWriteIsLeftAsItIs) {
+  HookHome home;
+  home.makeSupport();
+  ::chmod(home.support.c_str(), 0755);
+  EXPECT_TRUE(succeeded(home.claude().install()));
+  EXPECT_EQ(modeOf(home.support), 0755u);
 }
 
 TEST(HookInstallerHelper, ASupportFolderOfAnotherUserIsRefused) {
