@@ -18,6 +18,8 @@ using SettingsWrite::Done;
 
 constexpr int maxAttempts = 5;
 constexpr mode_t executable = 0755;
+constexpr mode_t privateFile = 0600;
+constexpr std::size_t maxRecordBytes = 64 * 1024;
 
 std::string legacyScriptText() {
   return "#!/bin/sh\n"
@@ -128,26 +130,40 @@ std::optional<HookFailure> HookInstaller::install() {
   const auto validated = HookSettings::plan(target_, std::get<json>(std::move(root)));
   if (const auto* error = errorOf(validated)) return *error;
   if (auto failure = writeHelper()) return failure;
+  std::optional<AddedMembers> additions;
   auto failure = attempts([&](const SettingsSnapshot& snapshot) -> SettingsWrite::Result {
+    additions.reset();
     auto current = snapshot.root();
     if (const auto* error = errorOf(current)) return *error;
+    // What an earlier install added still counts while its entries are there; a file without
+    // them starts afresh.
+    const AddedMembers earlier = HookSettings::hasOurs(target_, std::get<json>(current))
+                                     ? recordedAdditions()
+                                     : AddedMembers{};
     auto planned = HookSettings::plan(target_, std::get<json>(std::move(current)));
     if (const auto* error = errorOf(planned)) return *error;
-    const auto& [change, merged] = std::get<HookSettings::Plan>(planned);
+    const auto& [change, merged, added] = std::get<HookSettings::Plan>(planned);
     if (change.addedEvents.empty() && change.migratedEvents.empty()) return Done{};
+    additions = earlier.mergedWith(added);
     return write(merged, snapshot);
   });
   if (failure) return failure;
+  if (additions) {
+    if (auto recorded = recordAdditions(*additions)) return recorded;
+  }
   return replaceLegacyScript();
 }
 
 std::optional<HookFailure> HookInstaller::uninstall(bool keepSharedFiles) {
   const auto validated = loadRoot();
   if (const auto* error = errorOf(validated)) return *error;
-  auto failure = attempts([&](const SettingsSnapshot& snapshot) { return removeOurs(snapshot); });
-  if (!keepSharedFiles) {
-    const auto root = loadRoot();
-    if (!errorOf(root) && !HookSettings::hasOurs(target_, std::get<json>(root))) removeHookData();
+  const AddedMembers added = recordedAdditions();
+  auto failure =
+      attempts([&](const SettingsSnapshot& snapshot) { return removeOurs(snapshot, added); });
+  const auto root = loadRoot();
+  if (!errorOf(root) && !HookSettings::hasOurs(target_, std::get<json>(root))) {
+    files_->unlink(locations_.added);
+    if (!keepSharedFiles) removeHookData();
   }
   return failure;
 }
@@ -187,13 +203,15 @@ SettingsWrite::Result HookInstaller::write(const json& root, const SettingsSnaps
   return SettingsWrite::write({*files_, target_, locations_, beforeSwap}, root, expecting);
 }
 
-SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot) {
+SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot,
+                                               const AddedMembers& added) {
   const auto root = snapshot.root();
   if (const auto* error = errorOf(root)) return *error;
-  const auto stripped = HookSettings::withoutOurs(target_, std::get<json>(root));
+  const auto stripped = HookSettings::withoutOurs(target_, std::get<json>(root), added);
   if (!stripped) return Done{};
-  if (HookSettings::isEmptyHooksRoot(*stripped) && Files::exists(*files_, locations_.marker)) {
-    // The app made this file and nobody added to it: it goes, rather than staying as {"hooks":{}}.
+  const bool nothingLeft = stripped->empty() || HookSettings::isEmptyHooksRoot(*stripped);
+  if (nothingLeft && Files::exists(*files_, locations_.marker)) {
+    // The app made this file and nobody added to it: it goes, rather than staying empty.
     const auto again = loadRoot();
     if (const auto* error = errorOf(again)) return *error;
     if (std::get<json>(again) != std::get<json>(root)) return ChangedMeanwhile{};
@@ -203,6 +221,21 @@ SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot
     return Done{};
   }
   return write(*stripped, snapshot);
+}
+
+// Without a record (hooks installed before there was one) every target event counts as added
+// and "hooks" as found, which is how removing behaved then.
+AddedMembers HookInstaller::recordedAdditions() const {
+  if (const auto bytes = Files::readRegular(*files_, locations_.added, maxRecordBytes)) {
+    if (auto recorded = AddedMembers::fromText(*bytes)) return *recorded;
+  }
+  return AddedMembers{.events = {target_.events.begin(), target_.events.end()}};
+}
+
+std::optional<HookFailure> HookInstaller::recordAdditions(const AddedMembers& added) {
+  if (!Files::writeAtomically(*files_, locations_.added, added.text(), privateFile))
+    return FileError::fromErrno(locations_.added);
+  return std::nullopt;
 }
 
 std::optional<HookFailure> HookInstaller::attempts(
