@@ -56,7 +56,8 @@ std::string startText(double start) {
   const std::string six = fixed(start, 6);
   if (decimal(six) == start) return six;
   char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, start, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, start, std::chars_format::fixed);
   return result.ec == std::errc{} ? std::string(buffer, result.ptr) : six;
 }
 

@@ -204,7 +204,7 @@ SettingsWrite::Result HookInstaller::write(const json& root, const SettingsSnaps
 }
 
 SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot,
-                                               const AddedMembers& added) {
+                                                const AddedMembers& added) {
   const auto root = snapshot.root();
   if (const auto* error = errorOf(root)) return *error;
   const auto stripped = HookSettings::withoutOurs(target_, std::get<json>(root), added);

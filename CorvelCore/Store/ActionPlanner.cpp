@@ -109,10 +109,10 @@ PlannedCommand claudeEnterAlive(const SessionEntry& entry, const std::string& sh
     if (auto link = RemoteControlURL::from(*entry.bridgeSessionId))
       return PlannedCommand::openURL(std::move(*link));
   }
-  return byOrigin(entry,
-                  entry.lastPid ? PlannedCommand::focusTerminal(*entry.lastPid)
-                                : refused(openInTerminalWindow),
-                  PlannedCommand::terminal("claude attach " + shellWord(shortId), entry.cwd));
+  return byOrigin(
+      entry,
+      entry.lastPid ? PlannedCommand::focusTerminal(*entry.lastPid) : refused(openInTerminalWindow),
+      PlannedCommand::terminal("claude attach " + shellWord(shortId), entry.cwd));
 }
 
 PlannedCommand claudeEnter(const SessionEntry& entry, const std::string& shortId, bool isAlive,

@@ -264,8 +264,9 @@ TEST(ClaudeCLIWithProcessRunner, AFakeClaudeRunsEndToEnd) {
   *) exit 1 ;;
 esac
 )sh");
-  ClaudeCLI cli(std::make_shared<ProcessRunner>(claude, 10), ClaudeCLI::steadySleeper(),
-                [] { return 0.0; }, home.path().string());
+  ClaudeCLI cli(
+      std::make_shared<ProcessRunner>(claude, 10), ClaudeCLI::steadySleeper(), [] { return 0.0; },
+      home.path().string());
   const std::string cwd = home.path().string();
   EXPECT_EQ(cli.performWithStatus(PlannedCommand::cli({"--bg", "--name", "x"}, cwd), std::nullopt),
             (ClaudeCLI::Run{ActionOutcome::ok("1a2b3c4d"), 0}));

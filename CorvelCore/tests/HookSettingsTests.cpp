@@ -199,13 +199,12 @@ TEST(HookSettingsWithoutOurs, KeepsTheUsersHandlersAndDropsWhatEmptiesOfWhatWasA
 
 TEST(HookSettingsWithoutOurs, AFileOfOnlyOursLosesWhatInstallingAdded) {
   const auto installed = planned(codex, json::object());
-  EXPECT_EQ(installed.added,
-            (AddedMembers{true, {codex.events.begin(), codex.events.end()}}));
+  EXPECT_EQ(installed.added, (AddedMembers{true, {codex.events.begin(), codex.events.end()}}));
   EXPECT_EQ(HookSettings::withoutOurs(codex, installed.root, installed.added), json::object());
 
   // With "hooks" counted as found, an empty hooks object is all that stays.
-  const auto stripped = HookSettings::withoutOurs(
-      codex, installed.root, AddedMembers{false, installed.added.events});
+  const auto stripped =
+      HookSettings::withoutOurs(codex, installed.root, AddedMembers{false, installed.added.events});
   ASSERT_TRUE(stripped);
   EXPECT_EQ(*stripped, (json{{"hooks", json::object()}}));
   EXPECT_TRUE(HookSettings::isEmptyHooksRoot(*stripped));
@@ -232,8 +231,9 @@ TEST(HookSettingsWithoutOurs, RemovingWhatInstallingAddedGivesTheRootBack) {
     }
   }
   EXPECT_EQ(planned(claude, roots[0]).added,
-            (AddedMembers{false, {"SessionStart", "SessionEnd", "StopFailure", "Notification",
-                                  "UserPromptSubmit", "PermissionRequest"}}));
+            (AddedMembers{false,
+                          {"SessionStart", "SessionEnd", "StopFailure", "Notification",
+                           "UserPromptSubmit", "PermissionRequest"}}));
 }
 
 TEST(HookSettingsMigration, RewritesLegacyCommandsUnderEveryEvent) {

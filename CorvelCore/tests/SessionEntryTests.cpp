@@ -168,8 +168,14 @@ TEST(SessionEntryNativeId, CodexPrefixOnlyForCodex) {
 
 TEST(SessionEntryWithoutLeadingDashes, TrimsBetweenDashes) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {" - -\u3000-x-y ", "x-y"}, {"---", ""}, {"", ""}, {"a--", "a--"}, {"\u2010x", "\u2010x"},
-      {"\n-\u2028-\t- x - ", "x -"}, {"- \u00a0", ""}, {"-\xff-", "\xff-"},
+      {" - -\u3000-x-y ", "x-y"},
+      {"---", ""},
+      {"", ""},
+      {"a--", "a--"},
+      {"\u2010x", "\u2010x"},
+      {"\n-\u2028-\t- x - ", "x -"},
+      {"- \u00a0", ""},
+      {"-\xff-", "\xff-"},
   };
   for (const auto& [text, want] : cases)
     EXPECT_EQ(SessionEntry::withoutLeadingDashes(text), want) << text;

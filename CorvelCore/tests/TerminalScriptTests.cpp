@@ -48,7 +48,9 @@ TEST(TerminalScriptControlCharacters, StrippingNeverJoinsStrayBytesIntoAControl)
     std::string want;
   } cases[] = {
       {"\xc2\x01\x85", replacement + replacement},
-      {"a\xc2\x1b\x9f" "b", "a" + replacement + replacement + "b"},
+      {"a\xc2\x1b\x9f"
+       "b",
+       "a" + replacement + replacement + "b"},
       {"\xe2\x80\x7f\xa8", replacement + replacement + replacement},
       {"\xc2\x85\xc2", replacement},
   };
