@@ -19,6 +19,7 @@ using SettingsWrite::Done;
 constexpr int maxAttempts = 5;
 constexpr mode_t executable = 0755;
 constexpr mode_t privateFile = 0600;
+constexpr mode_t privateFolder = 0700;
 constexpr std::size_t maxRecordBytes = 64 * 1024;
 
 std::string legacyScriptText() {
@@ -38,8 +39,6 @@ bool hasHooksObject(const json& root) {
   const auto hooks = root.find("hooks");
   return hooks != root.end() && hooks->is_object();
 }
-
-constexpr mode_t privateFolder = 0700;
 
 bool writableByOthers(const struct stat& status) {
   return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
