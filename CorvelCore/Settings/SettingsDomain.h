@@ -30,6 +30,12 @@ class SettingsDomain {
   // retried by the next change.
   static SettingsDomain file(FileSystem& files, std::string path, Clock clock, Warn warn);
 
+  // One writer per file: a copy would write over the other's changes.
+  SettingsDomain(const SettingsDomain&) = delete;
+  SettingsDomain& operator=(const SettingsDomain&) = delete;
+  SettingsDomain(SettingsDomain&&) = default;
+  SettingsDomain& operator=(SettingsDomain&&) = default;
+
   // The stored value, or none.
   std::optional<nlohmann::json> object(std::string_view key) const;
   void set(std::string_view key, nlohmann::json value);

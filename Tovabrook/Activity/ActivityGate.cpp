@@ -14,31 +14,29 @@ namespace {
 // answer at once counts as absent.
 constexpr int callTimeoutMs = 500;
 
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString propertiesChanged = QStringLiteral("PropertiesChanged");
+constexpr const char* propertiesInterface = "org.freedesktop.DBus.Properties";
+constexpr const char* propertiesChanged = "PropertiesChanged";
 
-const QString login1 = QStringLiteral("org.freedesktop.login1");
-const QString login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString login1Manager = QStringLiteral("org.freedesktop.login1.Manager");
-const QString login1Session = QStringLiteral("org.freedesktop.login1.Session");
+constexpr const char* login1 = "org.freedesktop.login1";
+constexpr const char* login1Path = "/org/freedesktop/login1";
+constexpr const char* login1Manager = "org.freedesktop.login1.Manager";
+constexpr const char* login1Session = "org.freedesktop.login1.Session";
 
-const QString freedesktopScreenSaver = QStringLiteral("org.freedesktop.ScreenSaver");
-const QString gnomeScreenSaver = QStringLiteral("org.gnome.ScreenSaver");
-const QString activeChanged = QStringLiteral("ActiveChanged");
+constexpr const char* freedesktopScreenSaver = "org.freedesktop.ScreenSaver";
+constexpr const char* gnomeScreenSaver = "org.gnome.ScreenSaver";
+constexpr const char* activeChanged = "ActiveChanged";
 
 // Debian 12's power-profiles-daemon, then the name newer ones own as well; each serves its
 // properties under an interface of its own name.
 struct PowerService {
-  QString name;
-  QString path;
+  const char* name;
+  const char* path;
 };
-const std::array powerServices{
-    PowerService{QStringLiteral("net.hadess.PowerProfiles"),
-                 QStringLiteral("/net/hadess/PowerProfiles")},
-    PowerService{QStringLiteral("org.freedesktop.UPower.PowerProfiles"),
-                 QStringLiteral("/org/freedesktop/UPower/PowerProfiles")},
+constexpr std::array powerServices{
+    PowerService{"net.hadess.PowerProfiles", "/net/hadess/PowerProfiles"},
+    PowerService{"org.freedesktop.UPower.PowerProfiles", "/org/freedesktop/UPower/PowerProfiles"},
 };
-const QString activeProfile = QStringLiteral("ActiveProfile");
+constexpr const char* activeProfile = "ActiveProfile";
 
 bool isLowPower(const QVariant& profile) { return profile.toString() == "power-saver"; }
 
@@ -54,7 +52,7 @@ bool readLowPower(const QDBusConnection& system) {
   for (const auto& service : powerServices) {
     QDBusMessage get =
         QDBusMessage::createMethodCall(service.name, service.path, propertiesInterface, "Get");
-    get << service.name << activeProfile;
+    get << QString(service.name) << QString(activeProfile);
     if (const auto value = singleReply(system, get))
       return isLowPower(qvariant_cast<QDBusVariant>(*value).variant());
   }
@@ -65,7 +63,7 @@ bool readLowPower(const QDBusConnection& system) {
 std::optional<QString> ownSessionPath(const QDBusConnection& system) {
   QDBusMessage get =
       QDBusMessage::createMethodCall(login1, login1Path, login1Manager, "GetSession");
-  get << QStringLiteral("auto");
+  get << QString("auto");
   const auto value = singleReply(system, get);
   if (!value || !value->canConvert<QDBusObjectPath>()) return std::nullopt;
   return qvariant_cast<QDBusObjectPath>(*value).path();
@@ -122,7 +120,7 @@ void ActivityGate::start() {
             SLOT(onFreedesktopScreenSaver(bool)));
   subscribe(buses_->session, gnomeScreenSaver, {}, gnomeScreenSaver, activeChanged,
             SLOT(onGnomeScreenSaver(bool)));
-  subscribe(buses_->system, login1, login1Path, login1Manager, QStringLiteral("PrepareForSleep"),
+  subscribe(buses_->system, login1, login1Path, login1Manager, "PrepareForSleep",
             SLOT(onPrepareForSleep(bool)));
   for (const auto& service : powerServices)
     subscribe(buses_->system, service.name, service.path, propertiesInterface, propertiesChanged,
@@ -141,7 +139,7 @@ void ActivityGate::updateScreenLocked() {
 
 void ActivityGate::onSessionProperties(const QString& interface, const QVariantMap& changed,
                                        const QStringList&) {
-  const auto hint = changed.find(QStringLiteral("LockedHint"));
+  const auto hint = changed.find("LockedHint");
   if (interface != login1Session || hint == changed.end()) return;
   sessionLocked_ = hint->toBool();
   updateScreenLocked();
