@@ -3,8 +3,6 @@
 #include <set>
 #include <utility>
 
-#include "Filters/WaitingFilter.h"
-#include "Settings/DockIcon.h"
 #include "Settings/StoredValue.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPlacement.h"
@@ -85,7 +83,7 @@ AppSettings::AppSettings(SettingsDomain defaults, LoginItem loginItem, std::stri
       loginItem_(std::move(loginItem)),
       home_(std::move(home)),
       dockDirection_(dockDirection ? std::move(dockDirection) : liveDockDirection),
-      theme_(read(AppTheme::defaultsKey, storedTheme)),
+      theme_(read(Key::theme, storedTheme)),
       thresholds_(read(Thresholds::defaultsKey, storedThresholds)),
       sceneMode_(read("sceneMode", choiceOr(SceneMode::automatic))),
       sceneRanges_(read(SceneRanges::defaultsKey, storedSceneRanges)),
@@ -98,9 +96,9 @@ AppSettings::AppSettings(SettingsDomain defaults, LoginItem loginItem, std::stri
       lastLaunch_(read("lastLaunch", StoredValue::time)),
       soundEffects_(read("soundEffects", flagOr(true))),
       doneChime_(read("doneChime", flagOr(true))),
-      showDockIcon_(read(DockIcon::defaultsKey, DockIcon::shown)),
+      showDockIcon_(read(Key::showDockIcon, DockIcon::shown)),
       showStripNames_(read("showStripNames", flagOr(true))),
-      waitingOnlyStrip_(read(WaitingFilter::stripKey, storedWaitingOnlyStrip)),
+      waitingOnlyStrip_(read(Key::waitingOnlyStrip, storedWaitingOnlyStrip)),
       stripFolded_(read("stripFolded", flagOr(false))),
       stripHidden_(read("stripHidden", flagOr(false))),
       stripOutMigrated_(read("stripOutMigrated", flagOr(false))),

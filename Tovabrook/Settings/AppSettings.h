@@ -10,12 +10,14 @@
 
 #include <QObject>
 
+#include "Filters/WaitingFilter.h"
 #include "Geometry/Vector.h"
 #include "L10n/AppTheme.h"
 #include "Scene/SceneRanges.h"
 #include "Scene/TimeOfDay.h"
 #include "Session/Thresholds.h"
 #include "Settings/CodexOpener.h"
+#include "Settings/DockIcon.h"
 #include "Settings/LoginItem.h"
 #include "Settings/SceneMode.h"
 #include "Settings/SessionOpener.h"
@@ -37,6 +39,13 @@ class AppSettings : public QObject {
 
  public:
   using DockDirection = std::function<StripDirection()>;
+
+  // The keys that other types own.
+  struct Key {
+    static constexpr std::string_view theme = AppTheme::defaultsKey;
+    static constexpr std::string_view showDockIcon = DockIcon::defaultsKey;
+    static constexpr std::string_view waitingOnlyStrip = WaitingFilter::stripKey;
+  };
 
   // `home` expands "~" in hidden folders. Without `dockDirection`, the Dock's screen now.
   AppSettings(SettingsDomain defaults, LoginItem loginItem, std::string home,

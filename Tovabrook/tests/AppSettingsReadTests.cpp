@@ -135,6 +135,12 @@ TEST(AppSettingsRead, StructuredValuesAreNestedJsonNeverText) {
   EXPECT_EQ(read(R"({"stripScreen": 1})").settings->stripScreen(), std::nullopt);
 }
 
+TEST(AppSettingsRead, TheKeysOtherTypesOwn) {
+  EXPECT_EQ(AppSettings::Key::theme, "theme");
+  EXPECT_EQ(AppSettings::Key::showDockIcon, "showDockIcon");
+  EXPECT_EQ(AppSettings::Key::waitingOnlyStrip, "waitingOnlyStrip");
+}
+
 TEST(AppSettingsRead, TheLegacyPinSettingIsABooleanOrNothing) {
   EXPECT_EQ(AppSettings::legacyPinnedOnly(SettingsDomain::inMemory({{"pinnedOnly", true}})), true);
   EXPECT_EQ(AppSettings::legacyPinnedOnly(SettingsDomain::inMemory({{"pinnedOnly", false}})),
