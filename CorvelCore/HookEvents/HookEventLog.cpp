@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "Files/Files.h"
@@ -135,7 +134,8 @@ std::uint64_t HookEventLog::committed() const {
 
 std::vector<HookEvent> HookEventLog::readNew() {
   std::lock_guard lock(mutex_);
-  const int fd = files_.open(url_, O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  const int fd = Files::openRegular(files_, url_, &status);
   if (fd < 0) return {};
   struct CloseOnExit {
     FileSystem& files;
@@ -143,8 +143,6 @@ std::vector<HookEvent> HookEventLog::readNew() {
     ~CloseOnExit() { files.close(fd); }
   } closer{files_, fd};
 
-  struct stat status {};
-  if (files_.fstat(fd, &status) != 0) return {};
   const auto size = static_cast<std::uint64_t>(status.st_size);
   // Emptied by the helper at its size limit, or rewritten: start over.
   if (size < offset_) offset_ = committed_ = 0;
