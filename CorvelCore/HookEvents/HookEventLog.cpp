@@ -8,6 +8,7 @@
 
 #include "Files/Files.h"
 #include "HookRecord.h"
+#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Text/Text.h"
 
@@ -59,9 +60,9 @@ std::optional<Line> split(std::string_view line) {
   if (tab == std::string_view::npos) return std::nullopt;
   const auto time = lineTime(line.substr(0, tab));
   if (!time) return std::nullopt;
-  Json object = Json::parse(line.substr(tab + 1), nullptr, false);
-  if (object.is_discarded() || !object.is_object()) return std::nullopt;
-  return Line{*time, std::move(object)};
+  auto object = JSONDocument::parseObject(line.substr(tab + 1));
+  if (!object) return std::nullopt;
+  return Line{*time, std::move(*object)};
 }
 
 // Absent means Claude Code; any value but a known provider's text makes the line unusable.

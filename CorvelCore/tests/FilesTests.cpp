@@ -200,12 +200,9 @@ TEST(FilesRead, OnlyRegularFilesWithinTheLimitAndNeverBlockingOnAPipe) {
   const struct {
     std::string path;
     int error;
-  } refused[] = {{temp / "large", EFBIG},
-                 {temp / "fifo", EINVAL},
-                 {temp / "fifo-link", EINVAL},
-                 {"/dev/null", EINVAL},
-                 {temp.path().string(), EISDIR},
-                 {temp / "missing", ENOENT}};
+  } refused[] = {{temp / "large", EFBIG},        {temp / "fifo", EINVAL},
+                 {temp / "fifo-link", EINVAL},   {"/dev/null", EINVAL},
+                 {temp.path().string(), EISDIR}, {temp / "missing", ENOENT}};
   for (const auto& [path, error] : refused) {
     errno = 0;
     EXPECT_FALSE(Files::read(files, path, 10)) << path;

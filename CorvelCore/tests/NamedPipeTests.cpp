@@ -35,9 +35,7 @@ void makePipe(const fs::path& path) {
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
 }
 
-bool isPipe(const fs::path& path) {
-  return fs::is_fifo(fs::symlink_status(path));
-}
+bool isPipe(const fs::path& path) { return fs::is_fifo(fs::symlink_status(path)); }
 
 // Runs `work` on a thread of its own and tells whether it ended within the limit. Past the
 // limit the pipe is given writers until the work ends, which releases every open blocked on it,
@@ -167,7 +165,9 @@ const PipedPlace pipedPlaces[] = {
        EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::ok);
        EXPECT_TRUE(home.entries().contains(codexKey("t1")));
      }},
-    {"ThreadDatabase", [](Home& home) { return home.files.codex() / "state_5.sqlite"; }, {},
+    {"ThreadDatabase",
+     [](Home& home) { return home.files.codex() / "state_5.sqlite"; },
+     {},
      [](Home& home, const fs::path&) {
        EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
      }},
