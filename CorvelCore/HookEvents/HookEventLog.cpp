@@ -280,8 +280,12 @@ std::optional<std::string> HookEventLog::shortLine(std::string_view text) {
   const auto process = *source == SessionProvider::codex ? codexProcess(object) : std::nullopt;
   auto fields = HookRecord::reduce(object, providerText, process);
   if (!fields) return std::nullopt;
+  // What parse reads must survive: reduce rounds a measured start to six decimals, but a stored
+  // one stays exact; and a stored count that reads as an integer wins over the task list.
+  if (process) (*fields)["codex_start"] = process->start;
   const Json* storedTasks = member(object, "active_background_tasks");
-  if (storedTasks && !fields->contains("active_background_tasks"))
+  if (storedTasks &&
+      (!fields->contains("active_background_tasks") || JSONFields::int64(*storedTasks)))
     (*fields)["active_background_tasks"] = *storedTasks;
   return HookRecord::line(line->time, *fields);
 }

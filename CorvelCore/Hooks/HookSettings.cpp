@@ -120,14 +120,18 @@ bool hasOurs(const HookTarget& target, const json& root) {
 std::variant<Plan, HookInstallerError> plan(const HookTarget& target, json root) {
   if (!root.is_object()) return unreadable("top level is not an object");
   json hooks = json::object();
+  AddedMembers added;
   if (const json* existing = member(root, "hooks")) {
     if (!existing->is_object()) return unreadable("\"hooks\" is not an object");
     hooks = *existing;
+  } else {
+    added.hooks = true;
   }
   HookChange change;
   for (const auto& event : target.events) {
     json groups = json::array();
-    if (const json* existing = member(hooks, event.c_str())) {
+    const json* existing = member(hooks, event.c_str());
+    if (existing) {
       if (!existing->is_array()) return unreadable("hooks." + event + " is not an array");
       groups = *existing;
     }
@@ -139,13 +143,14 @@ std::variant<Plan, HookInstallerError> plan(const HookTarget& target, json root)
     } else if (holdsGroupOfOurs(target, groups, false)) {
       change.alreadyPresent.push_back(event);
     } else {
+      if (!existing) added.events.insert(event);
       groups.push_back(appGroup(target));
       hooks[event] = std::move(groups);
       change.addedEvents.push_back(event);
     }
   }
   root["hooks"] = std::move(hooks);
-  return Plan{std::move(change), std::move(root)};
+  return Plan{std::move(change), std::move(root), std::move(added)};
 }
 
 json migrated(const HookTarget& target, json group) {
@@ -175,7 +180,7 @@ std::optional<json> withLegacyMigrated(const HookTarget& target, json root) {
   return root;
 }
 
-std::optional<json> withoutOurs(const HookTarget& target, json root) {
+std::optional<json> withoutOurs(const HookTarget& target, json root, const AddedMembers& added) {
   json* hooks = hooksObject(root);
   if (!hooks) return std::nullopt;
   bool touched = false;
@@ -199,7 +204,7 @@ std::optional<json> withoutOurs(const HookTarget& target, json root) {
       remaining["hooks"] = std::move(handlers);
       kept.push_back(std::move(remaining));
     }
-    if (kept.empty()) {
+    if (kept.empty() && added.events.contains(event.key())) {
       event = hooks->erase(event);
     } else {
       *event = std::move(kept);
@@ -207,6 +212,7 @@ std::optional<json> withoutOurs(const HookTarget& target, json root) {
     }
   }
   if (!touched) return std::nullopt;
+  if (hooks->empty() && added.hooks) root.erase("hooks");
   return root;
 }
 

@@ -232,6 +232,25 @@ TEST_F(HookEventLogTest, CompactionDropsWhatReadingSkipsButKeepsUnknownEvents) {
   EXPECT_EQ(sessions(reader.readNew()), std::vector<std::string>{"b"});
 }
 
+// Fuzzed lines whose compacted form read back differently: a start with more than six
+// decimals, and a stored count beside a task list that says otherwise.
+TEST_F(HookEventLogTest, CompactionKeepsWhatReadingReads) {
+  const std::string stored = readFile(fs::path(TEST_FIXTURES_DIR) / "hook-events-compaction.jsonl");
+  std::vector<HookEvent> asStored;
+  for (std::size_t start = 0, end; (end = stored.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    const auto event = HookEventLog::parse(std::string_view(stored).substr(start, end - start));
+    ASSERT_TRUE(event) << start;
+    asStored.push_back(*event);
+  }
+  ASSERT_EQ(asStored.size(), 5u);
+  append(stored);
+  HookEventLog reader(log, offsetFile);
+  reader.trim();
+  ASSERT_NE(readFile(log), stored);  // compacted, not left alone
+  EXPECT_EQ(reader.readNew(), asStored);
+}
+
 TEST_F(HookEventLogTest, ALogAlreadyInShortFormIsNotRewritten) {
   append(line("Stop", "a") + "1.000\t{\"hook_event_name\":\"Sto");
   const auto before = inode();

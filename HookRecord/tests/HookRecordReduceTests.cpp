@@ -54,6 +54,16 @@ TEST(HookRecordLine, CodexStartIsTheSixDigitDecimal) {
   EXPECT_NE(line->find("\"codex_start\":1767170000.100000,"), std::string::npos) << *line;
 }
 
+TEST(HookRecordLine, AStoredStartIsWrittenSoThatItReadsBackExactly) {
+  // Compaction writes a start it read; six decimals would change it.
+  const Json fields = {{"codex_start", 1700000000.1234567}, {"codex_pid", 7}};
+  EXPECT_EQ(HookRecord::line(1, fields),
+            "1.000\t{\"codex_pid\":7,\"codex_start\":1700000000.1234567}\n");
+  EXPECT_EQ(HookRecord::line(1, {{"codex_start", 0.0000001}}),
+            "1.000\t{\"codex_start\":0.0000001}\n");
+  EXPECT_EQ(HookRecord::line(1, {{"codex_start", 5.25}}), "1.000\t{\"codex_start\":5.250000}\n");
+}
+
 TEST(HookRecordLine, PayloadsThatGiveNoLine) {
   for (const char* payload : {"", "not json", "[1,2]", "\"text\"", "42", "{}",
                               R"({"session_id":"s"})", R"({"hook_event_name":"Stop"})",
