@@ -111,6 +111,18 @@ const PipedPlace pipedPlaces[] = {
        ASSERT_TRUE(home.store->observations().contains(one));
        EXPECT_TRUE(home.store->observations().at(one).sourceUnreadable);
      }},
+    {"SessionsFolder",
+     [](Home& home) {
+       // Listed as a folder that is not there.
+       home.files.job("b2", two, "running", "/w/two");
+       return home.files.sessions();
+     },
+     {},
+     [](Home& home, const fs::path&) {
+       const auto entries = home.entries();
+       EXPECT_EQ(entries.size(), 1u);
+       EXPECT_TRUE(entries.contains(two));
+     }},
     {"JobStateFile",
      [](Home& home) {
        home.files.job("b2", two, "running", "/w/two");
