@@ -97,6 +97,12 @@ struct PipedPlace {
   std::function<void(Home&, const fs::path& pipe)> expect;
 };
 
+void expectOnlyTheJobOfTwo(Home& home, const fs::path&) {
+  const auto entries = home.entries();
+  EXPECT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries.contains(two));
+}
+
 const PipedPlace pipedPlaces[] = {
     {"LiveSessionFile",
      [](Home& home) {
@@ -118,11 +124,7 @@ const PipedPlace pipedPlaces[] = {
        return home.files.sessions();
      },
      {},
-     [](Home& home, const fs::path&) {
-       const auto entries = home.entries();
-       EXPECT_EQ(entries.size(), 1u);
-       EXPECT_TRUE(entries.contains(two));
-     }},
+     expectOnlyTheJobOfTwo},
     {"JobStateFile",
      [](Home& home) {
        home.files.job("b2", two, "running", "/w/two");
@@ -130,12 +132,8 @@ const PipedPlace pipedPlaces[] = {
        return home.files.jobs() / "a1/state.json";
      },
      {},
-     [](Home& home, const fs::path&) {
-       // The job is skipped; the next one is still read.
-       const auto entries = home.entries();
-       EXPECT_EQ(entries.size(), 1u);
-       EXPECT_TRUE(entries.contains(two));
-     }},
+     // The job is skipped; the next one is still read.
+     expectOnlyTheJobOfTwo},
     {"Transcript",
      [](Home& home) {
        home.files.liveRecord(100, one, "/w/one", "idle");
