@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BoundedJSON.h"
 #include "Directories.h"
 #include "Graphemes.h"
 
@@ -168,9 +169,10 @@ std::optional<std::string> line(double time, const Json& fields) {
 std::optional<std::string> line(std::string_view payload, double time,
                                 const std::optional<std::string>& provider,
                                 const std::optional<CodexProcess>& codexProcess) {
-  const Json parsed = Json::parse(payload, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  auto fields = reduce(parsed, provider, codexProcess);
+  const auto parsed = BoundedJSON::parse(payload);
+  if (parsed.outcome != BoundedJSON::Parse::Outcome::parsed || !parsed.value.is_object())
+    return std::nullopt;
+  auto fields = reduce(parsed.value, provider, codexProcess);
   if (!fields) return std::nullopt;
   return line(time, *fields);
 }

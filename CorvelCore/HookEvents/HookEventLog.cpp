@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "Files/Files.h"
 #include "HookRecord.h"
+#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Text/Text.h"
 
@@ -60,9 +60,9 @@ std::optional<Line> split(std::string_view line) {
   if (tab == std::string_view::npos) return std::nullopt;
   const auto time = lineTime(line.substr(0, tab));
   if (!time) return std::nullopt;
-  Json object = Json::parse(line.substr(tab + 1), nullptr, false);
-  if (object.is_discarded() || !object.is_object()) return std::nullopt;
-  return Line{*time, std::move(object)};
+  auto object = JSONDocument::parseObject(line.substr(tab + 1));
+  if (!object) return std::nullopt;
+  return Line{*time, std::move(*object)};
 }
 
 // Absent means Claude Code; any value but a known provider's text makes the line unusable.
@@ -135,7 +135,8 @@ std::uint64_t HookEventLog::committed() const {
 
 std::vector<HookEvent> HookEventLog::readNew() {
   std::lock_guard lock(mutex_);
-  const int fd = files_.open(url_, O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  const int fd = Files::openRegular(files_, url_, &status);
   if (fd < 0) return {};
   struct CloseOnExit {
     FileSystem& files;
@@ -143,8 +144,6 @@ std::vector<HookEvent> HookEventLog::readNew() {
     ~CloseOnExit() { files.close(fd); }
   } closer{files_, fd};
 
-  struct stat status {};
-  if (files_.fstat(fd, &status) != 0) return {};
   const auto size = static_cast<std::uint64_t>(status.st_size);
   // Emptied by the helper at its size limit, or rewritten: start over.
   if (size < offset_) offset_ = committed_ = 0;

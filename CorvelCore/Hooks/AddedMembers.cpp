@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Json/JSONDocument.h"
+
 AddedMembers AddedMembers::mergedWith(const AddedMembers& other) const {
   AddedMembers merged = *this;
   merged.hooks = hooks || other.hooks;
@@ -17,12 +19,12 @@ std::string AddedMembers::text() const {
 }
 
 std::optional<AddedMembers> AddedMembers::fromText(std::string_view bytes) {
-  const auto root = nlohmann::json::parse(bytes, nullptr, false);
-  if (!root.is_object()) return std::nullopt;
+  const auto root = JSONDocument::parseObject(bytes);
+  if (!root) return std::nullopt;
   AddedMembers added;
-  if (const auto hooks = root.find("hooks"); hooks != root.end() && hooks->is_boolean())
+  if (const auto hooks = root->find("hooks"); hooks != root->end() && hooks->is_boolean())
     added.hooks = hooks->get<bool>();
-  if (const auto events = root.find("events"); events != root.end() && events->is_array()) {
+  if (const auto events = root->find("events"); events != root->end() && events->is_array()) {
     for (const auto& event : *events)
       if (event.is_string()) added.events.insert(event.get<std::string>());
   }

@@ -129,7 +129,7 @@ struct Trusted {
 }  // namespace
 
 std::optional<std::string> readConfig(FileSystem& files, const std::string& path) {
-  auto text = Files::readRegular(files, path, maxBytes);
+  auto text = Files::read(files, path, maxBytes);
   if (!text || !Utf8::isValid(*text)) return std::nullopt;
   return text;
 }

@@ -225,7 +225,7 @@ SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot
 // Without a record (hooks installed before there was one) every target event counts as added
 // and "hooks" as found, which is how removing behaved then.
 AddedMembers HookInstaller::recordedAdditions() const {
-  if (const auto bytes = Files::readRegular(*files_, locations_.added, maxRecordBytes)) {
+  if (const auto bytes = Files::read(*files_, locations_.added, maxRecordBytes)) {
     if (auto recorded = AddedMembers::fromText(*bytes)) return *recorded;
   }
   return AddedMembers{.events = {target_.events.begin(), target_.events.end()}};

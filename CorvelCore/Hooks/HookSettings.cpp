@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "BoundedJSON.h"
+
 namespace HookSettings {
 namespace {
 
@@ -59,14 +61,20 @@ HookInstallerError unreadable(std::string detail) {
 }  // namespace
 
 std::variant<json, HookInstallerError> parseRoot(std::string_view bytes) {
-  json root = json::parse(bytes, nullptr, false);
-  if (root.is_discarded()) {
-    ParseErrorText error;
-    json::sax_parse(bytes, &error);
-    return unreadable(error.text);
+  auto parsed = BoundedJSON::parse(bytes);
+  switch (parsed.outcome) {
+    case BoundedJSON::Parse::Outcome::tooDeep:
+      return unreadable("nested deeper than " + std::to_string(BoundedJSON::maxDepth) + " levels");
+    case BoundedJSON::Parse::Outcome::malformed: {
+      ParseErrorText error;
+      json::sax_parse(bytes, &error);
+      return unreadable(error.text);
+    }
+    case BoundedJSON::Parse::Outcome::parsed:
+      break;
   }
-  if (!root.is_object()) return unreadable("top level is not an object");
-  return root;
+  if (!parsed.value.is_object()) return unreadable("top level is not an object");
+  return std::move(parsed.value);
 }
 
 std::optional<std::string> writingForm(const json& root) {

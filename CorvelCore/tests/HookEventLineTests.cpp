@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HookEvents/HookEventLog.h"
+#include "NestedJSON.h"
 
 namespace {
 
@@ -210,6 +211,23 @@ TEST(HookEventLogShortLine, CanonicalShortForm) {
       "\"}");
   EXPECT_EQ(failure, "7.000\t{\"hook_event_name\":\"StopFailure\",\"message\":\"" +
                          std::string(300, 'm') + "\",\"session_id\":\"s\"}\n");
+}
+
+TEST(HookEventLogShortLine, AStoredValueAtTheDepthLimitIsKeptAsItStands) {
+  const std::string tasks = nestedArrays(63);
+  EXPECT_EQ(HookEventLog::shortLine(stop(R"(,"active_background_tasks":)" + tasks)),
+            "1700000000.500\t{\"active_background_tasks\":" + tasks +
+                ",\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}\n");
+}
+
+TEST(HookEventLogShortLine, ALineNestedTooDeepIsReadByNeitherParseNorCompaction) {
+  // Compaction copies and writes a stored value recursively: this deep, it would overflow the
+  // stack, and dropping only the deep member would rewrite what the line says.
+  for (const auto depth : tooDeepDepths) {
+    const std::string line = stop(R"(,"active_background_tasks":)" + nestedArrays(depth - 1));
+    EXPECT_FALSE(HookEventLog::parse(line)) << depth;
+    EXPECT_FALSE(HookEventLog::shortLine(line)) << depth;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "FailingFileSystem.h"
 #include "HookInstallerFixture.h"
+#include "NestedJSON.h"
 #include "Terminal/TerminalScript.h"
 
 namespace {
@@ -302,6 +303,44 @@ TEST(HookInstallerUnreadable, FilesThisReaderCannotParseAreLeftUntouched) {
     EXPECT_FALSE(installer.needsMigration());
     EXPECT_TRUE(installer.hasOurEntries());
   }
+}
+
+TEST(HookInstallerUnreadable, SettingsNestedTooDeepAreRefusedAndLeftUntouched) {
+  std::vector<std::string> contents = {readFile(TEST_FIXTURES_DIR "/settings-nested-65.json")};
+  for (const auto depth : tooDeepDepths)
+    contents.push_back(R"({"hooks":{},"user":)" + nestedArrays(depth - 1) + "}");
+  const auto refusal = HookInstallerError::unreadableSettings("nested deeper than 64 levels");
+  for (const auto& bytes : contents) {
+    for (const bool codex : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes.size()) + (codex ? " codex" : " claude"));
+      HookHome home;
+      const std::string path = codex ? home.codexHooks : home.settings;
+      fs::create_directories(fs::path(path).parent_path());
+      writeFile(path, bytes);
+      home.makeSupport();
+      writeFile(home.inSupport("hook-events.jsonl"), "events\n");
+      auto installer = codex ? home.codex() : home.claude();
+      EXPECT_EQ(installerError(installer.install()), refusal);
+      EXPECT_EQ(installerError(installer.uninstall(false)), refusal);
+      EXPECT_EQ(installerError(installer.migrate()), codex ? std::nullopt : std::optional(refusal));
+      EXPECT_EQ(std::get<HookInstallerError>(installer.preview()), refusal);
+      EXPECT_TRUE(installer.hasOurEntries());
+      EXPECT_EQ(readFile(path), bytes);
+      EXPECT_FALSE(home.exists(home.inSupport("corvel-hook")));
+      EXPECT_FALSE(
+          home.exists(home.inSupport(codex ? "codex-hooks.json.backup" : "settings.json.backup")));
+      EXPECT_TRUE(home.exists(home.inSupport("hook-events.jsonl")));
+    }
+  }
+}
+
+TEST(HookInstallerInstall, AMemberOfTheUsersNestedToTheLimitIsKept) {
+  HookHome home;
+  const json user = json::parse(nestedArrays(63));
+  home.writeSettings(json{{"user", user}}.dump());
+  ASSERT_TRUE(succeeded(home.claude().install()));
+  EXPECT_EQ(parsedFile(home.settings)["user"], user);
+  EXPECT_TRUE(home.claude().isInstalled());
 }
 
 TEST(HookInstallerUnreadable, ShapeFailuresAreNamed) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "FileText.h"
 #include "HookRecord.h"
+#include "NestedJSON.h"
 
 namespace {
 
@@ -196,6 +198,16 @@ TEST(HookRecordLine, KeepsStoredBackgroundTaskValuesOfAnyType) {
   const Json fields = {{"active_background_tasks", "3"}, {"hook_event_name", "Stop"}, {"session_id", "s"}};
   EXPECT_EQ(HookRecord::line(2.0, fields),
             "2.000\t{\"active_background_tasks\":\"3\",\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}\n");
+}
+
+TEST(HookRecordLine, PayloadsNestedTooDeepGiveNoLine) {
+  const std::string fixture = readFile(TEST_FIXTURES_DIR "/stop-payload-nested-65.json");
+  ASSERT_FALSE(fixture.empty());
+  EXPECT_FALSE(lineOf(fixture));
+  const std::string prefix = R"({"hook_event_name":"Stop","session_id":"s","tool_input":)";
+  EXPECT_TRUE(lineOf(prefix + nestedArrays(63) + "}"));
+  for (const auto depth : tooDeepDepths)
+    EXPECT_FALSE(lineOf(prefix + nestedArrays(depth - 1) + "}")) << depth;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "CodexAncestor.h"
 #include "FileText.h"
+#include "NestedJSON.h"
 #include "RunHelper.h"
 #include "TempDir.h"
 
@@ -66,8 +67,15 @@ TEST(CorvelHook, ProviderArgument) {
 }
 
 TEST(CorvelHook, SilentWithoutALine) {
-  const std::vector<std::string> inputs = {"", "not json", "[1]", "\"text\"", R"({"hook_event_name":"Stop"})",
-                                           std::string(17u << 20, ' ')};
+  std::vector<std::string> inputs = {"",
+                                     "not json",
+                                     "[1]",
+                                     "\"text\"",
+                                     R"({"hook_event_name":"Stop"})",
+                                     std::string(17u << 20, ' ')};
+  for (const std::size_t depth : {100, 100'000})
+    inputs.push_back(R"({"hook_event_name":"Stop","session_id":"s","tool_input":)" +
+                     nestedArrays(depth - 1) + "}");
   for (const auto& input : inputs) {
     TempDir home;
     expectSilentSuccess(runProgram(kHelper, {}, input, environmentFor(home.path().string())));
