@@ -29,7 +29,7 @@ SettingsDomain SettingsDomain::inMemory(nlohmann::json values) {
 
 SettingsDomain SettingsDomain::file(FileSystem& files, std::string path, Clock clock, Warn warn) {
   errno = 0;
-  const auto bytes = Files::readRegular(files, path, maxSettingsBytes);
+  const auto bytes = Files::read(files, path, maxSettingsBytes);
   const bool missing = !bytes && (errno == ENOENT || errno == ENOTDIR);
   auto values = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
   std::optional<nlohmann::json> written = values;

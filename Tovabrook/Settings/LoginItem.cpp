@@ -44,6 +44,6 @@ std::optional<std::string> LoginItem::set(bool on) {
 
 bool LoginItem::enabled() const {
   if (!Files::exists(*files_, entryPath_)) return false;
-  const auto entry = Files::readRegular(*files_, entryPath_, maxEntryBytes);
+  const auto entry = Files::read(*files_, entryPath_, maxEntryBytes);
   return !entry || AutostartEntry::enabled(*entry);
 }
