@@ -19,9 +19,9 @@ struct TimelineMode {
   bool paused = false;
 
   static TimelineMode frozen(double time) { return {Kind::frozen, time, std::nullopt, false}; }
-  static TimelineMode calm(bool paused_) { return {Kind::calm, 0, std::nullopt, paused_}; }
-  static TimelineMode perFrame(std::optional<double> minimumInterval_, bool paused_) {
-    return {Kind::perFrame, 0, minimumInterval_, paused_};
+  static TimelineMode calm(bool isPaused) { return {Kind::calm, 0, std::nullopt, isPaused}; }
+  static TimelineMode perFrame(std::optional<double> leastInterval, bool isPaused) {
+    return {Kind::perFrame, 0, leastInterval, isPaused};
   }
 
   // A frozen time wins over everything; a drag in progress runs a calm drawing at full rate.
