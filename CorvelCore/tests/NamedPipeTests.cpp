@@ -18,6 +18,7 @@
 #include "ManualExecutor.h"
 #include "Store/CorvelStore.h"
 #include "StoreTestAccess.h"
+#include "TestDatabase.h"
 
 namespace {
 
@@ -177,6 +178,29 @@ const PipedPlace pipedPlaces[] = {
      }},
     {"ThreadDatabase",
      [](Home& home) { return home.files.codex() / "state_5.sqlite"; },
+     {},
+     [](Home& home, const fs::path&) {
+       EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
+     }},
+    {"ThreadDatabaseSharedMemory",
+     [](Home& home) {
+       // A database in write-ahead mode, with its log beside it, is read through the
+       // shared-memory file too.
+       home.files.codexThreads(threadRow("t1"));
+       TestDatabase(home.files.codex() / "state_5.sqlite").useWriteAheadLog();
+       writeFile(home.files.codex() / "state_5.sqlite-wal", "");
+       return home.files.codex() / "state_5.sqlite-shm";
+     },
+     {},
+     [](Home& home, const fs::path&) {
+       EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
+     }},
+    {"ThreadDatabaseWriteAheadLog",
+     [](Home& home) {
+       home.files.codexThreads(threadRow("t1"));
+       TestDatabase(home.files.codex() / "state_5.sqlite").useWriteAheadLog();
+       return home.files.codex() / "state_5.sqlite-wal";
+     },
      {},
      [](Home& home, const fs::path&) {
        EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
