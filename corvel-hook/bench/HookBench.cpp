@@ -106,7 +106,8 @@ double runOnce(const std::string& program, const std::vector<std::string>& argum
 
 // The nearest-rank percentile of sorted samples.
 double percentile(const std::vector<double>& sorted, double fraction) {
-  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  const auto rank =
+      static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
@@ -125,7 +126,7 @@ void measure(const std::string& helper, const Case& benchCase, int rounds) {
   }
   fs::remove_all(home);
   for (auto* samples : {&ratios, &helperMs, &floorMs}) std::sort(samples->begin(), samples->end());
-  std::printf("%-34s %5d  %5.2fx  %5.2fx  %6.3f  %6.3f  %6.3f\n", benchCase.name.c_str(), rounds,
+  std::printf("%-32s %6d %6.2fx %6.2fx %7.3f %7.3f %7.3f\n", benchCase.name.c_str(), rounds,
               percentile(ratios, 0.50), percentile(ratios, 0.99), percentile(helperMs, 0.50),
               percentile(helperMs, 0.99), percentile(floorMs, 0.50));
   std::fflush(stdout);
@@ -160,8 +161,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : defaultRounds;
-  std::printf("%-34s %5s  %6s  %6s  %6s  %6s  %6s\n", "helper / /bin/true, pair by pair",
-              "rounds", "p50", "p99", "ms p50", "ms p99", "true ms");
+  std::printf(
+      "Ratios: helper / /bin/true, pair by pair. Times: the helper's, then /bin/true's p50.\n");
+  std::printf("%-32s %6s %7s %7s %7s %7s %7s\n", "case", "rounds", "p50", "p99", "p50 ms", "p99 ms",
+              "true ms");
   measure(helper, {"Claude Stop (~2 KB)", {}, stopPayload()}, rounds);
   measure(helper, {"Claude PostToolUse (~20 KB)", {}, postToolUsePayload()}, rounds);
   std::fflush(stdout);
