@@ -3,8 +3,9 @@
 // pair by pair, so that load drifting over the run falls out of it.
 // Usage: corvel-hook-bench [rounds]. Each case writes into its own throw-away home, warmed first
 // so that the support folder, log and lock exist, as they do for every event but the very first.
-// The Codex case re-runs this program under a copy of itself named "codex", so that the
-// helper's ancestor walk finds a real Codex parent.
+// The Codex cases re-run this program under a copy of itself named "codex", so that the
+// helper's ancestor walk finds a real Codex parent, then as "codex app-server" below that, as
+// the shared server runs the hooks of its clients.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -126,13 +127,25 @@ void measure(const std::string& helper, const Case& benchCase, int rounds) {
   }
   fs::remove_all(home);
   for (auto* samples : {&ratios, &helperMs, &floorMs}) std::sort(samples->begin(), samples->end());
-  std::printf("%-32s %6d %6.2fx %6.2fx %7.3f %7.3f %7.3f\n", benchCase.name.c_str(), rounds,
+  std::printf("%-38s %6d %6.2fx %6.2fx %7.3f %7.3f %7.3f\n", benchCase.name.c_str(), rounds,
               percentile(ratios, 0.50), percentile(ratios, 0.99), percentile(helperMs, 0.50),
               percentile(helperMs, 0.99), percentile(floorMs, 0.50));
   std::fflush(stdout);
 }
 
-// This program again, under a copy named "codex", measuring the Codex case from there.
+// The exit status of `program` run with `arguments` in this environment.
+int runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> argvStrings = {program};
+  argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+  auto argv = pointers(argvStrings);
+  pid_t pid = 0;
+  int status = 1;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0)
+    ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// This program again, under a copy named "codex", measuring the Codex cases from there.
 int measureAsCodex(int rounds) {
   const fs::path folder =
       fs::temp_directory_path() / ("corvel-hook-bench-codex-" + std::to_string(::getpid()));
@@ -140,14 +153,9 @@ int measureAsCodex(int rounds) {
   const fs::path codex = folder / "codex";
   fs::copy_file("/proc/self/exe", codex, fs::copy_options::overwrite_existing);
   fs::permissions(codex, fs::perms::owner_all);
-  std::vector<std::string> argvStrings = {codex.string(), "--as-codex", std::to_string(rounds)};
-  auto argv = pointers(argvStrings);
-  pid_t pid = 0;
-  int status = 1;
-  if (posix_spawn(&pid, codex.c_str(), nullptr, nullptr, argv.data(), environ) == 0)
-    ::waitpid(pid, &status, 0);
+  const int status = runAndWait(codex.string(), {"--as-codex", std::to_string(rounds)});
   fs::remove_all(folder);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  return status;
 }
 
 }  // namespace
@@ -158,12 +166,18 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--as-codex") {
     measure(helper, {"Codex PermissionRequest (walk)", {"codex"}, permissionPayload()},
             std::max(1, std::atoi(argv[2])));
+    // Interactive Codex runs its hooks in a shared server below the client: one more step.
+    return runAndWait(argv[0], {"app-server", argv[2]});
+  }
+  if (argc >= 3 && std::string(argv[1]) == "app-server") {
+    measure(helper, {"Codex PermissionRequest (past server)", {"codex"}, permissionPayload()},
+            std::max(1, std::atoi(argv[2])));
     return 0;
   }
   const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : defaultRounds;
   std::printf(
       "Ratios: helper / /bin/true, pair by pair. Times: the helper's, then /bin/true's p50.\n");
-  std::printf("%-32s %6s %7s %7s %7s %7s %7s\n", "case", "rounds", "p50", "p99", "p50 ms", "p99 ms",
+  std::printf("%-38s %6s %7s %7s %7s %7s %7s\n", "case", "rounds", "p50", "p99", "p50 ms", "p99 ms",
               "true ms");
   measure(helper, {"Claude Stop (~2 KB)", {}, stopPayload()}, rounds);
   measure(helper, {"Claude PostToolUse (~20 KB)", {}, postToolUsePayload()}, rounds);
