@@ -1,0 +1,28 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "TempDir.h"
+
+// One application for every test, under CTest's launcher (no display, a private bus), with the
+// home and the XDG folders in a temporary folder and the system bus on the private one too, so
+// that nothing Qt or the app reads or writes reaches the user's own.
+int main(int argc, char** argv) {
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!std::getenv("TOVABROOK_PRIVATE_BUS") || !bus) {
+    std::fputs("Run these tests through ctest, which gives them a private bus.\n", stderr);
+    return 2;
+  }
+  ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus, 1);
+  const TempDir home;
+  ::setenv("HOME", home.path().c_str(), 1);
+  for (const char* variable :
+       {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
+    ::setenv(variable, home.path().c_str(), 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
