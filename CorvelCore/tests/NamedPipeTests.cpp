@@ -104,6 +104,18 @@ void expectOnlyTheJobOfTwo(Home& home, const fs::path&) {
   EXPECT_TRUE(entries.contains(two));
 }
 
+void expectThreadsUnreadable(Home& home, const fs::path&) {
+  EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
+}
+
+// Codex's thread database in write-ahead mode, as Codex keeps it; its path.
+std::string threadsInWriteAheadMode(Home& home) {
+  home.files.codexThreads(threadRow("t1"));
+  const std::string database = home.files.codex() / "state_5.sqlite";
+  TestDatabase(database).useWriteAheadLog();
+  return database;
+}
+
 const PipedPlace pipedPlaces[] = {
     {"LiveSessionFile",
      [](Home& home) {
@@ -179,32 +191,20 @@ const PipedPlace pipedPlaces[] = {
     {"ThreadDatabase",
      [](Home& home) { return home.files.codex() / "state_5.sqlite"; },
      {},
-     [](Home& home, const fs::path&) {
-       EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
-     }},
+     expectThreadsUnreadable},
     {"ThreadDatabaseSharedMemory",
      [](Home& home) {
-       // A database in write-ahead mode, with its log beside it, is read through the
-       // shared-memory file too.
-       home.files.codexThreads(threadRow("t1"));
-       TestDatabase(home.files.codex() / "state_5.sqlite").useWriteAheadLog();
-       writeFile(home.files.codex() / "state_5.sqlite-wal", "");
-       return home.files.codex() / "state_5.sqlite-shm";
+       // Beside its log, a database in write-ahead mode is read through this file too.
+       const std::string database = threadsInWriteAheadMode(home);
+       writeFile(database + "-wal", "");
+       return fs::path(database + "-shm");
      },
      {},
-     [](Home& home, const fs::path&) {
-       EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
-     }},
+     expectThreadsUnreadable},
     {"ThreadDatabaseWriteAheadLog",
-     [](Home& home) {
-       home.files.codexThreads(threadRow("t1"));
-       TestDatabase(home.files.codex() / "state_5.sqlite").useWriteAheadLog();
-       return home.files.codex() / "state_5.sqlite-wal";
-     },
+     [](Home& home) { return fs::path(threadsInWriteAheadMode(home) + "-wal"); },
      {},
-     [](Home& home, const fs::path&) {
-       EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
-     }},
+     expectThreadsUnreadable},
     {"GoalDatabase",
      [](Home& home) {
        home.files.codexThreads(threadRow("t1"));
