@@ -54,6 +54,7 @@ double CorvelTimeline::frameInterval(double refreshRate) {
 }
 
 void CorvelTimeline::update() {
+  assertMainThread();
   scheduler_->cancel();
   const TimelineMode mode = TimelineMode::of(environment_);
   if (mode.kind == TimelineMode::Kind::frozen) {
@@ -70,7 +71,8 @@ void CorvelTimeline::update() {
 }
 
 void CorvelTimeline::assertMainThread() const {
-  Q_ASSERT_X(QCoreApplication::instance() &&
-                 QThread::currentThread() == QCoreApplication::instance()->thread(),
-             "CorvelTimeline", "used off the main thread");
+  // Checked in every build: painting from another thread would race the widgets it repaints.
+  const QCoreApplication* application = QCoreApplication::instance();
+  if (!application || QThread::currentThread() != application->thread())
+    qFatal("CorvelTimeline used off the main thread");
 }

@@ -1,5 +1,6 @@
 #include "PreciseTimerScheduler.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 

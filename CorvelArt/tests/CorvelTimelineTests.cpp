@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -213,6 +214,14 @@ TEST(CorvelTimelineOnQtTimer, TicksOnItsOwn) {
   loop.exec();
   EXPECT_GE(ticks, 4);
   timeline.stop();
+}
+
+TEST(CorvelTimelineDeathTest, RefusesToRunOffTheMainThread) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(std::thread([] {
+                 CorvelTimeline timeline([] { return Instant(); }, ArtEnvironment{}, [](double) {});
+               }).join(),
+               "off the main thread");
 }
 
 }  // namespace
