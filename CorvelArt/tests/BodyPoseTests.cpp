@@ -47,9 +47,11 @@ TEST(BodyPose, TroubleShakesDampedInTheFirstThirdOfItsPeriod) {
 
 TEST(BodyPose, CalmMotionBreathesInEveryState) {
   const std::vector<CorvelState> states = {
-      CorvelState::trouble("x"), CorvelState::needsAttention(AttentionKind::approval, "?"),
-      CorvelState::longRunning(), CorvelState::working(), CorvelState::newFriend(),
-      CorvelState::done(), CorvelState::drowsy(), CorvelState::asleep(), CorvelState::unknown()};
+      CorvelState::trouble("x"),  CorvelState::needsAttention(AttentionKind::approval, "?"),
+      CorvelState::longRunning(), CorvelState::working(),
+      CorvelState::newFriend(),   CorvelState::done(),
+      CorvelState::drowsy(),      CorvelState::asleep(),
+      CorvelState::unknown()};
   for (const CorvelState& state : states) {
     const BodyPose pose = BodyPose::of(state, 1.8, true);
     EXPECT_EQ(pose.dy, 0) << static_cast<int>(state.kind());

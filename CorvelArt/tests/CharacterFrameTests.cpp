@@ -111,20 +111,22 @@ TEST(CharacterFrame, CalmMotionHoldsThePiecesAndFaceButNotTheBlink) {
   EXPECT_NEAR(bubble.width(), 13 * k, 1e-9);
   EXPECT_NEAR(bubble.left(), 78.5, 1e-9);
   EXPECT_NEAR(bubble.bottom(), 93.5, 1e-9);
-  EXPECT_EQ(CharacterDrawing::bubble({70, 84}, 0.7, true), CharacterDrawing::bubble({70, 84}, 2.0, true));
+  EXPECT_EQ(CharacterDrawing::bubble({70, 84}, 0.7, true),
+            CharacterDrawing::bubble({70, 84}, 2.0, true));
 }
 
 TEST(CharacterFrame, ThePoseTurnsAndSquashesAboutTheBottomCentre) {
   TestArt art;
-  art.extra.push_back({Shapes::svg("M58 60 L62 60 L62 64 L58 64 Z"), 0x0000FF, false,
-                       std::nullopt, 0, false});
+  art.extra.push_back(
+      {Shapes::svg("M58 60 L62 60 L62 64 L58 64 Z"), 0x0000FF, false, std::nullopt, 0, false});
   const CorvelState hopping = CorvelState::needsAttention(AttentionKind::approval, "?");
   const QImage image = frame(drawing(art, hopping, 0.275));
   ASSERT_TRUE(keepPicture(image, "frame-hop-top"));
   const BodyPose pose = BodyPose::of(hopping, 0.275, false);
   const QPointF o(70, 112);
   const QPointF turned = QTransform().rotate(pose.rot).map(QPointF(60, 62) - o);
-  const QPointF want = o + QPointF(pose.dx, pose.dy) + QPointF(turned.x() * pose.sx, turned.y() * pose.sy);
+  const QPointF want =
+      o + QPointF(pose.dx, pose.dy) + QPointF(turned.x() * pose.sx, turned.y() * pose.sy);
   // The blue marker's centre of mass near there, each pixel weighed by how much bluer than red it
   // is, which leaves out the body, the ink and the white band.
   QPointF sum;

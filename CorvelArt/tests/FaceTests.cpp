@@ -56,7 +56,8 @@ TEST(FaceDrawing, OnlyOpenEyesBlink) {
   EXPECT_DOUBLE_EQ(FaceDrawing::blink(openTime), 1);
   EXPECT_NEAR(FaceDrawing::blink(blinkTime), 0.1, 1e-9);
   for (const FaceMode mode : allFaceModes) {
-    const bool blinked = eyes(face(mode, openTime, openTime)) != eyes(face(mode, openTime, blinkTime));
+    const bool blinked =
+        eyes(face(mode, openTime, openTime)) != eyes(face(mode, openTime, blinkTime));
     EXPECT_EQ(blinked, mode == FaceMode::open) << static_cast<int>(mode);
   }
   // Above the eye's centre, clear of its highlight: ink when open, bare while blinking.
@@ -65,7 +66,8 @@ TEST(FaceDrawing, OnlyOpenEyesBlink) {
 }
 
 TEST(FaceDrawing, TheBlinkFollowsTheAnimationTimeWithoutABlinkTime) {
-  EXPECT_EQ(face(FaceMode::open, blinkTime, std::nullopt), face(FaceMode::open, blinkTime, blinkTime));
+  EXPECT_EQ(face(FaceMode::open, blinkTime, std::nullopt),
+            face(FaceMode::open, blinkTime, blinkTime));
 }
 
 TEST(FaceDrawing, OnlyTheRightEyeCarriesTheCuriousBrow) {

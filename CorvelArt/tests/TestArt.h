@@ -89,7 +89,8 @@ inline QColor opaque(std::uint32_t hex) {
 // Kept for a person to look at, in a folder of the system's temporary folder that each run
 // overwrites.
 inline bool keepPicture(const QImage& image, const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "corvel-art-pictures";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "corvel-art-pictures";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   return image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG");
