@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include <QPaintDevice>
 #include <QTransform>
 
 DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padding,
@@ -11,15 +10,8 @@ DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padd
   DeviceGroup group;
   group.scale_ = scaleOf(target);
   const QTransform toDevice = target.deviceTransform();
-  const QPaintDevice* device = target.device();
-  const double ratio = device->devicePixelRatioF();
-  const QRect deviceRect(0, 0, static_cast<int>(std::ceil(device->width() * ratio)),
-                         static_cast<int>(std::ceil(device->height() * ratio)));
-  // A shadow of a group just off the device can still fall onto it.
-  const QRect pixels = toDevice.mapRect(bounds)
-                           .toAlignedRect()
-                           .adjusted(-padding, -padding, padding, padding)
-                           .intersected(deviceRect.adjusted(-padding, -padding, padding, padding));
+  const QRect pixels =
+      toDevice.mapRect(bounds).toAlignedRect().adjusted(-padding, -padding, padding, padding);
   if (pixels.isEmpty()) return group;
 
   group.origin_ = pixels.topLeft();

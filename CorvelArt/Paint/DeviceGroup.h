@@ -15,7 +15,7 @@ class DeviceGroup {
   using Operations = std::function<void(QPainter&)>;
 
   // Renders what `operations` draw inside `bounds` (current units), with `padding` device pixels
-  // of room round it; only the part near the target's device is kept.
+  // of room round it.
   static DeviceGroup render(QPainter& target, const QRectF& bounds, int padding,
                             const Operations& operations);
 

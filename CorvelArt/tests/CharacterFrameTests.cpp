@@ -236,6 +236,23 @@ TEST(CharacterFrame, LeavesTheCallersPainterAsItFoundIt) {
   EXPECT_FALSE(painter.testRenderHint(QPainter::Antialiasing));
 }
 
+TEST(CharacterFrame, LooksTheSameAtTwiceTheResolution) {
+  const TestArt art;
+  CharacterDrawing lifted = drawing(art, CorvelState::deepSleep(), 2.04);
+  lifted.drag = DragPose::lifted;
+  const QImage once = frame(lifted, 1);
+  const QImage twice = frame(lifted, 2);
+  ASSERT_TRUE(keepPicture(twice, "frame-deep-sleep-lifted-2x"));
+  int apart = 0;
+  for (int y = 0; y < 172; ++y)
+    for (int x = 0; x < 172; ++x)
+      apart += !near(meanPremultiplied(once, x, y), meanPremultiplied(twice, x, y), 24);
+  // Only pixels on the edges of shapes differ, where one pixel sees what four see at 2×.
+  EXPECT_LT(apart, 172 * 172 / 100);
+  // The lifted body's left side stands at x 44.56; the band 3.5 units beyond it is white at 2×.
+  EXPECT_EQ(twice.pixelColor(2 * (41 + 16) + 1, 2 * (78 + 16)), QColor(Qt::white));
+}
+
 TEST(CharacterFrame, TheOriginIsTheBottomCentreOfAllPieces) {
   const TestArt art;
   EXPECT_EQ(CharacterDrawing::origin(art.pieces(false, 0)), QPointF(70, 112));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ArtImages.h"
 #include "Faces/FaceDrawing.h"
 #include "Faces/FaceMode.h"
 #include "Faces/FaceView.h"
 #include "Palette/Palette.h"
-#include "TestArt.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ArtImages.h"
 #include "Paint/ContinuousRoundedRect.h"
 #include "Paint/GaussianBlur.h"
 #include "Paint/ShadowLayer.h"
 #include "Paint/TransparencyLayer.h"
-#include "TestArt.h"
 
 namespace {
 

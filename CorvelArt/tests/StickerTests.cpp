@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ArtImages.h"
 #include "Paint/Sticker.h"
 #include "Palette/Palette.h"
-#include "TestArt.h"
 
 namespace {
 
@@ -59,26 +62,10 @@ TEST(Sticker, LooksTheSameAtTwiceTheResolution) {
   const QImage once = stickered(true, 1);
   const QImage twice = stickered(true, 2);
   ASSERT_TRUE(keepPicture(twice, "sticker-2x"));
-  // Premultiplied, so that faint pixels compare by what they add; at 2× the mean of the four
-  // device pixels that make up one.
-  const auto premultiplied = [](const QImage& image, int x, int y) {
-    const int n = static_cast<int>(image.devicePixelRatio());
-    int sum[4] = {0, 0, 0, 0};
-    for (int dy = 0; dy < n; ++dy) {
-      for (int dx = 0; dx < n; ++dx) {
-        const QRgb p = image.pixel(n * x + dx, n * y + dy);
-        sum[0] += qRed(p);
-        sum[1] += qGreen(p);
-        sum[2] += qBlue(p);
-        sum[3] += qAlpha(p);
-      }
-    }
-    return QColor(sum[0] / (n * n), sum[1] / (n * n), sum[2] / (n * n), sum[3] / (n * n));
-  };
   for (int y = 2; y < 78; y += 3) {
     for (int x = 2; x < 78; x += 3) {
-      const QColor single = premultiplied(once, x, y);
-      const QColor doubled = premultiplied(twice, x, y);
+      const QColor single = meanPremultiplied(once, x, y);
+      const QColor doubled = meanPremultiplied(twice, x, y);
       // Up to a sixth apart where a pixel straddles the band's edge: at 1× the seventeen
       // copies' soft edges add up to a little more cover.
       EXPECT_TRUE(near(single, doubled, 42))

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include <QImage>
 #include <QPainter>
 
+#include "ArtImages.h"
 #include "Drawing/CharacterArt.h"
 #include "Drawing/CharacterDrawing.h"
 #include "Paint/ContinuousRoundedRect.h"
@@ -51,17 +50,9 @@ class TestArt final : public CharacterArt {
 // Box units to image pixels: one unit is one pixel at ratio 1, with 16 units of margin.
 inline constexpr double margin = 16;
 
-inline QImage transparentImage(int width, int height, double ratio = 1) {
-  QImage image(static_cast<int>(width * ratio), static_cast<int>(height * ratio),
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  return image;
-}
-
 // One frame into a transparent 172 × 172 image.
-inline QImage frame(const CharacterDrawing& drawing) {
-  QImage image = transparentImage(172, 172);
+inline QImage frame(const CharacterDrawing& drawing, double ratio = 1) {
+  QImage image = transparentImage(172, 172, ratio);
   QPainter painter(&image);
   painter.translate(margin, margin);
   drawing.draw(painter);
@@ -73,25 +64,4 @@ inline QImage frame(const CharacterDrawing& drawing) {
 inline QColor at(const QImage& image, QPointF box) {
   return image.pixelColor(static_cast<int>(box.x() + margin), static_cast<int>(box.y() + margin))
       .toRgb();
-}
-
-// Within `tolerance` on each channel, alpha included.
-inline bool near(const QColor& a, const QColor& b, int tolerance = 6) {
-  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
-         std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
-}
-
-inline QColor opaque(std::uint32_t hex) {
-  return QColor(static_cast<int>(hex >> 16), static_cast<int>((hex >> 8) & 0xFF),
-                static_cast<int>(hex & 0xFF));
-}
-
-// Kept for a person to look at, in a folder of the system's temporary folder that each run
-// overwrites.
-inline bool keepPicture(const QImage& image, const std::string& name) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "corvel-art-pictures";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG");
 }
