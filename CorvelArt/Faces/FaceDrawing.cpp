@@ -188,6 +188,7 @@ class FacePainter {
 
 void FaceDrawing::draw(QPainter& painter) const {
   painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(s, s);
   FacePainter face(painter, *this);
   face.fillEllipse({7, 15}, 4.4, 2.6, Palette::blush());

@@ -8,7 +8,6 @@
 DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padding,
                                 const Operations& operations) {
   DeviceGroup group;
-  group.scale_ = scaleOf(target);
   const QTransform toDevice = target.deviceTransform();
   const QRect pixels =
       toDevice.mapRect(bounds).toAlignedRect().adjusted(-padding, -padding, padding, padding);

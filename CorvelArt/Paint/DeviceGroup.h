@@ -25,17 +25,14 @@ class DeviceGroup {
 
   bool isEmpty() const { return image_.isNull(); }
   const QImage& image() const { return image_; }
-  // Device pixels per current unit of the target; the mean of its two axes.
-  double scale() const { return scale_; }
   // The same group with its image replaced, for layers derived from it.
   DeviceGroup withImage(QImage image) const;
 
-  // Device pixels per current unit of a painter's transform.
+  // Device pixels per current unit of a painter's transform, the mean of its two axes.
   static double scaleOf(const QPainter& painter);
 
  private:
   QImage image_;
   // Where the image's top left pixel lies on the device.
   QPoint origin_;
-  double scale_ = 1;
 };

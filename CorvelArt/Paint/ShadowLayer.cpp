@@ -38,25 +38,17 @@ QImage shadowOf(const QImage& group, const QColor& colour, double sigma) {
 
 }  // namespace
 
-int padding(double radius, double scale) {
-  return static_cast<int>(std::ceil(3 * radius / 2 * scale)) + 1;
-}
-
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
            const QColor& colour, double radius, QPointF offset) {
   const double scale = DeviceGroup::scaleOf(painter);
-  const double reach = std::hypot(offset.x(), offset.y()) * scale;
-  const int room = padding(radius, scale) + static_cast<int>(std::ceil(reach));
-  cast(painter, DeviceGroup::render(painter, bounds, room, group), colour, radius, offset);
-}
-
-void cast(QPainter& painter, const DeviceGroup& group, const QColor& colour, double radius,
-          QPointF offset) {
-  if (group.isEmpty()) return;
-  const double scale = group.scale();
-  group.withImage(shadowOf(group.image(), colour, radius / 2 * scale))
-      .drawOn(painter, offset * scale);
-  group.drawOn(painter);
+  const double sigma = radius / 2 * scale;
+  // Room for three sigma of blur on every side, and for the offset.
+  const double reach = 3 * sigma + std::hypot(offset.x(), offset.y()) * scale;
+  const DeviceGroup rendered =
+      DeviceGroup::render(painter, bounds, static_cast<int>(std::ceil(reach)) + 1, group);
+  if (rendered.isEmpty()) return;
+  rendered.withImage(shadowOf(rendered.image(), colour, sigma)).drawOn(painter, offset * scale);
+  rendered.drawOn(painter);
 }
 
 }  // namespace ShadowLayer

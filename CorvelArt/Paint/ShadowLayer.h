@@ -17,12 +17,4 @@ namespace ShadowLayer {
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
            const QColor& colour, double radius, QPointF offset);
 
-// The same for a group already rendered.
-void cast(QPainter& painter, const DeviceGroup& group, const QColor& colour, double radius,
-          QPointF offset);
-
-// Device pixels of room a shadow of this radius needs round its group, at `scale` device pixels
-// per unit.
-int padding(double radius, double scale);
-
 }  // namespace ShadowLayer

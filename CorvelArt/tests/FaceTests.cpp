@@ -16,7 +16,6 @@ constexpr double blinkTime = 0.96 * 4.2;
 QImage face(FaceMode mode, double t, std::optional<double> blinkT) {
   QImage image = transparentImage(46 * 8, 28 * 8);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
   FaceDrawing{mode, opaque(0xFFE08A), scale, t, blinkT, Palette::ink(), Qt::white}.draw(painter);
   painter.end();
   return image;
