@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 
 #include "Drag/DragPose.h"
 #include "Drawing/CharacterArt.h"
