@@ -21,6 +21,8 @@ class CharacterView {
  public:
   CharacterView(CharacterAssignment assignment, CorvelState state, double size);
 
+  const CharacterAssignment& assignment() const { return assignment_; }
+  const CorvelState& state() const { return state_; }
   double size() const { return size_; }
   // Points per unit of the 140 box.
   double unit() const { return size_ / 140; }
@@ -50,6 +52,8 @@ class CharacterView {
   static std::string displayName(CharacterAssignment assignment);
   // "푸링, 진행 중": the name, then the state.
   static std::string accessibilityLabel(CharacterAssignment assignment, const CorvelState& state);
+  // This view's label.
+  std::string label() const { return accessibilityLabel(assignment_, state_); }
 
  private:
   // How far the drag pose at t lifts the badge, in points.
