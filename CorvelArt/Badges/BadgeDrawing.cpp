@@ -133,6 +133,8 @@ void BadgeDrawing::draw(QPainter& painter) const {
 }
 
 void BadgeDrawing::sticker(QPainter& painter, std::span<const Piece> pieces) const {
+  // A faded-out element shows nothing; its shadow layer would cost a blur all the same.
+  if (painter.opacity() <= 0) return;
   const double o = Palette::stickerOutline / unit;
   QRectF bounds;
   double widest = 0;

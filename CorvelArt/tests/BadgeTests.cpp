@@ -9,24 +9,11 @@
 #include "ArtImages.h"
 #include "Badges/BadgeDrawing.h"
 #include "Badges/StateBadge.h"
+#include "EveryState.h"
 #include "Palette/Palette.h"
 #include "Text/GlyphPaths.h"
 
 namespace {
-
-std::vector<CorvelState> everyState() {
-  return {CorvelState::trouble("failed"),
-          CorvelState::needsAttention(AttentionKind::approval, "may I?"),
-          CorvelState::scheduled(Instant(0)),
-          CorvelState::longRunning(),
-          CorvelState::working(),
-          CorvelState::newFriend(),
-          CorvelState::done(),
-          CorvelState::drowsy(),
-          CorvelState::asleep(),
-          CorvelState::deepSleep(),
-          CorvelState::unknown()};
-}
 
 // The badge alone, its canvas at (margin, margin) of an image with `margin` points round it.
 QImage badgeImage(const CorvelState& state, double height, double t, double ratio = 1,
@@ -86,7 +73,8 @@ TEST(StateBadge, EveryDrawnStateStaysInsideItsCanvasAndUnknownDrawsNothing) {
                 ++outside;
             }
           }
-          const std::string name = std::string(toString(state.kind())) + " " + std::to_string(height);
+          const std::string name =
+              std::string(toString(state.kind())) + " " + std::to_string(height);
           EXPECT_EQ(outside, 0) << name;
           if (state.kind() == CorvelState::Kind::unknown)
             EXPECT_EQ(inside, 0) << name;

@@ -13,6 +13,7 @@
 #include "Badges/StateBadge.h"
 #include "Characters/CharacterArtwork.h"
 #include "Characters/CharacterID.h"
+#include "EveryState.h"
 #include "Palette/Palette.h"
 #include "View/CharacterView.h"
 
@@ -20,33 +21,12 @@ namespace {
 
 constexpr int margin = 24;
 
-std::vector<CorvelState> everyState() {
-  return {CorvelState::trouble("failed"),
-          CorvelState::needsAttention(AttentionKind::approval, "may I?"),
-          CorvelState::scheduled(Instant(0)),
-          CorvelState::longRunning(),
-          CorvelState::working(),
-          CorvelState::newFriend(),
-          CorvelState::done(),
-          CorvelState::drowsy(),
-          CorvelState::asleep(),
-          CorvelState::deepSleep(),
-          CorvelState::unknown()};
-}
-
-std::filesystem::path pictureFolder() {
-  static const std::filesystem::path folder = [] {
-    const std::filesystem::path made =
-        std::filesystem::temp_directory_path() / "corvel-character-views";
-    std::filesystem::create_directories(made);
-    std::cout << "character pictures in " << made.string() << "\n";
-    return made;
-  }();
-  return folder;
-}
-
 void save(const QImage& image, const std::string& name) {
-  image.save(QString::fromStdString((pictureFolder() / (name + ".png")).string()), "PNG");
+  static const bool told = [] {
+    std::cout << "character pictures in " << pictureFolder().string() << "\n";
+    return true;
+  }();
+  EXPECT_TRUE(told && keepPicture(image, name)) << name;
 }
 
 struct Case {
