@@ -12,7 +12,7 @@
 #include <QPainter>
 
 #include "Characters/CharacterID.h"
-#include "EveryState.h"
+#include "CorvelStateSamples.h"
 #include "View/CharacterView.h"
 
 namespace {
@@ -55,7 +55,7 @@ ArtEnvironment calm() {
 
 void registerRows() {
   for (const CharacterID id : CharacterID::drawn()) {
-    for (const CorvelState& state : everyState()) {
+    for (const CorvelState& state : everyCorvelState()) {
       const std::string name = std::string("CharacterFrame/") + std::string(toString(id)) + "/" +
                                std::string(toString(state.kind()));
       benchmark::RegisterBenchmark(name.c_str(), [id, state](benchmark::State& run) {

@@ -9,7 +9,7 @@
 #include "ArtImages.h"
 #include "Badges/BadgeDrawing.h"
 #include "Badges/StateBadge.h"
-#include "EveryState.h"
+#include "CorvelStateSamples.h"
 #include "Palette/Palette.h"
 #include "Text/GlyphPaths.h"
 
@@ -56,7 +56,7 @@ TEST(BadgeDrawing, ElementsAtTimeZero) {
 TEST(StateBadge, EveryDrawnStateStaysInsideItsCanvasAndUnknownDrawsNothing) {
   for (const double height : {36.0, 42.0, 19.2}) {
     for (const double ratio : {1.0, 2.0}) {
-      for (const CorvelState& state : everyState()) {
+      for (const CorvelState& state : everyCorvelState()) {
         for (const double t : {0.0, 0.275, 1.3}) {
           const int margin = 10;
           const QImage image = badgeImage(state, height, t, ratio, margin);
@@ -124,7 +124,7 @@ TEST(GlyphPaths, AnOutlineIsLaidOutOnceAndCentred) {
 }
 
 TEST(GlyphPaths, AllElevenBadgesKeepSevenOutlines) {
-  for (const CorvelState& state : everyState()) badgeImage(state, 42, 0);
+  for (const CorvelState& state : everyCorvelState()) badgeImage(state, 42, 0);
   const std::vector<std::string> keys = GlyphPaths::keys();
   for (const char* key : {"z|25.0", "z|18.0", "Z|25.0", "Z|19.0", "z|16.0", "Z|24.0", "?|23.0"})
     EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
@@ -132,12 +132,12 @@ TEST(GlyphPaths, AllElevenBadgesKeepSevenOutlines) {
 }
 
 TEST(StateBadge, ItsLabelIsTheStatesLabel) {
-  for (const CorvelState& state : everyState())
+  for (const CorvelState& state : everyCorvelState())
     EXPECT_EQ(StateBadge::accessibilityLabel(state), state.label());
 }
 
 TEST(StateBadge, TheSameFrameTwiceIsTheSamePicture) {
-  for (const CorvelState& state : everyState())
+  for (const CorvelState& state : everyCorvelState())
     EXPECT_EQ(badgeImage(state, 42, 0.7, 2), badgeImage(state, 42, 0.7, 2))
         << toString(state.kind());
 }

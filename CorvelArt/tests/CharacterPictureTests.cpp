@@ -13,7 +13,7 @@
 #include "Badges/StateBadge.h"
 #include "Characters/CharacterArtwork.h"
 #include "Characters/CharacterID.h"
-#include "EveryState.h"
+#include "CorvelStateSamples.h"
 #include "Palette/Palette.h"
 #include "View/CharacterView.h"
 
@@ -100,7 +100,7 @@ std::string caseName(CharacterID id, const CorvelState& state, double size, doub
 
 TEST(CharacterPictures, EveryCharacterInEveryStateStaysInItsBoxAndIsDrawn) {
   for (const CharacterID id : CharacterID::drawn()) {
-    for (const CorvelState& state : everyState()) {
+    for (const CorvelState& state : everyCorvelState()) {
       for (const double t : {0.275, 1.3}) {
         check({{id, 0}, state, 140, 1, t, {}}, caseName(id, state, 140, t));
         check({{id, 0}, state, 64, 2, t, {}}, caseName(id, state, 64, t));
@@ -129,7 +129,7 @@ TEST(CharacterPictures, TheSameCaseTwiceIsTheSamePicture) {
 // Pictures for a person: the characters by state, by colour, and the badges.
 TEST(CharacterPictures, ContactSheets) {
   const int cell = 200;
-  const std::vector<CorvelState> states = everyState();
+  const std::vector<CorvelState> states = everyCorvelState();
   QImage byState = transparentImage(cell * static_cast<int>(states.size()), cell * 20);
   byState.fill(Qt::white);
   QImage byColour = transparentImage(cell * 5, cell * 20);
