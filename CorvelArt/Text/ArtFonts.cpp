@@ -49,7 +49,6 @@ QFont font(Design design, Weight weight, double size) {
   // whole numbers only.
   made.setPointSizeF(size * 72 / 96);
   made.setHintingPreference(QFont::PreferNoHinting);
-  made.setStyleStrategy(QFont::NoFontMerging);
   return made;
 }
 
