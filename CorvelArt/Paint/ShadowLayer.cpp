@@ -1,5 +1,6 @@
 #include "ShadowLayer.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -12,11 +13,17 @@ namespace {
 QImage shadowOf(const QImage& group, const QColor& colour, double sigma) {
   const int width = group.width();
   const int height = group.height();
+  // Each alpha's fraction, looked up rather than divided for every pixel.
+  static constexpr std::array<float, 256> fractions = [] {
+    std::array<float, 256> made{};
+    for (std::size_t a = 0; a < made.size(); ++a) made[a] = static_cast<float>(a) / 255;
+    return made;
+  }();
   std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(group.constScanLine(y));
-    for (int x = 0; x < width; ++x)
-      alpha[static_cast<std::size_t>(y * width + x)] = static_cast<float>(qAlpha(row[x])) / 255;
+    float* values = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < width; ++x) values[x] = fractions[qAlpha(row[x])];
   }
   GaussianBlur::blur(alpha, width, height, sigma);
 
