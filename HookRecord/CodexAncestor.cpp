@@ -14,8 +14,9 @@ namespace CodexAncestor {
 namespace {
 
 // /proc files are read with plain calls: a stream costs more than the read on this hot path,
-// and the descriptor must not leak into a child started meanwhile.
-std::optional<std::string> readSmallFile(const std::string& path) {
+// and the descriptor must not leak into a child started meanwhile. A record the kernel hands
+// out whole in one read (/proc/PID/stat) is done at the first short read.
+std::optional<std::string> readSmallFile(const std::string& path, bool wholeInOneRead = false) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string contents;
@@ -29,6 +30,7 @@ std::optional<std::string> readSmallFile(const std::string& path) {
     }
     if (count == 0) break;
     contents.append(buffer, static_cast<std::size_t>(count));
+    if (wholeInOneRead && static_cast<std::size_t>(count) < sizeof buffer) break;
   }
   ::close(fd);
   return contents;
@@ -123,7 +125,7 @@ std::optional<std::string> executablePath(std::string_view exeLink) {
 }
 
 std::optional<std::string> readStat(std::int32_t pid) {
-  return readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+  return readSmallFile("/proc/" + std::to_string(pid) + "/stat", true);
 }
 
 std::optional<std::string> readLink(std::int32_t pid, std::string_view entry) {

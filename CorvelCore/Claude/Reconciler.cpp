@@ -22,9 +22,14 @@ bool runs(const JobRecord& job) { return WakeCoordinator::aliveStates.contains(j
 
 std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnapshot& sessions,
                                                              const ProcessProbing& probe) {
+  std::vector<ProcessProbing::Liveness> processes;
+  processes.reserve(sessions.records.size());
+  for (const auto& record : sessions.records) processes.push_back({record.pid, record.procStart});
+  const auto running = probe.areAlive(processes);
   std::map<std::string, ClaudeMerge::LiveRecord> live;
-  for (const auto& record : sessions.records) {
-    const bool alive = probe.isAlive(record.pid, record.procStart);
+  for (std::size_t index = 0; index < sessions.records.size(); ++index) {
+    const auto& record = sessions.records[index];
+    const bool alive = running[index];
     const auto [it, inserted] = live.try_emplace(record.sessionId, record, alive);
     // A dead record gives way to a live one; otherwise the first in folder order stays.
     if (!inserted && !it->second.alive && alive) it->second = {record, alive};

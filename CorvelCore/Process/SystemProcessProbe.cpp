@@ -9,6 +9,8 @@
 #include <ctime>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "CodexAncestor.h"
 #include "Process/AppIdentity.h"
 #include "Utf8.h"
@@ -72,14 +74,6 @@ std::optional<CodexAncestor::Stat> statOf(std::int32_t pid, const ProcessSource&
   return record;
 }
 
-// Claude Code on Linux records the start as clock ticks after boot, which is exact.
-bool startTicksMatch(std::int32_t pid, std::string_view ticks, const ProcessSource& source) {
-  const auto record = statOf(pid, source);
-  std::uint64_t expected = 0;
-  const auto result = std::from_chars(ticks.data(), ticks.data() + ticks.size(), expected);
-  return record && result.ec == std::errc{} && record->startTicks == expected;
-}
-
 // The hook helper's own lookup over this source, so that start times agree to the bit with the
 // "codex_start" it wrote.
 std::optional<CodexAncestor::Proc> lookup(std::int32_t pid, const ProcessSource& source) {
@@ -105,20 +99,67 @@ std::optional<std::string_view> argument(std::string_view arguments, std::size_t
 
 }  // namespace
 
-SystemProcessProbe::SystemProcessProbe(std::shared_ptr<const ProcessSource> source)
-    : source_(std::move(source)) {}
+SystemProcessProbe::SystemProcessProbe(std::shared_ptr<const ProcessSource> source,
+                                       std::size_t heldLimit)
+    : source_(std::move(source)), held_(std::make_unique<HeldProcesses>(source_, heldLimit)) {}
+
+std::size_t SystemProcessProbe::defaultHeldLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  return static_cast<std::size_t>(limit.rlim_cur / 2);
+}
 
 bool SystemProcessProbe::isAlive(std::int32_t pid,
                                  const std::optional<std::string>& procStart) const {
   if (pid < 1) return false;
+  const auto held = held_->running({pid});
+  if (const auto it = held.find(pid); it != held.end()) return startAgrees(it->second, procStart);
+  return aliveFresh(pid, procStart);
+}
+
+std::vector<bool> SystemProcessProbe::areAlive(const std::vector<Liveness>& processes) const {
+  std::vector<std::int32_t> pids;
+  for (const auto& process : processes)
+    if (process.pid >= 1) pids.push_back(process.pid);
+  const auto held = held_->running(pids);
+  std::vector<bool> alive;
+  alive.reserve(processes.size());
+  for (const auto& [pid, procStart] : processes) {
+    const auto it = pid >= 1 ? held.find(pid) : held.end();
+    alive.push_back(it != held.end() ? startAgrees(it->second, procStart)
+                                     : pid >= 1 && aliveFresh(pid, procStart));
+  }
+  return alive;
+}
+
+bool SystemProcessProbe::aliveFresh(std::int32_t pid,
+                                    const std::optional<std::string>& procStart) const {
   // EPERM: the process exists but belongs to someone else.
   const int error = source_->signalZero(pid);
   if (error != 0 && error != EPERM) return false;
   if (!procStart) return true;
-  if (isTickCount(*procStart)) return startTicksMatch(pid, *procStart, *source_);
-  const auto started = startDate(pid, *source_);
-  if (!started) return false;
-  return startMatches(*procStart, *started, localOffset);
+  const auto startTicks = held_->readStart(pid);
+  return startTicks && startAgrees(*startTicks, procStart);
+}
+
+bool SystemProcessProbe::startAgrees(std::uint64_t startTicks,
+                                     const std::optional<std::string>& procStart) const {
+  if (!procStart) return true;
+  // Claude Code on Linux records the start as clock ticks after boot, which is exact.
+  if (isTickCount(*procStart)) {
+    std::uint64_t expected = 0;
+    const auto result =
+        std::from_chars(procStart->data(), procStart->data() + procStart->size(), expected);
+    return result.ec == std::errc{} && startTicks == expected;
+  }
+  const auto started = secondsOf(startTicks);
+  return started && startMatches(*procStart, Instant(*started), localOffset);
+}
+
+std::optional<double> SystemProcessProbe::secondsOf(std::uint64_t startTicks) const {
+  const auto boot = source_->bootTime();
+  if (!boot) return std::nullopt;
+  return CodexAncestor::startSeconds(startTicks, *boot);
 }
 
 Instant SystemProcessProbe::bootTime() const {
@@ -142,9 +183,14 @@ std::optional<std::string> SystemProcessProbe::parentAppBundleID(std::int32_t pi
 }
 
 std::optional<double> SystemProcessProbe::startTime(std::int32_t pid) const {
-  const auto process = lookup(pid, *source_);
-  if (!process) return std::nullopt;
-  return process->start;
+  if (pid <= 0) return std::nullopt;
+  const auto held = held_->running({pid});
+  if (const auto it = held.find(pid); it != held.end()) return secondsOf(it->second);
+  // The first look follows the hook helper's lookup: it needs a readable executable too.
+  if (!path(pid, *source_)) return std::nullopt;
+  const auto startTicks = held_->readStart(pid);
+  if (!startTicks) return std::nullopt;
+  return secondsOf(*startTicks);
 }
 
 std::optional<std::string> SystemProcessProbe::executableName(std::int32_t pid) const {
