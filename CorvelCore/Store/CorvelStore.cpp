@@ -175,7 +175,8 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
                                      .codexSource = codexSource.value(),
                                      .scratchRoot = scratchRoot,
                                      .seeded = seeded_,
-                                     .now = now});
+                                     .now = now,
+                                     .folderCache = &folderCache_});
   lastStates_ = std::move(result.states);
   kindSeen_ = std::move(result.kindSeen);
   seeded_ = true;

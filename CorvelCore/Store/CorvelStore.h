@@ -41,6 +41,7 @@
 #include "Store/RecoveryPlanner.h"
 #include "Store/Registry.h"
 #include "Store/RegistryUpkeep.h"
+#include "Visibility/FolderCatalogCache.h"
 #include "Visibility/FolderSummary.h"
 #include "Visibility/SessionVisibility.h"
 
@@ -234,6 +235,7 @@ class CorvelStore {
   std::optional<Instant> lastGoneCheck_;
   Publishing::States lastStates_;
   Publishing::KindsSeen kindSeen_;
+  FolderCatalogCache folderCache_;
   bool seeded_ = false;  // a publish has happened
 
   // Names given to sessions just created as background jobs, by job short id.

@@ -152,7 +152,10 @@ Result publish(const Inputs& in) {
 
   result.friends = friendsOf(std::move(visible), urgentBefore);
   result.pastFriends = friendsOf(std::move(letGo), recentlyLetGoBefore);
-  result.folders = FolderCatalog::summaries(in.entries, in.visibility, in.scratchRoot, pastShows);
+  result.folders =
+      in.folderCache
+          ? in.folderCache->summaries(in.entries, in.visibility, in.scratchRoot, pastShows)
+          : FolderCatalog::summaries(in.entries, in.visibility, in.scratchRoot, pastShows);
   return result;
 }
 
