@@ -15,6 +15,7 @@
 #include "Claude/Reconciler.h"
 #include "Claude/ScheduledWakeReader.h"
 #include "Claude/TranscriptTitleReader.h"
+#include "Codex/CodexDatabaseCache.h"
 #include "Codex/CodexSourceStatus.h"
 #include "Codex/ReviewerCache.h"
 #include "Concurrency/Executor.h"
@@ -136,12 +137,13 @@ class CorvelStore {
                         const std::string& projectsDir, ScheduledWakeReader& reader);
   // Merges Codex's threads, goals, rollouts and this pass's Codex hook events into the
   // registry's Codex records, and hands out their characters. The databases are read before
-  // the registry's lock is taken, the rollouts while it is held.
+  // the registry's lock is taken, through `databases` when given, the rollouts while it is held.
   static CodexReading reconcileCodex(const std::string& dir, Registry& registry,
                                      const std::vector<HookEvent>& events,
                                      const CorvelEnvironment& env,
                                      CodexRolloutTail::ReviewerCache& reviewers,
-                                     FileSystem& files = FileSystem::system());
+                                     FileSystem& files = FileSystem::system(),
+                                     CodexDatabaseCache* databases = nullptr);
   // Ended sessions, not moved to another id, whose transcript (with `titles`) or Codex thread
   // (with `codexDir`) is gone; nothing when given neither. `keep` spares Claude sessions.
   static std::optional<DeletedCheck> lookForDeleted(Registry& registry,
@@ -179,6 +181,7 @@ class CorvelStore {
     std::optional<std::string> projectsDir;
     CorvelEnvironment env;
     std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers;
+    std::shared_ptr<CodexDatabaseCache> databases;
     FileSystem* files;
   };
   // What the background half of a pass found.
@@ -216,6 +219,7 @@ class CorvelStore {
   // Present only with the Claude desktop app's sessions folder.
   std::shared_ptr<ProjectSessionIndex> projectIndex_;
   std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers_;
+  std::shared_ptr<CodexDatabaseCache> codexDatabases_ = std::make_shared<CodexDatabaseCache>();
   GoneTracker goneTracker_;
 
   bool startTrimPending_ = true;

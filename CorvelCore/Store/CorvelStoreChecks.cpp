@@ -54,7 +54,8 @@ CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Re
                                                       const std::vector<HookEvent>& events,
                                                       const CorvelEnvironment& env,
                                                       CodexRolloutTail::ReviewerCache& reviewers,
-                                                      FileSystem& files) {
+                                                      FileSystem& files,
+                                                      CodexDatabaseCache* databases) {
   const Instant now = env.clock();
   const auto open = registry.mutate([](const Entries& entries) {
     std::set<std::string> ids;
@@ -64,9 +65,11 @@ CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Re
     return ids;
   });
   // The recent threads, and those of the sessions still open however old.
-  const auto snapshot =
-      CodexThreadReader(dir, files).read(now - CodexReconciler::recentWindow, open);
-  const auto goals = CodexGoalReader(dir, files).activeThreadIDs();
+  const Instant floor = now - CodexReconciler::recentWindow;
+  const auto snapshot = databases ? databases->threads(files, dir, floor, open)
+                                  : CodexThreadReader(dir, files).read(floor, open);
+  const auto goals = databases ? databases->activeGoals(files, dir)
+                               : CodexGoalReader(dir, files).activeThreadIDs();
   const CodexReconciler::RolloutTask rollout =
       [&](const CodexThread& thread) -> std::optional<CodexRolloutTail::Task> {
     if (!thread.rolloutPath) return std::nullopt;

@@ -44,6 +44,7 @@ CorvelStore::PassSources CorvelStore::capturePass() {
       .projectsDir = claude ? text(env_.projectsDir) : std::nullopt,
       .env = env_,
       .reviewers = reviewers_,
+      .databases = codexDatabases_,
       .files = &files_,
   };
 }
@@ -78,7 +79,8 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
     for (const auto& event : events)
       if (event.provider == SessionProvider::codex) codexEvents.push_back(event);
     auto codex =
-        reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers, *in.files);
+        reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers, *in.files,
+                       in.databases.get());
     for (auto& [id, observation] : codex.observations)
       out.observations.insert_or_assign(id, std::move(observation));
     out.codexStatus = codex.status;
