@@ -1,5 +1,6 @@
 #include "CodexAncestor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -16,13 +17,17 @@ namespace {
 // /proc files are read with plain calls: a stream costs more than the read on this hot path,
 // and the descriptor must not leak into a child started meanwhile. A record the kernel hands
 // out whole in one read (/proc/PID/stat) is done at the first short read.
-std::optional<std::string> readSmallFile(const std::string& path, bool wholeInOneRead = false) {
+enum class Reads { toTheEnd, oneRecord };
+
+std::optional<std::string> readSmallFile(const std::string& path,
+                                         std::size_t limit = std::string::npos,
+                                         Reads reads = Reads::toTheEnd) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string contents;
   char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+  while (contents.size() < limit) {
+    const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, limit - contents.size()));
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       ::close(fd);
@@ -30,10 +35,24 @@ std::optional<std::string> readSmallFile(const std::string& path, bool wholeInOn
     }
     if (count == 0) break;
     contents.append(buffer, static_cast<std::size_t>(count));
-    if (wholeInOneRead && static_cast<std::size_t>(count) < sizeof buffer) break;
+    if (reads == Reads::oneRecord && static_cast<std::size_t>(count) < sizeof buffer) break;
   }
   ::close(fd);
   return contents;
+}
+
+// Interactive Codex runs its hooks inside "codex app-server … --managed-daemon".
+constexpr std::string_view sharedServerArgument = "app-server";
+
+// The argument at `index` of a NUL-separated argument list, or nothing past its end.
+std::optional<std::string_view> argument(std::string_view arguments, std::size_t index) {
+  for (std::size_t skipped = 0; skipped < index; ++skipped) {
+    const auto end = arguments.find('\0');
+    if (end == std::string_view::npos) return std::nullopt;
+    arguments.remove_prefix(end + 1);
+  }
+  if (arguments.empty()) return std::nullopt;
+  return arguments.substr(0, arguments.find('\0'));
 }
 
 template <typename Number>
@@ -73,19 +92,39 @@ std::string lastComponent(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::optional<HookRecord::CodexProcess> find(std::int32_t pid, const Lookup& lookup) {
+std::optional<HookRecord::CodexProcess> find(std::int32_t pid, const Lookup& lookup,
+                                             const SharedServerTest& isSharedServer) {
   auto process = lookup(pid);
   if (!process) return std::nullopt;
+  // Only the nearest "codex" is asked whether it is the server, so a client costs no more.
+  std::optional<HookRecord::CodexProcess> server;
   std::int32_t candidate = process->ppid;
   for (int depth = 0; depth < maxDepth; ++depth) {
-    if (candidate < 2) return std::nullopt;
+    if (candidate < 2) break;
     auto ancestor = lookup(candidate);
-    if (!ancestor) return std::nullopt;
-    if (lastComponent(ancestor->path) == codexExecutable)
-      return HookRecord::CodexProcess{candidate, ancestor->start};
+    if (!ancestor) break;
+    if (lastComponent(ancestor->path) == codexExecutable) {
+      const HookRecord::CodexProcess found{candidate, ancestor->start};
+      if (server || !isSharedServer(candidate)) return found;
+      server = found;
+    }
     candidate = ancestor->ppid;
   }
-  return std::nullopt;
+  return server;
+}
+
+bool isSharedServer(std::string_view arguments) {
+  return argument(arguments, 1) == sharedServerArgument;
+}
+
+std::optional<std::string> readCommandLine(std::int32_t pid) {
+  if (pid <= 0) return std::nullopt;
+  return readSmallFile("/proc/" + std::to_string(pid) + "/cmdline", commandLinePrefix);
+}
+
+bool isSharedServerProcess(std::int32_t pid) {
+  const auto arguments = readCommandLine(pid);
+  return arguments && isSharedServer(*arguments);
 }
 
 std::optional<double> bootTime() {
@@ -125,7 +164,8 @@ std::optional<std::string> executablePath(std::string_view exeLink) {
 }
 
 std::optional<std::string> readStat(std::int32_t pid) {
-  return readSmallFile("/proc/" + std::to_string(pid) + "/stat", true);
+  return readSmallFile("/proc/" + std::to_string(pid) + "/stat", std::string::npos,
+                       Reads::oneRecord);
 }
 
 std::optional<std::string> readLink(std::int32_t pid, std::string_view entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,8 +9,8 @@
 
 #include "HookRecord.h"
 
-// The walk from a process up to its nearest ancestor named "codex", and the one system lookup
-// of a process's parent, executable and start time that both programs use.
+// The walk from a process up to the Codex process it serves, and the one system lookup of a
+// process's parent, executable and start time that both programs use.
 namespace CodexAncestor {
 
 struct Proc {
@@ -25,9 +26,26 @@ inline constexpr int maxDepth = 8;
 inline constexpr std::string_view codexExecutable = "codex";
 
 using Lookup = std::function<std::optional<Proc>(std::int32_t)>;
+// Whether a process is Codex's shared app server.
+using SharedServerTest = std::function<bool(std::int32_t)>;
 
 // The nearest ancestor of `pid` (never `pid` itself) whose executable is named exactly "codex".
-std::optional<HookRecord::CodexProcess> find(std::int32_t pid, const Lookup& lookup);
+// Interactive Codex runs its hooks inside the shared app server, which serves every terminal
+// client and outlives them, so when the nearest one is that server the next "codex" within the
+// walk's limit is the session's own process; the server only when there is none.
+std::optional<HookRecord::CodexProcess> find(std::int32_t pid, const Lookup& lookup,
+                                             const SharedServerTest& isSharedServer);
+
+// Whether a NUL-separated argument list is the shared app server's: "codex app-server …".
+bool isSharedServer(std::string_view arguments);
+
+// The arguments of /proc/PID/cmdline, cut after `commandLinePrefix` bytes: only the first two
+// are ever looked at.
+inline constexpr std::size_t commandLinePrefix = 65'536;
+std::optional<std::string> readCommandLine(std::int32_t pid);
+
+// Whether the running process `pid` is the shared app server, from its /proc/PID/cmdline.
+bool isSharedServerProcess(std::int32_t pid);
 
 // The system's record of a running process from /proc, or nothing.
 std::optional<Proc> systemLookup(std::int32_t pid);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BoundedJSON.h"
 #include "Directories.h"
 #include "Graphemes.h"
 
@@ -39,8 +40,29 @@ std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::strict);
 }
 
-// Compact, sorted, slashes unescaped; "codex_start" is written from its %.6f text so that
-// the stored value is the decimal one, not a shortest-round-trip rendering of the double.
+std::optional<double> decimal(std::string_view text) {
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The value of the start's %.6f text, so that the record holds that decimal and not the
+// binary sum the start was measured as.
+double sixDecimals(double start) { return decimal(fixed(start, 6)).value_or(start); }
+
+// Six decimals when they read back as exactly this value, else the shortest plain decimal that
+// does: a stored start that compaction rewrites must read back as it did before.
+std::string startText(double start) {
+  const std::string six = fixed(start, 6);
+  if (decimal(six) == start) return six;
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, start, std::chars_format::fixed);
+  return result.ec == std::errc{} ? std::string(buffer, result.ptr) : six;
+}
+
+// Compact, sorted, slashes unescaped; "codex_start" in plain decimals (see startText).
 std::optional<std::string> encode(const Json& fields) {
   if (!fields.is_object()) return std::nullopt;
   try {
@@ -52,7 +74,7 @@ std::optional<std::string> encode(const Json& fields) {
       out += dump(Json(key));
       out += ':';
       const bool codexStart = key == "codex_start" && value.is_number();
-      out += codexStart ? fixed(value.get<double>(), 6) : dump(value);
+      out += codexStart ? startText(value.get<double>()) : dump(value);
     }
     out += '}';
     return out;
@@ -132,7 +154,7 @@ std::optional<Json> reduce(const Json& payload, const std::optional<std::string>
     fields["provider"] = codexProvider;
     if (codexProcess && codexProcess->pid > 0 && codexProcess->start > 0) {
       fields["codex_pid"] = codexProcess->pid;
-      fields["codex_start"] = codexProcess->start;
+      fields["codex_start"] = sixDecimals(codexProcess->start);
     }
   }
   return fields;
@@ -147,9 +169,10 @@ std::optional<std::string> line(double time, const Json& fields) {
 std::optional<std::string> line(std::string_view payload, double time,
                                 const std::optional<std::string>& provider,
                                 const std::optional<CodexProcess>& codexProcess) {
-  const Json parsed = Json::parse(payload, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-  auto fields = reduce(parsed, provider, codexProcess);
+  const auto parsed = BoundedJSON::parse(payload);
+  if (parsed.outcome != BoundedJSON::Parse::Outcome::parsed || !parsed.value.is_object())
+    return std::nullopt;
+  auto fields = reduce(parsed.value, provider, codexProcess);
   if (!fields) return std::nullopt;
   return line(time, *fields);
 }

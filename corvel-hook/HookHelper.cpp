@@ -42,9 +42,10 @@ void run(const std::vector<std::string>& arguments, int inputFd, const Environme
   std::optional<HookRecord::CodexProcess> codexProcess;
   if (provider == HookRecord::codexProvider) {
     if (const auto boot = CodexAncestor::bootTime()) {
-      codexProcess = CodexAncestor::find(static_cast<std::int32_t>(::getpid()), [&](std::int32_t pid) {
-        return CodexAncestor::systemLookup(pid, *boot);
-      });
+      codexProcess = CodexAncestor::find(
+          static_cast<std::int32_t>(::getpid()),
+          [&](std::int32_t pid) { return CodexAncestor::systemLookup(pid, *boot); },
+          CodexAncestor::isSharedServerProcess);
     }
   }
   const double now =

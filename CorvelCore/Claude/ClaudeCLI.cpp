@@ -88,8 +88,12 @@ class BusyHold {
 
 }  // namespace
 
-ClaudeCLI::ClaudeCLI(std::shared_ptr<CommandRunning> runner, Sleeper sleeper, std::string home)
-    : runner_(std::move(runner)), sleeper_(std::move(sleeper)), home_(std::move(home)) {}
+ClaudeCLI::ClaudeCLI(std::shared_ptr<CommandRunning> runner, Sleeper sleeper, Clock now,
+                     std::string home)
+    : runner_(std::move(runner)),
+      sleeper_(std::move(sleeper)),
+      now_(std::move(now)),
+      home_(std::move(home)) {}
 
 ClaudeCLI::Sleeper ClaudeCLI::steadySleeper(std::stop_token cancel) {
   return [cancel](double seconds) {
@@ -174,14 +178,14 @@ std::optional<int> ClaudeCLI::remoteControlActiveCount(const std::string& shortI
 
 bool ClaudeCLI::waitForRemoteControl(const std::string& shortId, int baseline, double timeout,
                                      double interval, const std::function<bool()>& alsoActive) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+  const double deadline = now_() + timeout;
   double elapsed = 0;
   while (true) {
     if (alsoActive && alsoActive()) return true;
     const std::optional<int> count = remoteControlActiveCount(shortId);
     if (count && *count > baseline) return true;
     if (elapsed >= timeout) return false;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
+    if (now_() >= deadline) return false;
     sleeper_(interval);
     elapsed += interval;
   }

@@ -21,6 +21,8 @@ class ClaudeCLI {
  public:
   // Waits the given number of seconds between remote-control polls.
   using Sleeper = std::function<void(double seconds)>;
+  // Seconds on a monotonic clock; only differences mean anything.
+  using Clock = std::function<double()>;
 
   struct Run {
     ActionOutcome outcome;
@@ -32,8 +34,8 @@ class ClaudeCLI {
   // The busy key of commands that create a new session, which has no id yet.
   static constexpr std::string_view createKey = "create";
 
-  // `home` is the folder `claude logs` runs in.
-  ClaudeCLI(std::shared_ptr<CommandRunning> runner, Sleeper sleeper, std::string home);
+  // `home` is the folder `claude logs` runs in; `now` reads the clock the waits end by.
+  ClaudeCLI(std::shared_ptr<CommandRunning> runner, Sleeper sleeper, Clock now, std::string home);
 
   // Waits on the steady clock; returns early, without error, once `cancel` is stopped.
   static Sleeper steadySleeper(std::stop_token cancel = {});
@@ -49,7 +51,7 @@ class ClaudeCLI {
   std::optional<int> remoteControlActiveCount(const std::string& shortId);
 
   // True as soon as `alsoActive` says so or the count exceeds `baseline`; false once the
-  // summed intervals or the steady clock reach the time-out.
+  // summed intervals or the clock reach the time-out.
   bool waitForRemoteControl(const std::string& shortId, int baseline, double timeout,
                             double interval, const std::function<bool()>& alsoActive = {});
 
@@ -61,6 +63,7 @@ class ClaudeCLI {
 
   std::shared_ptr<CommandRunning> runner_;
   Sleeper sleeper_;
+  Clock now_;
   std::string home_;
   std::mutex lock_;
   std::set<std::string, std::less<>> busy_;

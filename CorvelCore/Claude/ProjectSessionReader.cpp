@@ -1,7 +1,5 @@
 #include "Claude/ProjectSessionReader.h"
 
-#include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "Files/DirectoryListing.h"
@@ -60,10 +58,6 @@ std::map<std::string, std::optional<FileTime>> ProjectSessionReader::leafDirecto
 
 std::optional<std::string> ProjectSessionReader::projectThreadSessionId(
     const std::string& path) const {
-  struct stat status {};
-  if (files_->stat(path, &status) != 0 || !S_ISREG(status.st_mode) ||
-      static_cast<std::uint64_t>(status.st_size) > maxFileSize)
-    return std::nullopt;
   const auto bytes = Files::read(*files_, path, maxFileSize);
   if (!bytes) return std::nullopt;
   const auto object = JSONDocument::parseObject(*bytes);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fcntl.h>
-
 #include "Files/Files.h"
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
@@ -35,7 +33,7 @@ std::optional<Instant> ScheduledWakeReader::wake(const std::string& transcriptPa
 
 std::optional<Instant> ScheduledWakeReader::read(const std::string& path,
                                                  std::uint64_t size) const {
-  const int fd = files_->open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = Files::openRegular(*files_, path);
   if (fd < 0) return std::nullopt;
   const std::uint64_t start = size < tailBytes ? 0 : size - tailBytes;
   // Up to the size the answer is cached under; a later append changes the size anyway.

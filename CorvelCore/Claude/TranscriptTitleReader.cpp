@@ -1,7 +1,5 @@
 #include "Claude/TranscriptTitleReader.h"
 
-#include <fcntl.h>
-
 #include <nlohmann/json.hpp>
 
 #include "Claude/SafeSessionID.h"
@@ -151,7 +149,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::read(const std::string& p
   if (cached != cache_.end() && cached->second.mtime == mtime && cached->second.size == size)
     return cached->second.titles;
 
-  const int fd = files_->open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = Files::openRegular(*files_, path);
   if (fd < 0) {
     if (cached != cache_.end()) return cached->second.titles;
     return std::nullopt;

@@ -3,12 +3,21 @@
 #include <sqlite3.h>
 
 #include "Codex/SQLiteStatement.h"
+#include "Files/Files.h"
 
 namespace {
 
 bool exists(FileSystem& files, const std::string& path) {
   struct stat status {};
   return files.stat(path, &status) == 0;
+}
+
+// SQLite opens the file blocking: a named pipe in its place would stall the pass for good.
+bool isRegularFile(FileSystem& files, const std::string& path) {
+  const int fd = Files::openRegular(files, path);
+  if (fd < 0) return false;
+  files.close(fd);
+  return true;
 }
 
 // Unreserved characters, sub-delimiters, ":" and "@": what may stand in a URL's path as it is.
@@ -24,6 +33,7 @@ bool allowedInPath(unsigned char byte) {
 CodexDatabase::Opening CodexDatabase::open(FileSystem& files, const std::string& path,
                                            int busyTimeoutMillis) {
   if (!exists(files, path)) return {Outcome::missing};
+  if (!isRegularFile(files, path)) return {Outcome::failed};
   const auto location = uri(path, exists(files, path + "-wal"));
   if (!location) return {Outcome::failed};
   sqlite3* handle = nullptr;

@@ -231,11 +231,16 @@ class TerminalFolders {
 void checkLiveness(SessionEntry& entry, bool threadsRead, Instant boot, TerminalFolders& folders,
                    const ProcessProbing& probe, Instant now) {
   if (entry.codexPid && entry.codexProcStart) {
-    if (isRunning(*entry.codexPid, *entry.codexProcStart, probe))
-      entry.lastSeenAlive = std::max(now, entry.lastSeenAlive);
-    else
+    if (!isRunning(*entry.codexPid, *entry.codexProcStart, probe)) {
       end(entry, now, lossReason(entry, boot));
-    return;
+      return;
+    }
+    // The shared app server outlives the terminal clients it ran hooks for, so it says nothing
+    // about this one: judge it as a session without a process.
+    if (entry.origin != SessionOrigin::terminal || !probe.isSharedCodexServer(*entry.codexPid)) {
+      entry.lastSeenAlive = std::max(now, entry.lastSeenAlive);
+      return;
+    }
   }
   // Without a process to look at, only a readable thread database says anything.
   if (!threadsRead) return;

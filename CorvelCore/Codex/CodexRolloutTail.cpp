@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include <fcntl.h>
-
 #include "CodexAncestor.h"
 #include "Files/Files.h"
 
@@ -15,7 +13,7 @@ namespace {
 class OpenFile {
  public:
   OpenFile(FileSystem& files, const std::string& path)
-      : files_(files), fd_(files.open(path, O_RDONLY | O_CLOEXEC)) {}
+      : files_(files), fd_(Files::openRegular(files, path, &status_)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
@@ -25,13 +23,13 @@ class OpenFile {
   int fd() const { return fd_; }
 
   std::optional<std::uint64_t> size() const {
-    struct stat status {};
-    if (fd_ < 0 || files_.fstat(fd_, &status) != 0 || status.st_size < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(status.st_size);
+    if (fd_ < 0 || status_.st_size < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(status_.st_size);
   }
 
  private:
   FileSystem& files_;
+  struct stat status_ {};
   int fd_;
 };
 

@@ -55,27 +55,35 @@ bool writeAll(FileSystem& files, int fd, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
-  const int fd = files.open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  auto contents = readToEnd(files, fd, maxBytes);
-  const int error = errno;
+int openRegular(FileSystem& files, const std::string& path, struct stat* status) {
+  const int fd = files.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat own {};
+  if (!status) status = &own;
+  int error = EINVAL;
+  if (files.fstat(fd, status) != 0)
+    error = errno;
+  else if (S_ISREG(status->st_mode))
+    return fd;
+  else if (S_ISDIR(status->st_mode))
+    error = EISDIR;
   files.close(fd);
   errno = error;
-  return contents;
+  return -1;
 }
 
-std::optional<std::string> readRegular(FileSystem& files, const std::string& path,
-                                       std::size_t maxBytes) {
-  const int fd = files.open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
   struct stat status {};
+  const int fd = openRegular(files, path, &status);
+  if (fd < 0) return std::nullopt;
   std::optional<std::string> contents;
-  if (files.fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
+  int error = EFBIG;
+  if (static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
     contents = readToEnd(files, fd, maxBytes);
+    error = errno;
   }
   files.close(fd);
+  errno = error;
   return contents;
 }
 
@@ -90,7 +98,10 @@ std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxB
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return std::nullopt;
     if (count == 0) return contents;
-    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) return std::nullopt;
+    if (contents.size() + static_cast<std::size_t>(count) > maxBytes) {
+      errno = EFBIG;
+      return std::nullopt;
+    }
     contents.append(buffer, static_cast<std::size_t>(count));
   }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "Files/FileSystem.h"
 
 // Whole-file and ranged reads and atomic writes over the file seam. Nothing here throws.
@@ -14,24 +16,27 @@ namespace Files {
 
 inline constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
 
-// The file's bytes, or nothing when it cannot be read or holds more than `maxBytes`. At most
-// `maxBytes` + 1 bytes are read, so a huge file costs no more than the cap.
+// The one way to open a file that another program or the user can put in place: read-only,
+// non-blocking, so that a named pipe never stalls the open, and its kind checked on the open
+// descriptor, so that nothing swapped in after a check is read. The descriptor, with the file's
+// status in `status` when given, or -1 for anything but a regular file (errno EISDIR for a
+// folder, EINVAL for any other kind) and for a failure. The caller closes it.
+int openRegular(FileSystem& files, const std::string& path, struct stat* status = nullptr);
+
+// The bytes of a regular file opened by openRegular, or nothing when it cannot be read or holds
+// more than `maxBytes` (errno EFBIG). At most `maxBytes` + 1 bytes are read, so a huge file
+// costs no more than the cap.
 std::optional<std::string> read(FileSystem& files, const std::string& path,
                                 std::size_t maxBytes = unlimited);
 
 // The bytes of an open file from its current position to its end, or nothing when a read fails
-// or they exceed `maxBytes`.
+// or they exceed `maxBytes` (errno EFBIG).
 std::optional<std::string> readToEnd(FileSystem& files, int fd, std::size_t maxBytes = unlimited);
 
 // Up to `count` bytes of an open file from `offset` (fewer at its end), or nothing when a read
 // fails.
 std::optional<std::string> readAt(FileSystem& files, int fd, std::uint64_t offset,
                                   std::uint64_t count);
-
-// The bytes of a regular file of at most `maxBytes`, or nothing (any other kind of file, a
-// larger one, one that grows past the limit while read, or a failure). Never blocks on a FIFO.
-std::optional<std::string> readRegular(FileSystem& files, const std::string& path,
-                                       std::size_t maxBytes);
 
 // Writes every byte to the open file, retrying interrupted writes.
 bool writeAll(FileSystem& files, int fd, std::string_view bytes);

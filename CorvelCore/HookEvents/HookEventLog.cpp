@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "Files/Files.h"
 #include "HookRecord.h"
+#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Text/Text.h"
 
@@ -60,9 +60,9 @@ std::optional<Line> split(std::string_view line) {
   if (tab == std::string_view::npos) return std::nullopt;
   const auto time = lineTime(line.substr(0, tab));
   if (!time) return std::nullopt;
-  Json object = Json::parse(line.substr(tab + 1), nullptr, false);
-  if (object.is_discarded() || !object.is_object()) return std::nullopt;
-  return Line{*time, std::move(object)};
+  auto object = JSONDocument::parseObject(line.substr(tab + 1));
+  if (!object) return std::nullopt;
+  return Line{*time, std::move(*object)};
 }
 
 // Absent means Claude Code; any value but a known provider's text makes the line unusable.
@@ -135,7 +135,8 @@ std::uint64_t HookEventLog::committed() const {
 
 std::vector<HookEvent> HookEventLog::readNew() {
   std::lock_guard lock(mutex_);
-  const int fd = files_.open(url_, O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  const int fd = Files::openRegular(files_, url_, &status);
   if (fd < 0) return {};
   struct CloseOnExit {
     FileSystem& files;
@@ -143,8 +144,6 @@ std::vector<HookEvent> HookEventLog::readNew() {
     ~CloseOnExit() { files.close(fd); }
   } closer{files_, fd};
 
-  struct stat status {};
-  if (files_.fstat(fd, &status) != 0) return {};
   const auto size = static_cast<std::uint64_t>(status.st_size);
   // Emptied by the helper at its size limit, or rewritten: start over.
   if (size < offset_) offset_ = committed_ = 0;
@@ -281,8 +280,12 @@ std::optional<std::string> HookEventLog::shortLine(std::string_view text) {
   const auto process = *source == SessionProvider::codex ? codexProcess(object) : std::nullopt;
   auto fields = HookRecord::reduce(object, providerText, process);
   if (!fields) return std::nullopt;
+  // What parse reads must survive: reduce rounds a measured start to six decimals, but a stored
+  // one stays exact; and a stored count that reads as an integer wins over the task list.
+  if (process) (*fields)["codex_start"] = process->start;
   const Json* storedTasks = member(object, "active_background_tasks");
-  if (storedTasks && !fields->contains("active_background_tasks"))
+  if (storedTasks &&
+      (!fields->contains("active_background_tasks") || JSONFields::int64(*storedTasks)))
     (*fields)["active_background_tasks"] = *storedTasks;
   return HookRecord::line(line->time, *fields);
 }

@@ -3,9 +3,12 @@
 #include <array>
 #include <map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Files/Files.h"
+#include "Hooks/CodexHookHash.h"
+#include "Hooks/SettingsSnapshot.h"
 #include "Hooks/TOMLLine.h"
 #include "Text/Text.h"
 #include "Text/Unicode.h"
@@ -13,6 +16,8 @@
 
 namespace CodexHookTrust {
 namespace {
+
+using nlohmann::json;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> labels{{
     {"SessionStart", "session_start"},
@@ -98,20 +103,33 @@ std::string suffix(std::string_view label, std::size_t group, std::size_t handle
   return std::string(label) + ":" + std::to_string(group) + ":" + std::to_string(handler);
 }
 
-// One key line's contribution: the key of hooks.state.<key>.trusted_hash when it approves one.
-std::optional<std::string> approvedKey(const std::vector<std::string>& path, TOMLLine& value) {
+// One key line's contribution: the key of hooks.state.<key>.trusted_hash and the hash, when it
+// approves one.
+std::optional<std::pair<std::string, std::string>> approvedKey(const std::vector<std::string>& path,
+                                                               TOMLLine& value) {
   if (path.size() < 3 || path[0] != "hooks" || path[1] != "state") return std::nullopt;
   std::optional<std::string> hash;
   if (path.size() == 3 && value.next('{')) hash = value.inlineTableString("trusted_hash");
   if (path.size() == 4 && path[3] == "trusted_hash") hash = value.stringValue();
   if (!hash || hash->empty()) return std::nullopt;
-  return path[2];
+  return std::pair{path[2], std::move(*hash)};
 }
+
+struct Expected {
+  std::string event;
+  HookPosition position;
+  std::string suffix;
+};
+
+struct Trusted {
+  std::string path;
+  std::string hash;
+};
 
 }  // namespace
 
 std::optional<std::string> readConfig(FileSystem& files, const std::string& path) {
-  auto text = Files::readRegular(files, path, maxBytes);
+  auto text = Files::read(files, path, maxBytes);
   if (!text || !Utf8::isValid(*text)) return std::nullopt;
   return text;
 }
@@ -121,9 +139,9 @@ std::optional<std::string> configForApproval(FileSystem& files, const std::strin
   return readConfig(files, path);
 }
 
-std::set<std::string> trustedKeys(std::string_view config) {
+std::map<std::string, std::string> trustedHashes(std::string_view config) {
   if (config.starts_with(byteOrderMark)) config.remove_prefix(byteOrderMark.size());
-  std::set<std::string> keys;
+  std::map<std::string, std::string> hashes;
   std::optional<std::string> openDelimiter;
   int bracketDepth = 0;
   std::optional<std::vector<std::string>> table = std::vector<std::string>{};
@@ -161,8 +179,16 @@ std::set<std::string> trustedKeys(std::string_view config) {
     if (!table) continue;
     std::vector<std::string> full = *table;
     full.insert(full.end(), path->begin(), path->end());
-    if (auto key = approvedKey(full, line)) keys.insert(std::move(*key));
+    // A key given twice keeps its last hash.
+    if (auto approved = approvedKey(full, line))
+      hashes[approved->first] = std::move(approved->second);
   }
+  return hashes;
+}
+
+std::set<std::string> trustedKeys(std::string_view config) {
+  std::set<std::string> keys;
+  for (const auto& trusted : trustedHashes(config)) keys.insert(trusted.first);
   return keys;
 }
 
@@ -181,29 +207,39 @@ std::optional<std::string> key(std::string_view hooksPath, std::string_view even
 
 Approval approval(FileSystem& files, const std::optional<std::string>& config,
                   const std::string& hooksPath, const HookPositions& positions) {
-  std::vector<std::string> suffixes;
+  std::vector<Expected> expected;
   for (const auto& [event, position] : positions) {
     if (const auto label = eventLabel(event))
-      suffixes.push_back(suffix(*label, position.group, position.handler));
+      expected.push_back({event, position, suffix(*label, position.group, position.handler)});
   }
-  const int total = static_cast<int>(suffixes.size());
+  const int total = static_cast<int>(expected.size());
   if (!config) return {std::nullopt, total};
-  if (suffixes.empty()) return {0, 0};
+  if (expected.empty()) return {0, 0};
 
-  std::multimap<std::string, std::string> pathsBySuffix;
-  for (const auto& trusted : trustedKeys(*config)) {
-    const auto parts = split(trusted);
+  std::multimap<std::string, Trusted> trustedBySuffix;
+  for (auto& [key, hash] : trustedHashes(*config)) {
+    const auto parts = split(key);
     if (parts.size() <= 3) continue;
     const auto suffixStart = parts.end() - 3;
-    pathsBySuffix.emplace(joined(suffixStart, parts.end()), joined(parts.begin(), suffixStart));
+    trustedBySuffix.emplace(joined(suffixStart, parts.end()),
+                            Trusted{joined(parts.begin(), suffixStart), std::move(hash)});
   }
+  if (trustedBySuffix.empty()) return {0, total};
 
+  // Codex trusts a handler only while it is unchanged, so the hash is taken of the handler as
+  // the hooks file holds it now, whoever edited it last.
+  const auto root = SettingsSnapshot::take(files, hooksPath).root();
+  const json* hooksRoot = std::get_if<json>(&root);
   std::optional<std::string> hooksForm;
   int approved = 0;
-  for (const auto& expected : suffixes) {
-    const auto [begin, end] = pathsBySuffix.equal_range(expected);
+  for (const auto& handler : expected) {
+    const auto [begin, end] = trustedBySuffix.equal_range(handler.suffix);
+    if (begin == end || !hooksRoot) continue;
+    const auto hash = CodexHookHash::of(*hooksRoot, handler.event, handler.position);
+    if (!hash) continue;
     for (auto it = begin; it != end; ++it) {
-      const std::string& path = it->second;
+      const auto& [path, trustedHash] = it->second;
+      if (trustedHash != *hash) continue;
       if (path != hooksPath) {
         if (!hooksForm) hooksForm = sameFileForm(files, hooksPath);
         if (sameFileForm(files, path) != *hooksForm) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,7 +22,9 @@ std::optional<std::string> readConfig(FileSystem& files, const std::string& path
 // The empty text when there is no file at `path`, else `readConfig`.
 std::optional<std::string> configForApproval(FileSystem& files, const std::string& path);
 
-// Every key approved with a non-empty trusted_hash in the configuration text.
+// Every key approved with a non-empty trusted_hash in the configuration text, with that hash.
+std::map<std::string, std::string> trustedHashes(std::string_view config);
+// The keys of `trustedHashes`.
 std::set<std::string> trustedKeys(std::string_view config);
 
 // The name Codex uses for an event inside trust keys; nothing for events Codex does not have.
@@ -39,7 +42,10 @@ struct Approval {
   bool operator==(const Approval&) const = default;
 };
 
-// How many of the handlers at `positions` in the hooks file the configuration approves.
+// How many of the handlers at `positions` in the hooks file the configuration approves: a
+// handler counts when a trust key names it in that file and its trusted_hash is the handler's
+// hash as the file holds it now (CodexHookHash), so that an edited handler counts as not
+// approved, as Codex then no longer runs it.
 Approval approval(FileSystem& files, const std::optional<std::string>& config,
                   const std::string& hooksPath, const HookPositions& positions);
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,9 @@ using SettingsWrite::Done;
 
 constexpr int maxAttempts = 5;
 constexpr mode_t executable = 0755;
+constexpr mode_t privateFile = 0600;
+constexpr mode_t privateFolder = 0700;
+constexpr std::size_t maxRecordBytes = 64 * 1024;
 
 std::string legacyScriptText() {
   return "#!/bin/sh\n"
@@ -36,12 +40,35 @@ bool hasHooksObject(const json& root) {
   return hooks != root.end() && hooks->is_object();
 }
 
-// Agents run the helper from this folder, so nobody else may be able to swap it.
+bool writableByOthers(const struct stat& status) {
+  return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The mode is changed through a descriptor whose owner is checked again, so it is the folder
+// that was checked, not one swapped in since.
+std::optional<FileError> madePrivate(FileSystem& files, const std::string& folder) {
+  const int fd = files.open(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return FileError::fromErrno(folder);
+  struct stat status {};
+  std::optional<FileError> failure;
+  if (files.fstat(fd, &status) != 0) {
+    failure = FileError::fromErrno(folder);
+  } else if (status.st_uid != ::geteuid()) {
+    failure = FileError{folder, EACCES};
+  } else if (files.fchmod(fd, privateFolder) != 0) {
+    failure = FileError::fromErrno(folder);
+  }
+  files.close(fd);
+  return failure;
+}
+
+// Agents run the helper from this folder, so nobody else may be able to swap it. A folder of
+// the user's that a umask such as 002 left group-writable is made private rather than refused.
 std::optional<FileError> supportFolderRefusal(FileSystem& files, const std::string& folder) {
   struct stat status {};
   if (files.stat(folder, &status) != 0) return FileError::fromErrno(folder);
-  if (status.st_uid != ::geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-    return FileError{folder, EACCES};
+  if (status.st_uid != ::geteuid()) return FileError{folder, EACCES};
+  if (writableByOthers(status)) return madePrivate(files, folder);
   return std::nullopt;
 }
 
@@ -102,26 +129,40 @@ std::optional<HookFailure> HookInstaller::install() {
   const auto validated = HookSettings::plan(target_, std::get<json>(std::move(root)));
   if (const auto* error = errorOf(validated)) return *error;
   if (auto failure = writeHelper()) return failure;
+  std::optional<AddedMembers> additions;
   auto failure = attempts([&](const SettingsSnapshot& snapshot) -> SettingsWrite::Result {
+    additions.reset();
     auto current = snapshot.root();
     if (const auto* error = errorOf(current)) return *error;
+    // What an earlier install added still counts while its entries are there; a file without
+    // them starts afresh.
+    const AddedMembers earlier = HookSettings::hasOurs(target_, std::get<json>(current))
+                                     ? recordedAdditions()
+                                     : AddedMembers{};
     auto planned = HookSettings::plan(target_, std::get<json>(std::move(current)));
     if (const auto* error = errorOf(planned)) return *error;
-    const auto& [change, merged] = std::get<HookSettings::Plan>(planned);
+    const auto& [change, merged, added] = std::get<HookSettings::Plan>(planned);
     if (change.addedEvents.empty() && change.migratedEvents.empty()) return Done{};
+    additions = earlier.mergedWith(added);
     return write(merged, snapshot);
   });
   if (failure) return failure;
+  if (additions) {
+    if (auto recorded = recordAdditions(*additions)) return recorded;
+  }
   return replaceLegacyScript();
 }
 
 std::optional<HookFailure> HookInstaller::uninstall(bool keepSharedFiles) {
   const auto validated = loadRoot();
   if (const auto* error = errorOf(validated)) return *error;
-  auto failure = attempts([&](const SettingsSnapshot& snapshot) { return removeOurs(snapshot); });
-  if (!keepSharedFiles) {
-    const auto root = loadRoot();
-    if (!errorOf(root) && !HookSettings::hasOurs(target_, std::get<json>(root))) removeHookData();
+  const AddedMembers added = recordedAdditions();
+  auto failure =
+      attempts([&](const SettingsSnapshot& snapshot) { return removeOurs(snapshot, added); });
+  const auto root = loadRoot();
+  if (!errorOf(root) && !HookSettings::hasOurs(target_, std::get<json>(root))) {
+    files_->unlink(locations_.added);
+    if (!keepSharedFiles) removeHookData();
   }
   return failure;
 }
@@ -161,13 +202,15 @@ SettingsWrite::Result HookInstaller::write(const json& root, const SettingsSnaps
   return SettingsWrite::write({*files_, target_, locations_, beforeSwap}, root, expecting);
 }
 
-SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot) {
+SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot,
+                                                const AddedMembers& added) {
   const auto root = snapshot.root();
   if (const auto* error = errorOf(root)) return *error;
-  const auto stripped = HookSettings::withoutOurs(target_, std::get<json>(root));
+  const auto stripped = HookSettings::withoutOurs(target_, std::get<json>(root), added);
   if (!stripped) return Done{};
-  if (HookSettings::isEmptyHooksRoot(*stripped) && Files::exists(*files_, locations_.marker)) {
-    // The app made this file and nobody added to it: it goes, rather than staying as {"hooks":{}}.
+  const bool nothingLeft = stripped->empty() || HookSettings::isEmptyHooksRoot(*stripped);
+  if (nothingLeft && Files::exists(*files_, locations_.marker)) {
+    // The app made this file and nobody added to it: it goes, rather than staying empty.
     const auto again = loadRoot();
     if (const auto* error = errorOf(again)) return *error;
     if (std::get<json>(again) != std::get<json>(root)) return ChangedMeanwhile{};
@@ -177,6 +220,21 @@ SettingsWrite::Result HookInstaller::removeOurs(const SettingsSnapshot& snapshot
     return Done{};
   }
   return write(*stripped, snapshot);
+}
+
+// Without a record (hooks installed before there was one) every target event counts as added
+// and "hooks" as found, which is how removing behaved then.
+AddedMembers HookInstaller::recordedAdditions() const {
+  if (const auto bytes = Files::read(*files_, locations_.added, maxRecordBytes)) {
+    if (auto recorded = AddedMembers::fromText(*bytes)) return *recorded;
+  }
+  return AddedMembers{.events = {target_.events.begin(), target_.events.end()}};
+}
+
+std::optional<HookFailure> HookInstaller::recordAdditions(const AddedMembers& added) {
+  if (!Files::writeAtomically(*files_, locations_.added, added.text(), privateFile))
+    return FileError::fromErrno(locations_.added);
+  return std::nullopt;
 }
 
 std::optional<HookFailure> HookInstaller::attempts(
@@ -207,7 +265,8 @@ std::optional<HookFailure> HookInstaller::writeHelper() {
   const auto source = sourceHelper();
   if (!source) return HookInstallerError::missingHookScript();
   const std::string& folder = locations_.supportDir;
-  if (!Files::createDirectories(*files_, folder, 0700)) return FileError::fromErrno(folder);
+  if (!Files::createDirectories(*files_, folder, privateFolder))
+    return FileError::fromErrno(folder);
   if (auto refusal = supportFolderRefusal(*files_, folder)) return *refusal;
   const auto bytes = Files::read(*files_, *source);
   if (!bytes) return FileError::fromErrno(*source);

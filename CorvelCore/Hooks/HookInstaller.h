@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Files/FileSystem.h"
+#include "Hooks/AddedMembers.h"
 #include "Hooks/HookChange.h"
 #include "Hooks/HookInstallerError.h"
 #include "Hooks/HookLocations.h"
@@ -55,7 +56,9 @@ class HookInstaller {
  private:
   std::string resolvedSettingsPath() const;
   SettingsWrite::Result write(const nlohmann::json& root, const SettingsSnapshot& expecting);
-  SettingsWrite::Result removeOurs(const SettingsSnapshot& snapshot);
+  SettingsWrite::Result removeOurs(const SettingsSnapshot& snapshot, const AddedMembers& added);
+  AddedMembers recordedAdditions() const;
+  std::optional<HookFailure> recordAdditions(const AddedMembers& added);
   std::optional<HookFailure> attempts(
       const std::function<SettingsWrite::Result(const SettingsSnapshot&)>& attempt);
   std::optional<std::string> sourceHelper() const;

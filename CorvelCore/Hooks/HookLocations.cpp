@@ -7,10 +7,11 @@
 
 namespace {
 
-std::string markerName(std::string_view backupName) {
+// The backup's name with ".backup" replaced by the suffix.
+std::string besideBackup(std::string_view backupName, std::string_view suffix) {
   constexpr std::string_view backupSuffix = ".backup";
   if (backupName.ends_with(backupSuffix)) backupName.remove_suffix(backupSuffix.size());
-  return std::string(backupName) + ".created";
+  return std::string(backupName) + std::string(suffix);
 }
 
 }  // namespace
@@ -18,7 +19,8 @@ std::string markerName(std::string_view backupName) {
 HookLocations::HookLocations(const HookTarget& target, const std::string& folder)
     : supportDir(folder),
       backup(Files::childPath(folder, target.backupName)),
-      marker(Files::childPath(folder, markerName(target.backupName))),
+      marker(Files::childPath(folder, besideBackup(target.backupName, ".created"))),
+      added(Files::childPath(folder, besideBackup(target.backupName, ".added"))),
       helper(Files::childPath(folder, "corvel-hook")),
       legacyScript(Files::childPath(folder, "hook.sh")) {
   for (const std::string_view name :

@@ -13,6 +13,9 @@ struct HookLocations {
   std::string backup;
   // Exists while the settings file counts as created by the app: "<backup stem>.created".
   std::string marker;
+  // What installing added to the settings file, so that removing leaves the rest as found:
+  // "<backup stem>.added".
+  std::string added;
   std::string helper;
   // The older script that sessions started before the helper existed still run.
   std::string legacyScript;

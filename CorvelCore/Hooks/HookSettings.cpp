@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "BoundedJSON.h"
+
 namespace HookSettings {
 namespace {
 
@@ -59,14 +61,20 @@ HookInstallerError unreadable(std::string detail) {
 }  // namespace
 
 std::variant<json, HookInstallerError> parseRoot(std::string_view bytes) {
-  json root = json::parse(bytes, nullptr, false);
-  if (root.is_discarded()) {
-    ParseErrorText error;
-    json::sax_parse(bytes, &error);
-    return unreadable(error.text);
+  auto parsed = BoundedJSON::parse(bytes);
+  switch (parsed.outcome) {
+    case BoundedJSON::Parse::Outcome::tooDeep:
+      return unreadable("nested deeper than " + std::to_string(BoundedJSON::maxDepth) + " levels");
+    case BoundedJSON::Parse::Outcome::malformed: {
+      ParseErrorText error;
+      json::sax_parse(bytes, &error);
+      return unreadable(error.text);
+    }
+    case BoundedJSON::Parse::Outcome::parsed:
+      break;
   }
-  if (!root.is_object()) return unreadable("top level is not an object");
-  return root;
+  if (!parsed.value.is_object()) return unreadable("top level is not an object");
+  return std::move(parsed.value);
 }
 
 std::optional<std::string> writingForm(const json& root) {
@@ -112,14 +120,18 @@ bool hasOurs(const HookTarget& target, const json& root) {
 std::variant<Plan, HookInstallerError> plan(const HookTarget& target, json root) {
   if (!root.is_object()) return unreadable("top level is not an object");
   json hooks = json::object();
+  AddedMembers added;
   if (const json* existing = member(root, "hooks")) {
     if (!existing->is_object()) return unreadable("\"hooks\" is not an object");
     hooks = *existing;
+  } else {
+    added.hooks = true;
   }
   HookChange change;
   for (const auto& event : target.events) {
     json groups = json::array();
-    if (const json* existing = member(hooks, event.c_str())) {
+    const json* existing = member(hooks, event.c_str());
+    if (existing) {
       if (!existing->is_array()) return unreadable("hooks." + event + " is not an array");
       groups = *existing;
     }
@@ -131,13 +143,14 @@ std::variant<Plan, HookInstallerError> plan(const HookTarget& target, json root)
     } else if (holdsGroupOfOurs(target, groups, false)) {
       change.alreadyPresent.push_back(event);
     } else {
+      if (!existing) added.events.insert(event);
       groups.push_back(appGroup(target));
       hooks[event] = std::move(groups);
       change.addedEvents.push_back(event);
     }
   }
   root["hooks"] = std::move(hooks);
-  return Plan{std::move(change), std::move(root)};
+  return Plan{std::move(change), std::move(root), std::move(added)};
 }
 
 json migrated(const HookTarget& target, json group) {
@@ -167,7 +180,7 @@ std::optional<json> withLegacyMigrated(const HookTarget& target, json root) {
   return root;
 }
 
-std::optional<json> withoutOurs(const HookTarget& target, json root) {
+std::optional<json> withoutOurs(const HookTarget& target, json root, const AddedMembers& added) {
   json* hooks = hooksObject(root);
   if (!hooks) return std::nullopt;
   bool touched = false;
@@ -191,7 +204,7 @@ std::optional<json> withoutOurs(const HookTarget& target, json root) {
       remaining["hooks"] = std::move(handlers);
       kept.push_back(std::move(remaining));
     }
-    if (kept.empty()) {
+    if (kept.empty() && added.events.contains(event.key())) {
       event = hooks->erase(event);
     } else {
       *event = std::move(kept);
@@ -199,6 +212,7 @@ std::optional<json> withoutOurs(const HookTarget& target, json root) {
     }
   }
   if (!touched) return std::nullopt;
+  if (hooks->empty() && added.hooks) root.erase("hooks");
   return root;
 }
 

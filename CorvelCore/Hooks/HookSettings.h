@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Hooks/AddedMembers.h"
 #include "Hooks/HookChange.h"
 #include "Hooks/HookInstallerError.h"
 #include "Hooks/HookPosition.h"
@@ -40,6 +41,7 @@ bool hasOurs(const HookTarget& target, const nlohmann::json& root);
 struct Plan {
   HookChange change;
   nlohmann::json root;
+  AddedMembers added;
 };
 // What installing changes: per target event, rewrite legacy commands, else keep the app's group,
 // else append one.
@@ -51,8 +53,9 @@ nlohmann::json migrated(const HookTarget& target, nlohmann::json group);
 std::optional<nlohmann::json> withLegacyMigrated(const HookTarget& target, nlohmann::json root);
 
 // The root without the app's handlers (every event, not only target events); nothing when it
-// held none.
-std::optional<nlohmann::json> withoutOurs(const HookTarget& target, nlohmann::json root);
+// held none. Of the members left empty, only those in `added` go.
+std::optional<nlohmann::json> withoutOurs(const HookTarget& target, nlohmann::json root,
+                                          const AddedMembers& added);
 
 // Exactly {"hooks": {}}.
 bool isEmptyHooksRoot(const nlohmann::json& root);

@@ -1,11 +1,13 @@
 #include "JSONDocument.h"
 
+#include "BoundedJSON.h"
+
 namespace JSONDocument {
 
 std::optional<nlohmann::json> parse(std::string_view bytes) {
-  auto value = nlohmann::json::parse(bytes, nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  auto parsed = BoundedJSON::parse(bytes);
+  if (parsed.outcome != BoundedJSON::Parse::Outcome::parsed) return std::nullopt;
+  return std::move(parsed.value);
 }
 
 std::optional<nlohmann::json> parseObject(std::string_view bytes) {

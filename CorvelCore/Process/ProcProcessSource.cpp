@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -40,13 +39,7 @@ std::optional<std::string> ProcProcessSource::cwdLink(std::int32_t pid) const {
 }
 
 std::optional<std::string> ProcProcessSource::cmdline(std::int32_t pid) const {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text(cmdlinePrefix, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return text;
+  return CodexAncestor::readCommandLine(pid);
 }
 
 std::optional<std::vector<std::int32_t>> ProcProcessSource::processIds() const {

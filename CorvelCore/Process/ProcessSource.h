@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,8 +8,6 @@
 // The raw process facts the probe reads, one call each, so that its rules can run over a table.
 class ProcessSource {
  public:
-  static constexpr std::size_t cmdlinePrefix = 65'536;
-
   virtual ~ProcessSource() = default;
 
   // The text of /proc/PID/stat.
@@ -18,8 +15,8 @@ class ProcessSource {
   // The targets of the links /proc/PID/exe and /proc/PID/cwd, byte for byte.
   virtual std::optional<std::string> exeLink(std::int32_t pid) const = 0;
   virtual std::optional<std::string> cwdLink(std::int32_t pid) const = 0;
-  // The NUL-separated arguments of /proc/PID/cmdline, cut after `cmdlinePrefix` bytes: the
-  // probe only looks at the first two.
+  // The NUL-separated arguments of /proc/PID/cmdline, cut short as
+  // CodexAncestor::readCommandLine does: the probe only looks at the first two.
   virtual std::optional<std::string> cmdline(std::int32_t pid) const = 0;
   // Every running process id.
   virtual std::optional<std::vector<std::int32_t>> processIds() const = 0;

@@ -83,20 +83,6 @@ std::optional<CodexAncestor::Proc> lookup(std::int32_t pid, const ProcessSource&
   return CodexAncestor::procFrom(pid, source.stat(pid), source.exeLink(pid), *boot);
 }
 
-// Interactive Codex runs its hooks inside "codex app-server … --managed-daemon".
-constexpr std::string_view sharedServerArgument = "app-server";
-
-// The argument at `index` of a NUL-separated argument list, or nothing past its end.
-std::optional<std::string_view> argument(std::string_view arguments, std::size_t index) {
-  for (std::size_t skipped = 0; skipped < index; ++skipped) {
-    const auto end = arguments.find('\0');
-    if (end == std::string_view::npos) return std::nullopt;
-    arguments.remove_prefix(end + 1);
-  }
-  if (arguments.empty()) return std::nullopt;
-  return arguments.substr(0, arguments.find('\0'));
-}
-
 }  // namespace
 
 SystemProcessProbe::SystemProcessProbe(std::shared_ptr<const ProcessSource> source,
@@ -217,7 +203,9 @@ std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() 
     const auto executable = path(pid, *source_);
     if (!executable || CodexAncestor::lastComponent(*executable) != CodexAncestor::codexExecutable)
       continue;
-    if (parentRunsInApp(pid)) continue;
+    // The shared app server outlives the terminal clients it serves and stays in the first
+    // one's folder; it is no terminal session.
+    if (parentRunsInApp(pid) || isSharedCodexServer(pid)) continue;
     // One unreadable folder means the answer cannot be told, not that no Codex runs there.
     auto folder = cwd(pid, *source_);
     if (!folder) return std::nullopt;
@@ -229,7 +217,7 @@ std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() 
 bool SystemProcessProbe::isSharedCodexServer(std::int32_t pid) const {
   if (pid < 1) return false;
   const auto arguments = source_->cmdline(pid);
-  return arguments && argument(*arguments, 1) == sharedServerArgument;
+  return arguments && CodexAncestor::isSharedServer(*arguments);
 }
 
 std::optional<Instant> SystemProcessProbe::startDate(std::int32_t of, const ProcessSource& source) {

@@ -70,8 +70,14 @@ std::optional<std::string> SessionEntry::cleanCustomName(std::string_view raw) {
   return Text::trimmed(Graphemes::prefix(dashless, customNameLimit));
 }
 
+// Dropping a dash and trimming again until neither applies is one skip over the leading run
+// of dashes and white space, then a trim of the end.
 std::string SessionEntry::withoutLeadingDashes(std::string_view text) {
-  std::string rest = Text::trimmed(text);
-  while (rest.starts_with('-')) rest = Text::trimmed(std::string_view(rest).substr(1));
-  return rest;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto [scalar, width] = Text::scalarAt(text, start);
+    if (scalar != U'-' && !Text::isWhiteSpace(scalar)) break;
+    start += width;
+  }
+  return Text::trimmed(text.substr(start));
 }

@@ -77,17 +77,14 @@ std::string resumeLine(const SessionEntry& entry) {
   return "claude --resume " + shellWord(entry.id);
 }
 
-PlannedCommand claudeWake(const SessionEntry& entry, const std::string& shortId, bool isAlive) {
-  if (isAlive) return PlannedCommand::alreadyRunning();
+// Waking a session and entering a live one differ only for terminal and background sessions.
+PlannedCommand byOrigin(const SessionEntry& entry, PlannedCommand terminal,
+                        PlannedCommand background) {
   switch (entry.origin) {
-    case SessionOrigin::terminal: {
-      std::string command = resumeLine(entry);
-      if (entry.remoteControl)
-        command += " --remote-control " + shellWord(entry.remoteControlName());
-      return PlannedCommand::terminal(std::move(command), entry.cwd);
-    }
+    case SessionOrigin::terminal:
+      return terminal;
     case SessionOrigin::background:
-      return PlannedCommand::cli({"respawn", shortId}, entry.cwd);
+      return background;
     case SessionOrigin::desktop:
       return resumeInDesktopApp(entry);
     case SessionOrigin::ide:
@@ -98,26 +95,24 @@ PlannedCommand claudeWake(const SessionEntry& entry, const std::string& shortId,
   return refused(sessionNotFound);
 }
 
+PlannedCommand claudeWake(const SessionEntry& entry, const std::string& shortId, bool isAlive) {
+  if (isAlive) return PlannedCommand::alreadyRunning();
+  std::string command = resumeLine(entry);
+  if (entry.remoteControl) command += " --remote-control " + shellWord(entry.remoteControlName());
+  return byOrigin(entry, PlannedCommand::terminal(std::move(command), entry.cwd),
+                  PlannedCommand::cli({"respawn", shortId}, entry.cwd));
+}
+
 PlannedCommand claudeEnterAlive(const SessionEntry& entry, const std::string& shortId,
                                 OpenMode mode) {
   if (mode != OpenMode::terminal && entry.remoteControl && entry.bridgeSessionId) {
     if (auto link = RemoteControlURL::from(*entry.bridgeSessionId))
       return PlannedCommand::openURL(std::move(*link));
   }
-  switch (entry.origin) {
-    case SessionOrigin::terminal:
-      return entry.lastPid ? PlannedCommand::focusTerminal(*entry.lastPid)
-                           : refused(openInTerminalWindow);
-    case SessionOrigin::background:
-      return PlannedCommand::terminal("claude attach " + shellWord(shortId), entry.cwd);
-    case SessionOrigin::desktop:
-      return resumeInDesktopApp(entry);
-    case SessionOrigin::ide:
-      return openInIDE(entry);
-    case SessionOrigin::codexApp:
-      break;
-  }
-  return refused(sessionNotFound);
+  return byOrigin(
+      entry,
+      entry.lastPid ? PlannedCommand::focusTerminal(*entry.lastPid) : refused(openInTerminalWindow),
+      PlannedCommand::terminal("claude attach " + shellWord(shortId), entry.cwd));
 }
 
 PlannedCommand claudeEnter(const SessionEntry& entry, const std::string& shortId, bool isAlive,

@@ -351,8 +351,9 @@ class CorvelStore {
   // Tests read the bookkeeping of actions and set observations.
   friend struct StoreTestAccess;
 
-  std::shared_ptr<ClaudeCLI> cli_ =
-      std::make_shared<ClaudeCLI>(env_.runner, ClaudeCLI::steadySleeper(), env_.home);
+  std::shared_ptr<ClaudeCLI> cli_ = std::make_shared<ClaudeCLI>(
+      env_.runner, ClaudeCLI::steadySleeper(),
+      [&executor = executor_] { return executor.monotonicNow(); }, env_.home);
   std::set<std::string> inFlight_;
   std::map<std::string, bool> planStartsProcess_;
 };

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Files/Files.h"
+#include "Json/JSONDocument.h"
 #include "Session/RegistryRecord.h"
 
 namespace {
@@ -37,12 +38,12 @@ void Registry::load() {
     corruptOnDisk_ = errno != ENOENT && errno != ENOTDIR;
     return;
   }
-  const auto document = nlohmann::json::parse(*bytes, nullptr, false);
-  if (document.is_discarded() || !document.is_array()) {
+  const auto document = JSONDocument::parse(*bytes);
+  if (!document || !document->is_array()) {
     corruptOnDisk_ = true;
     return;
   }
-  for (const auto& element : document) {
+  for (const auto& element : *document) {
     if (auto entry = sessionEntryFromJson(element)) {
       auto id = entry->id;
       entries_.insert_or_assign(std::move(id), std::move(*entry));

@@ -1,5 +1,7 @@
 #include "TerminalScript.h"
 
+#include "Utf8.h"
+
 namespace TerminalScript {
 namespace {
 
@@ -23,15 +25,18 @@ bool hasControlCharacters(std::string_view text) {
   return false;
 }
 
+// Made valid first: over stray bytes, taking out a control could join a lone C2 to the byte
+// after it and so make a C1 control (C2 01 85 would become U+0085).
 std::string withoutControlCharacters(std::string_view text) {
+  const std::string valid = Utf8::lossy(text);
   std::string out;
-  out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t control = controlLength(text, at);
+  out.reserve(valid.size());
+  for (std::size_t at = 0; at < valid.size();) {
+    const std::size_t control = controlLength(valid, at);
     if (control > 0) {
       at += control;
     } else {
-      out += text[at++];
+      out += valid[at++];
     }
   }
   return out;

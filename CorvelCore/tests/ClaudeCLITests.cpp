@@ -23,7 +23,15 @@ class ClaudeCLITest : public ::testing::Test {
  protected:
   std::shared_ptr<FakeRunner> runner = std::make_shared<FakeRunner>();
   std::vector<double> sleeps;
-  ClaudeCLI cli{runner, [this](double seconds) { sleeps.push_back(seconds); }, "/home/me"};
+  // The clock moves only when the fake sleeper says so.
+  double now = 0;
+  double clockPerSleep = 0;
+  ClaudeCLI cli{runner,
+                [this](double seconds) {
+                  sleeps.push_back(seconds);
+                  now += clockPerSleep;
+                },
+                [this] { return now; }, "/home/me"};
 
   void answer(CommandResult result) {
     runner->respond = [result](const Call&) { return result; };
@@ -215,6 +223,16 @@ TEST_F(ClaudeCLITest, WaitingGivesUpWhenTheIntervalsReachTheTimeOut) {
   EXPECT_EQ(sleeps.size(), 15u);
 }
 
+TEST_F(ClaudeCLITest, WaitingGivesUpWhenTheClockReachesTheDeadline) {
+  answer(CommandOutput{0, "remote-control is active"});
+  now = 1000;
+  clockPerSleep = 10;  // each 2 s sleep overslept, as on a busy machine
+  EXPECT_FALSE(cli.waitForRemoteControl("1a2b3c4d", 1, 30, 2));
+  EXPECT_EQ(runner->calls().size(), 4u);
+  EXPECT_EQ(sleeps.size(), 3u);
+  EXPECT_EQ(now, 1030);
+}
+
 TEST_F(ClaudeCLITest, AFailingLogCountsAsNotYetActive) {
   answer(CommandOutput{1, ""});
   EXPECT_FALSE(cli.waitForRemoteControl("1a2b3c4d", 0, 4, 2));
@@ -246,8 +264,9 @@ TEST(ClaudeCLIWithProcessRunner, AFakeClaudeRunsEndToEnd) {
   *) exit 1 ;;
 esac
 )sh");
-  ClaudeCLI cli(std::make_shared<ProcessRunner>(claude, 10), ClaudeCLI::steadySleeper(),
-                home.path().string());
+  ClaudeCLI cli(
+      std::make_shared<ProcessRunner>(claude, 10), ClaudeCLI::steadySleeper(), [] { return 0.0; },
+      home.path().string());
   const std::string cwd = home.path().string();
   EXPECT_EQ(cli.performWithStatus(PlannedCommand::cli({"--bg", "--name", "x"}, cwd), std::nullopt),
             (ClaudeCLI::Run{ActionOutcome::ok("1a2b3c4d"), 0}));

@@ -1,26 +1,61 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
 #include "FailingFileSystem.h"
 #include "FileText.h"
+#include "Hooks/CodexHookHash.h"
 #include "Hooks/CodexHookTrust.h"
+#include "Hooks/CodexTrustTracker.h"
 #include "TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using Keys = std::set<std::string>;
 using CodexHookTrust::Approval;
 
 const std::string hooksPath = "/home/u/.codex/hooks.json";
 
 Approval approvalOf(const std::string& config, const HookPositions& positions,
-                    const std::string& path = hooksPath) {
+                    const std::string& path) {
   return CodexHookTrust::approval(FileSystem::system(), config, path, positions);
 }
+
+json groupOf(const json& handler) { return {{"hooks", json::array({handler})}}; }
+
+// The installer's handler under Stop and Interrupt, the latter after a group of the user's.
+const json ourHandler = {
+    {"type", "command"}, {"command", "\"/h/corvel-hook\" codex"}, {"timeout", 2}};
+const json installed = {
+    {"hooks",
+     {{"Stop", json::array({groupOf(ourHandler)})},
+      {"Interrupt", json::array({groupOf({{"type", "command"}, {"command", "notify-send"}}),
+                                 groupOf(ourHandler)})}}}};
+const HookPositions stop = {{"Stop", {0, 0}}};
+
+std::string hashOf(const json& root, const std::string& event, HookPosition at) {
+  return CodexHookHash::of(root, event, at).value_or("");
+}
+const std::string stopHash = hashOf(installed, "Stop", {0, 0});
+const std::string interruptHash = hashOf(installed, "Interrupt", {1, 0});
+
+// A trust table for the handler that `suffix` ("stop:0:0") names in the hooks file at `path`.
+std::string trusted(const std::string& path, const std::string& suffix, const std::string& hash) {
+  return "[hooks.state.'" + path + ":" + suffix + "']\ntrusted_hash = \"" + hash + "\"\n";
+}
+
+// A hooks file as the installer leaves it, in a folder of its own.
+struct HooksFile {
+  TempDir temp;
+  std::string path = temp / "hooks.json";
+  explicit HooksFile(const json& root = installed) { write(root); }
+  void write(const json& root) const { writeFile(path, root.dump(2)); }
+};
 
 TEST(CodexHookTrust, LabelsAndKeys) {
   EXPECT_EQ(CodexHookTrust::eventLabel("UserPromptSubmit"), "user_prompt_submit");
@@ -45,6 +80,15 @@ TEST(CodexHookTrustKeys, TheFourApprovingForms) {
   EXPECT_EQ(
       CodexHookTrust::trustedKeys(topLevel),
       (Keys{"/h:session_start:1:2", "/h:stop:0:0", "/h:interrupt:0:0", "/h:session_end:0:0"}));
+  using Hashes = std::map<std::string, std::string>;
+  EXPECT_EQ(CodexHookTrust::trustedHashes(topLevel), (Hashes{{"/h:session_start:1:2", "d"},
+                                                             {"/h:stop:0:0", "a"},
+                                                             {"/h:interrupt:0:0", "b"},
+                                                             {"/h:session_end:0:0", "c"}}));
+  EXPECT_EQ(CodexHookTrust::trustedHashes(config + "[hooks.state.\"/h:stop:0:0\"]\n"
+                                                   "trusted_hash = \"again\"\n")
+                .at("/h:stop:0:0"),
+            "again");
 }
 
 TEST(CodexHookTrustKeys, WhatApprovesNothing) {
@@ -114,22 +158,81 @@ TEST(CodexHookTrustKeys, InlineTablesWithLiteralHashesAndArrays) {
 }
 
 TEST(CodexHookTrustApproval, TheWorkedExample) {
-  const std::string approved =
-      "[hooks.state.\"" + hooksPath + ":stop:0:0\"]\ntrusted_hash = \"h\"\n";
-  const HookPositions stop = {{"Stop", {0, 0}}};
-  EXPECT_EQ(approvalOf(approved, stop), (Approval{1, 1}));
-  EXPECT_EQ(approvalOf("[hooks.state.\"" + hooksPath + ":stop:0:0\"]\ntrusted_hash = \"\"\n", stop),
-            (Approval{0, 1}));
-  EXPECT_EQ(CodexHookTrust::approval(FileSystem::system(), std::nullopt, hooksPath, stop),
+  const HooksFile hooks;
+  const std::string approved = trusted(hooks.path, "stop:0:0", stopHash);
+  EXPECT_EQ(approvalOf(approved, stop, hooks.path), (Approval{1, 1}));
+  EXPECT_EQ(approvalOf(trusted(hooks.path, "stop:0:0", ""), stop, hooks.path), (Approval{0, 1}));
+  EXPECT_EQ(CodexHookTrust::approval(FileSystem::system(), std::nullopt, hooks.path, stop),
             (Approval{std::nullopt, 1}));
-  EXPECT_EQ(approvalOf(approved, {{"Stop", {1, 0}}}), (Approval{0, 1}));
-  EXPECT_EQ(approvalOf(approved, {}), (Approval{0, 0}));
+  EXPECT_EQ(approvalOf(approved, {{"Stop", {1, 0}}}, hooks.path), (Approval{0, 1}));
+  EXPECT_EQ(approvalOf(approved, {}, hooks.path), (Approval{0, 0}));
+}
+
+// Codex stops running a handler whose content changed since it was approved.
+TEST(CodexHookTrustApproval, AHandlerChangedSinceItsApprovalIsNotApproved) {
+  const HooksFile hooks;
+  const auto approvedOf = [&](const json& root, const HookPositions& positions) {
+    hooks.write(root);
+    const std::string config = trusted(hooks.path, "stop:0:0", stopHash) +
+                               trusted(hooks.path, "interrupt:1:0", interruptHash);
+    return approvalOf(config, positions, hooks.path);
+  };
+  const HookPositions both = {{"Stop", {0, 0}}, {"Interrupt", {1, 0}}};
+  EXPECT_EQ(approvedOf(installed, both), (Approval{2, 2}));
+
+  json retimed = installed;
+  retimed["hooks"]["Stop"][0]["hooks"][0]["timeout"] = 5;
+  EXPECT_EQ(approvedOf(retimed, both), (Approval{1, 2}));
+  // Written out as Codex fills it in, the handler is the same one.
+  json defaults = installed;
+  defaults["hooks"]["Stop"][0]["hooks"][0]["async"] = false;
+  EXPECT_EQ(approvedOf(defaults, both), (Approval{2, 2}));
+  // Stop has no matcher, so Codex drops one; PermissionRequest keeps it.
+  json matched = installed;
+  matched["hooks"]["Stop"][0]["matcher"] = "";
+  EXPECT_EQ(approvedOf(matched, both), (Approval{2, 2}));
+
+  const json permission = {{"hooks", {{"PermissionRequest", json::array({groupOf(ourHandler)})}}}};
+  const std::string permissionHash = hashOf(permission, "PermissionRequest", {0, 0});
+  json permissionMatched = permission;
+  permissionMatched["hooks"]["PermissionRequest"][0]["matcher"] = "";
+  const std::string config = trusted(hooks.path, "permission_request:0:0", permissionHash);
+  const HookPositions asked = {{"PermissionRequest", {0, 0}}};
+  hooks.write(permission);
+  EXPECT_EQ(approvalOf(config, asked, hooks.path), (Approval{1, 1}));
+  hooks.write(permissionMatched);
+  EXPECT_EQ(approvalOf(config, asked, hooks.path), (Approval{0, 1}));
+
+  // A handler that is gone, or a hooks file that cannot be read, approves nothing.
+  fs::remove(hooks.path);
+  EXPECT_EQ(approvedOf(json::object(), both), (Approval{0, 2}));
+  writeFile(hooks.path, "{ not json");
+  EXPECT_EQ(approvalOf(trusted(hooks.path, "stop:0:0", stopHash), stop, hooks.path),
+            (Approval{0, 1}));
+}
+
+TEST(CodexHookTrustApproval, TheStatusFollowsTheHash) {
+  const HooksFile hooks;
+  const std::string config = trusted(hooks.path, "stop:0:0", stopHash) +
+                             trusted(hooks.path, "interrupt:1:0", interruptHash);
+  const HookPositions both = {{"Stop", {0, 0}}, {"Interrupt", {1, 0}}};
+  CodexTrustTracker tracker(false);
+  tracker.hookChanged(Instant(100));
+  tracker.heard(Instant(101), true);
+  tracker.counted(approvalOf(config, both, hooks.path));
+  EXPECT_EQ(tracker.status(true), CodexHookStatus::working());
+
+  json edited = installed;
+  edited["hooks"]["Interrupt"][1]["hooks"][0]["timeout"] = 3;
+  hooks.write(edited);
+  tracker.counted(approvalOf(config, both, hooks.path));
+  EXPECT_EQ(tracker.status(true), CodexHookStatus::waitingForApproval(1, 2));
 }
 
 TEST(CodexHookTrustApproval, EventsWithoutALabelDoNotCount) {
   const HookPositions positions = {
       {"Stop", {0, 0}}, {"StopFailure", {0, 0}}, {"Notification", {0, 0}}};
-  EXPECT_EQ(approvalOf("", positions), (Approval{0, 1}));
+  EXPECT_EQ(approvalOf("", positions, hooksPath), (Approval{0, 1}));
   EXPECT_EQ(CodexHookTrust::approval(FileSystem::system(), std::nullopt, hooksPath,
                                      {{"Notification", {0, 0}}}),
             (Approval{std::nullopt, 0}));
@@ -139,14 +242,13 @@ TEST(CodexHookTrustApproval, SamePathsWrittenDifferently) {
   TempDir temp;
   fs::create_directories(temp.path() / "home/.codex");
   const std::string real = temp / "home/.codex/hooks.json";
-  writeFile(real, "{}");
+  writeFile(real, installed.dump());
   fs::create_directory_symlink(temp.path() / "home/.codex", temp.path() / "linked");
   const std::string colon = temp / "a:b";
   fs::create_directories(colon);
-  writeFile(colon + "/hooks.json", "{}");
-  const HookPositions stop = {{"Stop", {0, 0}}};
+  writeFile(colon + "/hooks.json", installed.dump());
   const auto approvedFor = [](const std::string& written) {
-    return "[hooks.state.'" + written + ":stop:0:0']\ntrusted_hash = \"h\"\n";
+    return trusted(written, "stop:0:0", stopHash);
   };
   for (const std::string& written :
        {temp / "linked/hooks.json", temp / "home/.codex/./hooks.json",
@@ -160,30 +262,37 @@ TEST(CodexHookTrustApproval, SamePathsWrittenDifferently) {
 }
 
 TEST(CodexHookTrustApproval, EachHandlerCountsOnce) {
+  const HooksFile hooks;
   const std::string config =
       "[hooks.state]\n"
-      "\"" +
-      hooksPath +
-      ":stop:0:0\" = { trusted_hash = \"h\" }\n"
-      "\"/home/u/.codex/./hooks.json:stop:0:0\" = { trusted_hash = \"h\" }\n"
-      "\"" +
-      hooksPath +
-      ":interrupt:1:0\" = { trusted_hash = \"h\" }\n"
-      "\"stop:0:0\" = { trusted_hash = \"h\" }\n";
-  EXPECT_EQ(approvalOf(config, {{"Stop", {0, 0}}, {"Interrupt", {1, 0}}, {"SessionStart", {0, 0}}}),
+      "'" +
+      hooks.path + ":stop:0:0' = { trusted_hash = \"" + stopHash +
+      "\" }\n"
+      "'" +
+      hooks.temp / "./hooks.json" + ":stop:0:0' = { trusted_hash = \"" + stopHash +
+      "\" }\n"
+      "'" +
+      hooks.path + ":interrupt:1:0' = { trusted_hash = \"" + interruptHash +
+      "\" }\n"
+      "'stop:0:0' = { trusted_hash = \"" +
+      stopHash + "\" }\n";
+  EXPECT_EQ(approvalOf(config, {{"Stop", {0, 0}}, {"Interrupt", {1, 0}}, {"SessionStart", {0, 0}}},
+                       hooks.path),
             (Approval{2, 3}));
 }
 
 TEST(CodexHookTrustApproval, TheHooksFilesOwnFormIsResolvedOncePerCall) {
   TempDir temp;
-  for (const char* name : {"hooks.json", "a.json", "b.json"}) writeFile(temp / name, "{}");
+  for (const char* name : {"hooks.json", "a.json", "b.json"})
+    writeFile(temp / name, installed.dump());
   const std::string config =
       "[hooks.state]\n"
       "'" +
-      temp / "a.json" +
-      ":stop:0:0' = { trusted_hash = \"h\" }\n"
+      temp / "a.json" + ":stop:0:0' = { trusted_hash = \"" + stopHash +
+      "\" }\n"
       "'" +
-      temp / "b.json" + ":interrupt:0:0' = { trusted_hash = \"h\" }\n";
+      temp / "b.json" + ":interrupt:0:0' = { trusted_hash = \"" +
+      hashOf(installed, "Interrupt", {0, 0}) + "\" }\n";
   const HookPositions positions = {{"Stop", {0, 0}}, {"Interrupt", {0, 0}}};
   FailingFileSystem files;
   EXPECT_EQ(CodexHookTrust::approval(files, config, temp / "hooks.json", positions),
@@ -191,8 +300,8 @@ TEST(CodexHookTrustApproval, TheHooksFilesOwnFormIsResolvedOncePerCall) {
   EXPECT_EQ(files.calls(FileSystem::Call::realpath), 3);  // the hooks file once, each key path once
 
   FailingFileSystem exact;
-  const std::string same =
-      "[hooks.state]\n'" + temp / "hooks.json" + ":stop:0:0' = { trusted_hash = 'h' }\n";
+  const std::string same = "[hooks.state]\n'" + temp / "hooks.json" +
+                           ":stop:0:0' = { trusted_hash = '" + stopHash + "' }\n";
   EXPECT_EQ(CodexHookTrust::approval(exact, same, temp / "hooks.json", positions),
             (Approval{1, 2}));
   EXPECT_EQ(exact.calls(FileSystem::Call::realpath), 0);

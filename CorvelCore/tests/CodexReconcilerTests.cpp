@@ -58,6 +58,9 @@ class CountingProbe final : public ProcessProbing {
     ++folderLists;
     return fake.terminalCodexFolders();
   }
+  bool isSharedCodexServer(std::int32_t pid) const override {
+    return fake.isSharedCodexServer(pid);
+  }
 };
 
 struct Pass : ::testing::Test {
@@ -494,6 +497,49 @@ TEST_F(Pass, ATerminalRecordWithoutAProcessEndsWhenNoTerminalCodexUsesItsFolder)
     EXPECT_FALSE(CodexReconciler::isEnded(record(open))) << open;
   EXPECT_EQ(probe.folderLists, 1);
   EXPECT_EQ(probe.bootTimes, 1);
+}
+
+// The shared app server outlives the terminal clients whose hooks it ran.
+TEST_F(Pass, ATerminalRecordOfTheSharedServerEndsWhenNoTerminalCodexUsesItsFolder) {
+  constexpr std::int32_t server = 700;
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) {
+    tables.starts[server] = ten - 500;
+    tables.sharedServers.insert(server);
+  });
+  for (const char* id : {"terminal", "editor"}) {
+    confirmed(id, ten - 60, CodexPhase::done);
+    record(id).codexPid = server;
+    record(id).codexProcStart = ten - 500;
+  }
+  record("editor").origin = SessionOrigin::ide;
+
+  folders(std::set<std::string>{"/work/proj"});
+  run({}, ten);
+  EXPECT_FALSE(CodexReconciler::isEnded(record("terminal")));
+  EXPECT_EQ(record("terminal").lastSeenAlive, Instant(ten - 60));  // the server is no sighting
+  EXPECT_EQ(record("editor").lastSeenAlive, Instant(ten));
+  EXPECT_EQ(probe.folderLists, 1);
+
+  folders(std::set<std::string>{"/work/other"});
+  snapshot = CodexSnapshot::unreadable();
+  run({}, ten + 5);
+  EXPECT_FALSE(CodexReconciler::isEnded(record("terminal")));  // nothing to judge it by
+
+  snapshot = CodexSnapshot::of({});
+  run({}, ten + 10);
+  EXPECT_EQ(record("terminal").endedAt, Instant(ten + 10));
+  EXPECT_EQ(record("terminal").endReason, EndReason::vanished);
+  EXPECT_FALSE(CodexReconciler::isEnded(record("editor")));  // its own rule: the process runs
+
+  // A server that stopped ends its records as any lost process does.
+  confirmed("terminal", ten - 60, CodexPhase::done);
+  record("terminal").codexPid = server;
+  record("terminal").codexProcStart = ten - 500;
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) { tables.starts.erase(server); });
+  snapshot = CodexSnapshot::unreadable();
+  run({}, ten + 20);
+  EXPECT_EQ(record("terminal").endedAt, Instant(ten + 20));
+  EXPECT_EQ(record("editor").endedAt, Instant(ten + 20));
 }
 
 TEST_F(Pass, AProbeThatCannotListFoldersKeepsRecordsOpen) {

@@ -1,44 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "CorvelStateSamples.h"
 #include "State/CorvelState.h"
+#include "ZoneOverride.h"
 
 namespace {
 
 // 2024-01-01 00:05:00 UTC, 09:05 in Seoul.
 const Instant fivePastNineInSeoul(1'704'067'500);
 
-// Sets the process's time zone for one test and puts the old one back.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", zone, 1);
-    ::tzset();
-  }
-  ~TimeZone() {
-    if (old_)
-      ::setenv("TZ", old_->c_str(), 1);
-    else
-      ::unsetenv("TZ");
-    ::tzset();
-  }
-  TimeZone(const TimeZone&) = delete;
-  TimeZone& operator=(const TimeZone&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
-
 TEST(CorvelStateLabel, KoreanInBothLooks) {
-  const TimeZone seoul("Asia/Seoul");
+  const ZoneOverride seoul("Asia/Seoul");
   const auto korean = Localizer::korean();
   const std::vector<std::tuple<CorvelState, const char*, const char*>> cases = {
       {CorvelState::trouble("boom"), "문제 생김", "오류"},
@@ -62,7 +38,7 @@ TEST(CorvelStateLabel, KoreanInBothLooks) {
 }
 
 TEST(CorvelStateLabel, EnglishTableAndItsGaps) {
-  const TimeZone utc("UTC");
+  const ZoneOverride utc("UTC");
   const auto english = Localizer::english({
       {"완료", "Done"},
       {"진행 중", "Working"},
@@ -94,12 +70,12 @@ TEST(CorvelStateLabel, ProcessWideLocalizer) {
 
 TEST(CorvelStateClock, HourAndMinuteInTheLocalZone) {
   {
-    const TimeZone seoul("Asia/Seoul");
+    const ZoneOverride seoul("Asia/Seoul");
     EXPECT_EQ(CorvelState::clock(fivePastNineInSeoul), "9:05");
     EXPECT_EQ(CorvelState::clock(fivePastNineInSeoul + 59.9), "9:05");
     EXPECT_EQ(CorvelState::clock(fivePastNineInSeoul + 14 * 3600 + 54 * 60), "23:59");
   }
-  const TimeZone utc("UTC");
+  const ZoneOverride utc("UTC");
   EXPECT_EQ(CorvelState::clock(fivePastNineInSeoul), "0:05");
   EXPECT_EQ(CorvelState::clock(Instant(-0.5)), "23:59")
       << "a fraction before 1970 is the minute before";

@@ -186,20 +186,46 @@ TEST(FilesResolvedPath, FollowsLinksAndKeepsTheMissingRest) {
   EXPECT_EQ(Files::resolvedPath(files, temp / "real/./../link/file"), base + "/real/file");
 }
 
-TEST(FilesReadRegular, OnlyRegularFilesWithinTheLimit) {
+TEST(FilesRead, OnlyRegularFilesWithinTheLimitAndNeverBlockingOnAPipe) {
   TempDir temp;
   writeFile(temp / "small", "abc");
   writeFile(temp / "large", std::string(11, 'x'));
   ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0600), 0);
   fs::create_symlink(temp.path() / "small", temp.path() / "link");
+  fs::create_symlink(temp.path() / "fifo", temp.path() / "fifo-link");
   auto& files = FileSystem::system();
-  EXPECT_EQ(Files::readRegular(files, temp / "small", 10), "abc");
-  EXPECT_EQ(Files::readRegular(files, temp / "link", 10), "abc");
-  EXPECT_EQ(Files::readRegular(files, temp / "large", 11), std::string(11, 'x'));
-  EXPECT_FALSE(Files::readRegular(files, temp / "large", 10));
-  EXPECT_FALSE(Files::readRegular(files, temp / "fifo", 10));
-  EXPECT_FALSE(Files::readRegular(files, temp.path().string(), 10));
-  EXPECT_FALSE(Files::readRegular(files, temp / "missing", 10));
+  EXPECT_EQ(Files::read(files, temp / "small", 10), "abc");
+  EXPECT_EQ(Files::read(files, temp / "link", 10), "abc");
+  EXPECT_EQ(Files::read(files, temp / "large", 11), std::string(11, 'x'));
+  const struct {
+    std::string path;
+    int error;
+  } refused[] = {{temp / "large", EFBIG},        {temp / "fifo", EINVAL},
+                 {temp / "fifo-link", EINVAL},   {"/dev/null", EINVAL},
+                 {temp.path().string(), EISDIR}, {temp / "missing", ENOENT}};
+  for (const auto& [path, error] : refused) {
+    errno = 0;
+    EXPECT_FALSE(Files::read(files, path, 10)) << path;
+    EXPECT_EQ(errno, error) << path;
+  }
+}
+
+TEST(FilesOpenRegular, GivesTheDescriptorAndStatusOfARegularFileOnly) {
+  TempDir temp;
+  writeFile(temp / "file", "abcd");
+  ASSERT_EQ(::mkfifo((temp / "fifo").c_str(), 0600), 0);
+  FailingFileSystem files;
+  struct stat status {};
+  const int fd = Files::openRegular(files, temp / "file", &status);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(status.st_size, 4);
+  files.close(fd);
+  EXPECT_EQ(Files::openRegular(files, temp / "fifo"), -1);
+  files.fail(Call::fstat, EIO);
+  EXPECT_EQ(Files::openRegular(files, temp / "file"), -1);
+  EXPECT_EQ(errno, EIO);
+  // Every refused descriptor is closed again.
+  EXPECT_EQ(files.calls(Call::open), files.calls(Call::close));
 }
 
 TEST(FilesExists, OnlyANoSuchFileAnswerIsFalse) {

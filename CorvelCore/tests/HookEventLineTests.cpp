@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HookEvents/HookEventLog.h"
+#include "NestedJSON.h"
 
 namespace {
 
@@ -180,9 +181,17 @@ TEST(HookEventLogShortLine, CanonicalShortForm) {
        "\"t\"}\n"},
       {R"(4	{"hook_event_name":"Notification","session_id":"s","message":"m"})",
        "4.000\t{\"hook_event_name\":\"Notification\",\"session_id\":\"s\"}\n"},
+      // Reading takes the stored count before the task list, so compaction keeps it too.
       {R"(5	{"hook_event_name":"Stop","session_id":"s","active_background_tasks":9,"background_tasks":[{"status":"running"}]})",
+       "5.000\t{\"active_background_tasks\":9,\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}"
+       "\n"},
+      {R"(5	{"hook_event_name":"Stop","session_id":"s","active_background_tasks":[],"background_tasks":[{"status":"running"}]})",
        "5.000\t{\"active_background_tasks\":1,\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}"
        "\n"},
+      // More than six decimals stay as reading takes them, not rounded to six.
+      {R"(3	{"hook_event_name":"Stop","provider":"codex","session_id":"t","codex_pid":12,"codex_start":1700000000.1234567})",
+       "3.000\t{\"codex_pid\":12,\"codex_start\":1700000000.1234567,\"hook_event_name\":"
+       "\"Stop\",\"provider\":\"codex\",\"session_id\":\"t\"}\n"},
       {R"(6	{"hook_event_name":"Stop","session_id":"s","active_background_tasks":true})",
        "6.000\t{\"active_background_tasks\":true,\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}"
        "\n"},
@@ -202,6 +211,23 @@ TEST(HookEventLogShortLine, CanonicalShortForm) {
       "\"}");
   EXPECT_EQ(failure, "7.000\t{\"hook_event_name\":\"StopFailure\",\"message\":\"" +
                          std::string(300, 'm') + "\",\"session_id\":\"s\"}\n");
+}
+
+TEST(HookEventLogShortLine, AStoredValueAtTheDepthLimitIsKeptAsItStands) {
+  const std::string tasks = nestedArrays(63);
+  EXPECT_EQ(HookEventLog::shortLine(stop(R"(,"active_background_tasks":)" + tasks)),
+            "1700000000.500\t{\"active_background_tasks\":" + tasks +
+                ",\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}\n");
+}
+
+TEST(HookEventLogShortLine, ALineNestedTooDeepIsReadByNeitherParseNorCompaction) {
+  // Compaction copies and writes a stored value recursively: this deep, it would overflow the
+  // stack, and dropping only the deep member would rewrite what the line says.
+  for (const auto depth : tooDeepDepths) {
+    const std::string line = stop(R"(,"active_background_tasks":)" + nestedArrays(depth - 1));
+    EXPECT_FALSE(HookEventLog::parse(line)) << depth;
+    EXPECT_FALSE(HookEventLog::shortLine(line)) << depth;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "FailingFileSystem.h"
 #include "FileText.h"
 #include "HookEvents/HookEventLog.h"
+#include "NestedJSON.h"
 #include "TempDir.h"
 
 namespace {
@@ -231,6 +232,25 @@ TEST_F(HookEventLogTest, CompactionDropsWhatReadingSkipsButKeepsUnknownEvents) {
   EXPECT_EQ(sessions(reader.readNew()), std::vector<std::string>{"b"});
 }
 
+// Fuzzed lines whose compacted form read back differently: a start with more than six
+// decimals, and a stored count beside a task list that says otherwise.
+TEST_F(HookEventLogTest, CompactionKeepsWhatReadingReads) {
+  const std::string stored = readFile(fs::path(TEST_FIXTURES_DIR) / "hook-events-compaction.jsonl");
+  std::vector<HookEvent> asStored;
+  for (std::size_t start = 0, end; (end = stored.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    const auto event = HookEventLog::parse(std::string_view(stored).substr(start, end - start));
+    ASSERT_TRUE(event) << start;
+    asStored.push_back(*event);
+  }
+  ASSERT_EQ(asStored.size(), 5u);
+  append(stored);
+  HookEventLog reader(log, offsetFile);
+  reader.trim();
+  ASSERT_NE(readFile(log), stored);  // compacted, not left alone
+  EXPECT_EQ(reader.readNew(), asStored);
+}
+
 TEST_F(HookEventLogTest, ALogAlreadyInShortFormIsNotRewritten) {
   append(line("Stop", "a") + "1.000\t{\"hook_event_name\":\"Sto");
   const auto before = inode();
@@ -299,6 +319,30 @@ TEST_F(HookEventLogTest, WithoutAnOffsetFileNothingIsStored) {
   reader.commit();
   EXPECT_EQ(readFile(log), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(HookEventLogTest, ALineNestedTooDeepIsSkippedAndCompactedAway) {
+  std::vector<std::pair<std::string, std::string>> logs = {
+      {readFile(TEST_FIXTURES_DIR "/hook-events-nested-65.jsonl"),
+       "1700000000.000\t{\"hook_event_name\":\"Stop\",\"session_id\":\"before\"}\n"
+       "1700000002.000\t{\"hook_event_name\":\"Stop\",\"session_id\":\"after\"}\n"}};
+  for (const auto depth : tooDeepDepths)
+    logs.emplace_back(
+        line("Stop", "before") +
+            R"(1.000	{"hook_event_name":"Stop","session_id":"deep","active_background_tasks":)" +
+            nestedArrays(depth - 1) + "}\n" + line("Stop", "after"),
+        line("Stop", "before") + line("Stop", "after"));
+  for (const auto& [stored, compacted] : logs) {
+    writeFile(log, stored);
+    HookEventLog reader(log, offsetFile);
+    EXPECT_EQ(sessions(reader.readNew()), (std::vector<std::string>{"before", "after"}));
+    reader.commit();
+    EXPECT_EQ(readFile(log), "");
+    writeFile(log, stored);
+    HookEventLog restarted(log, std::nullopt);
+    restarted.trim();
+    EXPECT_EQ(readFile(log), compacted);
+  }
 }
 
 TEST_F(HookEventLogTest, UnreadableLogGivesNothingAndKeepsTheOffset) {

@@ -71,7 +71,8 @@ TEST(HookInstallerFailures, TheTemporaryFileCannotBeCreated) {
   installOverUsersFile(home);
   const std::string installed = readFile(home.settings);
   FailingFileSystem files;
-  files.fail(Call::open, ENOSPC, 2);  // after the validation's and the snapshot's reads
+  // After the validation's, the install record's and the snapshot's reads.
+  files.fail(Call::open, ENOSPC, 3);
   const auto failure = fileError(home.claude(files).uninstall(true));
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->code, EACCES);
@@ -87,8 +88,9 @@ TEST(HookInstallerFailures, WritingOrClosingTheTemporaryFileFails) {
     Call call;
     int afterSuccesses;
   };
-  // Closes before the temporary's: the validation's, the snapshot's and the final check's reads.
-  for (const Case c : {Case{Call::write, 0}, Case{Call::fsync, 0}, Case{Call::close, 3}}) {
+  // Closes before the temporary's: the validation's, the install record's, the snapshot's and the
+  // final check's reads.
+  for (const Case c : {Case{Call::write, 0}, Case{Call::fsync, 0}, Case{Call::close, 4}}) {
     HookHome home;
     installOverUsersFile(home);
     const std::string installed = readFile(home.settings);
@@ -169,10 +171,22 @@ TEST(HookInstallerFailures, TheLegacyScriptFailingAfterTheWrite) {
   home.makeSupport();
   writeFile(home.inSupport("hook.sh"), "old\n");
   FailingFileSystem files;
-  files.fail(Call::rename, EIO, 2);  // after the helper copy and the swap
+  files.fail(Call::rename, EIO, 3);  // after the helper copy, the swap and the install record
   EXPECT_EQ(fileError(home.claude(files).install()), (FileError{home.inSupport("hook.sh"), EIO}));
   EXPECT_TRUE(HookSettings::isInstalled(home.claude().target(), parsedFile(home.settings)));
   EXPECT_EQ(readFile(home.inSupport("hook.sh")), "old\n");
+}
+
+TEST(HookInstallerFailures, TheInstallRecordFailingAfterTheWrite) {
+  HookHome home;
+  home.writeSettings(usersFile);
+  FailingFileSystem files;
+  files.fail(Call::rename, EIO, 2);  // after the helper copy and the swap
+  EXPECT_EQ(fileError(home.claude(files).install()),
+            (FileError{home.inSupport("settings.json.added"), EIO}));
+  EXPECT_TRUE(HookSettings::isInstalled(home.claude().target(), parsedFile(home.settings)));
+  EXPECT_FALSE(home.exists(home.inSupport("settings.json.added")));
+  expectNoTemporaries(home);
 }
 
 TEST(HookInstallerFailures, KeepsChangingStillDeletesTheSharedFilesWhenAllowed) {

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FailingFileSystem.h"
 #include "HookInstallerFixture.h"
+#include "NestedJSON.h"
 #include "Terminal/TerminalScript.h"
 
 namespace {
@@ -120,8 +122,8 @@ TEST(HookInstallerInstall, TheFirstRewriteOfAUsersFileKeepsAByteExactBackup) {
   ASSERT_TRUE(succeeded(installer.install()));
   ASSERT_TRUE(succeeded(installer.uninstall(true)));
   EXPECT_EQ(readFile(backup), original);
-  EXPECT_EQ(parsedFile(home.settings),
-            (json{{"env", {{"TOKEN", "secret"}}}, {"hooks", json::object()}, {"model", "x"}}));
+  // The file had no "hooks": removing takes out the one installing added.
+  EXPECT_EQ(parsedFile(home.settings), (json{{"env", {{"TOKEN", "secret"}}}, {"model", "x"}}));
 }
 
 TEST(HookInstallerInstall, ALinkedSettingsFileStaysALink) {
@@ -303,6 +305,44 @@ TEST(HookInstallerUnreadable, FilesThisReaderCannotParseAreLeftUntouched) {
   }
 }
 
+TEST(HookInstallerUnreadable, SettingsNestedTooDeepAreRefusedAndLeftUntouched) {
+  std::vector<std::string> contents = {readFile(TEST_FIXTURES_DIR "/settings-nested-65.json")};
+  for (const auto depth : tooDeepDepths)
+    contents.push_back(R"({"hooks":{},"user":)" + nestedArrays(depth - 1) + "}");
+  const auto refusal = HookInstallerError::unreadableSettings("nested deeper than 64 levels");
+  for (const auto& bytes : contents) {
+    for (const bool codex : {false, true}) {
+      SCOPED_TRACE(std::to_string(bytes.size()) + (codex ? " codex" : " claude"));
+      HookHome home;
+      const std::string path = codex ? home.codexHooks : home.settings;
+      fs::create_directories(fs::path(path).parent_path());
+      writeFile(path, bytes);
+      home.makeSupport();
+      writeFile(home.inSupport("hook-events.jsonl"), "events\n");
+      auto installer = codex ? home.codex() : home.claude();
+      EXPECT_EQ(installerError(installer.install()), refusal);
+      EXPECT_EQ(installerError(installer.uninstall(false)), refusal);
+      EXPECT_EQ(installerError(installer.migrate()), codex ? std::nullopt : std::optional(refusal));
+      EXPECT_EQ(std::get<HookInstallerError>(installer.preview()), refusal);
+      EXPECT_TRUE(installer.hasOurEntries());
+      EXPECT_EQ(readFile(path), bytes);
+      EXPECT_FALSE(home.exists(home.inSupport("corvel-hook")));
+      EXPECT_FALSE(
+          home.exists(home.inSupport(codex ? "codex-hooks.json.backup" : "settings.json.backup")));
+      EXPECT_TRUE(home.exists(home.inSupport("hook-events.jsonl")));
+    }
+  }
+}
+
+TEST(HookInstallerInstall, AMemberOfTheUsersNestedToTheLimitIsKept) {
+  HookHome home;
+  const json user = json::parse(nestedArrays(63));
+  home.writeSettings(json{{"user", user}}.dump());
+  ASSERT_TRUE(succeeded(home.claude().install()));
+  EXPECT_EQ(parsedFile(home.settings)["user"], user);
+  EXPECT_TRUE(home.claude().isInstalled());
+}
+
 TEST(HookInstallerUnreadable, ShapeFailuresAreNamed) {
   HookHome home;
   home.writeSettings(R"({"hooks":{"Notification":{}}})");
@@ -315,6 +355,64 @@ TEST(HookInstallerUnreadable, ShapeFailuresAreNamed) {
   HookInstaller folder(home.settings + ".d", home.support, home.shippedHelper);
   EXPECT_EQ(std::get<HookInstallerError>(folder.loadRoot()),
             HookInstallerError::unreadableSettings(FileError{{}, EISDIR}.description()));
+}
+
+std::string fixture(const std::string& name) {
+  return readFile(fs::path(TEST_FIXTURES_DIR) / name);
+}
+
+// Fuzzed files that installing then removing did not give back: the empty "Stop" lost its
+// member, and a file without "hooks" gained an empty one.
+TEST(HookInstallerUninstall, MembersItDidNotAddStayAsFound) {
+  for (const std::string name : {"settings-empty-event.json", "settings-without-hooks.json"}) {
+    const std::string original = fixture(name);
+    HookHome home;
+    for (auto installer : {home.claude(), home.codex()}) {
+      const std::string& path = installer.target().fileURL;
+      fs::create_directories(fs::path(path).parent_path());
+      writeFile(path, original);
+      ASSERT_TRUE(succeeded(installer.install())) << name;
+      EXPECT_TRUE(installer.isInstalled()) << name;
+      ASSERT_TRUE(succeeded(installer.uninstall(true))) << name;
+      EXPECT_EQ(parsedFile(path), json::parse(original)) << name << " " << path;
+    }
+    EXPECT_FALSE(home.exists(home.inSupport("settings.json.added")));
+    EXPECT_FALSE(home.exists(home.inSupport("codex-hooks.json.added")));
+  }
+}
+
+TEST(HookInstallerUninstall, WhatAnEarlierInstallAddedStillCountsWhileItsEntriesStay) {
+  HookHome home;
+  home.writeSettings(fixture("settings-empty-event.json"));
+  auto installer = home.claude();
+  ASSERT_TRUE(succeeded(installer.install()));
+  json root = parsedFile(home.settings);
+  root["hooks"].erase("SessionStart");
+  writeFile(home.settings, root.dump());
+  ASSERT_TRUE(succeeded(installer.install()));  // adds SessionStart again
+  ASSERT_TRUE(succeeded(installer.uninstall(true)));
+  EXPECT_EQ(parsedFile(home.settings), json::parse(R"({"hooks":{"Stop":[]}})"));
+}
+
+TEST(HookInstallerUninstall, AFileWithoutTheAppsEntriesStartsTheRecordAfresh) {
+  HookHome home;
+  auto installer = home.claude();
+  ASSERT_TRUE(succeeded(installer.install()));  // made the file: "hooks" and every event added
+  writeFile(home.settings, fixture("settings-empty-event.json"));
+  ASSERT_TRUE(succeeded(installer.install()));
+  ASSERT_TRUE(succeeded(installer.uninstall(true)));
+  EXPECT_EQ(parsedFile(home.settings), json::parse(R"({"hooks":{"Stop":[]}})"));
+}
+
+// Hooks installed before installs kept a record: removing behaves as it did then.
+TEST(HookInstallerUninstall, WithoutARecordEmptiedEventsGoAndHooksStays) {
+  HookHome home;
+  home.writeSettings(R"({"model":"x"})");
+  auto installer = home.claude();
+  ASSERT_TRUE(succeeded(installer.install()));
+  fs::remove(home.inSupport("settings.json.added"));
+  ASSERT_TRUE(succeeded(installer.uninstall(true)));
+  EXPECT_EQ(parsedFile(home.settings), (json{{"hooks", json::object()}, {"model", "x"}}));
 }
 
 TEST(HookInstallerUninstall, AnUntouchedFileOfTheAppsGoesWithItsMarker) {
@@ -339,20 +437,20 @@ TEST(HookInstallerUninstall, TheUsersOwnMemberKeepsTheFile) {
   root["model"] = "x";
   writeFile(home.settings, root.dump());
   ASSERT_TRUE(succeeded(installer.uninstall(true)));
-  EXPECT_EQ(readFile(home.settings), "{\n  \"hooks\": {},\n  \"model\": \"x\"\n}\n");
+  EXPECT_EQ(readFile(home.settings), "{\n  \"model\": \"x\"\n}\n");
   EXPECT_TRUE(home.exists(home.inSupport("corvel-hook")));
 }
 
 TEST(HookInstallerUninstall, AChangeBeforeTheDeletionIsRedone) {
   HookHome home;
   ASSERT_TRUE(succeeded(home.claude().install()));
-  // Opens: the validation, the attempt's snapshot, then the check just before deleting; the
-  // user's editor saves in between.
+  // Opens: the validation, the install record, the attempt's snapshot, then the check just
+  // before deleting; the user's editor saves in between.
   struct EditorSavesOnThirdOpen : FileSystem {
     const HookHome* home = nullptr;
     int opens = 0;
     std::optional<int> injectedFailure(Call call) override {
-      if (call == Call::open && ++opens == 3) {
+      if (call == Call::open && ++opens == 4) {
         json root = parsedFile(home->settings);
         root["model"] = "x";
         writeFile(home->settings, root.dump());
@@ -362,7 +460,7 @@ TEST(HookInstallerUninstall, AChangeBeforeTheDeletionIsRedone) {
   } files;
   files.home = &home;
   ASSERT_TRUE(succeeded(home.claude(files).uninstall(false)));
-  EXPECT_EQ(parsedFile(home.settings), (json{{"hooks", json::object()}, {"model", "x"}}));
+  EXPECT_EQ(parsedFile(home.settings), (json{{"model", "x"}}));
   EXPECT_TRUE(home.exists(home.inSupport("settings.json.created")));
 }
 
@@ -402,7 +500,7 @@ TEST(HookInstallerUninstall, AFileNoLongerTheAppsLosesItsMarkerOnTheNextWrite) {
   EXPECT_FALSE(home.exists(home.inSupport("settings.json.created")));
   EXPECT_EQ(readFile(home.inSupport("settings.json.backup")), "{\"model\":\"mine now\"}");
   ASSERT_TRUE(succeeded(installer.uninstall(false)));
-  EXPECT_EQ(parsedFile(home.settings), (json{{"hooks", json::object()}, {"model", "mine now"}}));
+  EXPECT_EQ(parsedFile(home.settings), (json{{"model", "mine now"}}));
 }
 
 TEST(HookInstallerMigrate, RewritesLegacyCommandsUnderEveryEvent) {
@@ -442,16 +540,38 @@ TEST(HookInstallerHelper, MissingOrNonExecutableSourcesAreMissingHookScript) {
   EXPECT_EQ(installerError(besideTheTests.install()), HookInstallerError::missingHookScript());
 }
 
-// Agents execute the helper copy, so its folder must be the user's alone.
-TEST(HookInstallerHelper, ASupportFolderOthersCanWriteIsRefused) {
-  for (const mode_t mode : {0770, 0702, 0777}) {
+// Agents execute the helper copy, so its folder must be the user's alone; a folder of the
+// user's that others could write (umask 002 is common) is made private and used.
+TEST(HookInstallerHelper, ASupportFolderOthersCanWriteIsMadePrivate) {
+  for (const mode_t mode : {0770, 0775, 0702, 0777}) {
     HookHome home;
     home.makeSupport();
     ::chmod(home.support.c_str(), mode);
-    EXPECT_EQ(fileError(home.claude().install()), (FileError{home.support, EACCES})) << mode;
-    EXPECT_FALSE(home.exists(home.inSupport("corvel-hook")));
-    EXPECT_FALSE(home.exists(home.settings));
+    EXPECT_TRUE(succeeded(home.claude().install())) << mode;
+    EXPECT_EQ(modeOf(home.support), 0700u) << mode;
+    EXPECT_EQ(readFile(home.inSupport("corvel-hook")), readFile(home.shippedHelper)) << mode;
+    EXPECT_TRUE(home.exists(home.settings)) << mode;
   }
+}
+
+TEST(HookInstallerHelper, ASupportFolderThatCannotBeMadePrivateIsRefused) {
+  HookHome home;
+  home.makeSupport();
+  ::chmod(home.support.c_str(), 0770);
+  FailingFileSystem files;
+  files.fail(FileSystem::Call::fchmod, EPERM);
+  EXPECT_EQ(fileError(home.claude(files).install()), (FileError{home.support, EPERM}));
+  EXPECT_EQ(modeOf(home.support), 0770u);
+  EXPECT_FALSE(home.exists(home.inSupport("corvel-hook")));
+  EXPECT_FALSE(home.exists(home.settings));
+}
+
+TEST(HookInstallerHelper, AFolderOfTheUsersThatOthersCannotWriteIsLeftAsItIs) {
+  HookHome home;
+  home.makeSupport();
+  ::chmod(home.support.c_str(), 0755);
+  EXPECT_TRUE(succeeded(home.claude().install()));
+  EXPECT_EQ(modeOf(home.support), 0755u);
 }
 
 TEST(HookInstallerHelper, ASupportFolderOfAnotherUserIsRefused) {

@@ -172,37 +172,68 @@ TEST(HookSettingsWritingForm, PrettySortedUnescapedWithOneFinalNewline) {
   EXPECT_FALSE(HookSettings::writingForm(json{{"bad", "\xff"}}));
 }
 
-TEST(HookSettingsWithoutOurs, KeepsTheUsersHandlersAndDropsWhatEmpties) {
+TEST(HookSettingsWithoutOurs, KeepsTheUsersHandlersAndDropsWhatEmptiesOfWhatWasAdded) {
   const json shared = {{"matcher", "Bash"}, {"hooks", {handler(claude.command), handler("mine")}}};
   const json root = {
       {"hooks",
        {{"Stop", {shared}},
         {"SessionEnd", {group({handler(claude.command)})}},
+        {"Notification", {group({handler(claude.command)})}},
         {"Custom", {group({handler("/x/Tovabrook/hook.sh")}), group({handler("other")})}},
         {"Odd", "value"}}},
       {"model", "x"}};
-  const auto stripped = HookSettings::withoutOurs(claude, root);
+  const AddedMembers added{.events = {"SessionEnd", "Stop"}};
+  const auto stripped = HookSettings::withoutOurs(claude, root, added);
   ASSERT_TRUE(stripped);
   const json expected = {{"hooks",
                           {{"Stop", {{{"matcher", "Bash"}, {"hooks", {handler("mine")}}}}},
+                           {"Notification", json::array()},  // found, not added
                            {"Custom", {group({handler("other")})}},
                            {"Odd", "value"}}},
                          {"model", "x"}};
   EXPECT_EQ(*stripped, expected);
-  EXPECT_FALSE(HookSettings::withoutOurs(claude, expected));
-  EXPECT_FALSE(HookSettings::withoutOurs(claude, json::object()));
-  EXPECT_FALSE(HookSettings::withoutOurs(claude, {{"hooks", 1}}));
+  EXPECT_FALSE(HookSettings::withoutOurs(claude, expected, added));
+  EXPECT_FALSE(HookSettings::withoutOurs(claude, json::object(), added));
+  EXPECT_FALSE(HookSettings::withoutOurs(claude, {{"hooks", 1}}, added));
 }
 
-TEST(HookSettingsWithoutOurs, AFileOfOnlyOursBecomesAnEmptyHooksRoot) {
-  const auto installed = planned(codex, json::object()).root;
-  const auto stripped = HookSettings::withoutOurs(codex, installed);
+TEST(HookSettingsWithoutOurs, AFileOfOnlyOursLosesWhatInstallingAdded) {
+  const auto installed = planned(codex, json::object());
+  EXPECT_EQ(installed.added, (AddedMembers{true, {codex.events.begin(), codex.events.end()}}));
+  EXPECT_EQ(HookSettings::withoutOurs(codex, installed.root, installed.added), json::object());
+
+  // With "hooks" counted as found, an empty hooks object is all that stays.
+  const auto stripped =
+      HookSettings::withoutOurs(codex, installed.root, AddedMembers{false, installed.added.events});
   ASSERT_TRUE(stripped);
   EXPECT_EQ(*stripped, (json{{"hooks", json::object()}}));
   EXPECT_TRUE(HookSettings::isEmptyHooksRoot(*stripped));
   EXPECT_FALSE(HookSettings::isEmptyHooksRoot({{"hooks", json::object()}, {"model", "x"}}));
   EXPECT_FALSE(HookSettings::isEmptyHooksRoot({{"hooks", {{"Stop", json::array()}}}}));
   EXPECT_FALSE(HookSettings::isEmptyHooksRoot(json::object()));
+}
+
+// Fuzzed roots that installing then removing did not give back: an empty event lost its
+// member, and a root without "hooks" gained an empty one.
+TEST(HookSettingsWithoutOurs, RemovingWhatInstallingAddedGivesTheRootBack) {
+  const std::vector<json> roots = {
+      json::parse(R"({"hooks":{"Stop":[]}})"),
+      json::parse(R"({"model":"x"})"),
+      json::object(),
+      json::parse(R"({"hooks":{}})"),
+      json::parse(R"({"hooks":{"Stop":[{"hooks":[{"command":"mine"}]}],"Custom":[]},"a":1})"),
+  };
+  for (const auto& target : {claude, codex}) {
+    for (const auto& root : roots) {
+      const auto installed = planned(target, root);
+      EXPECT_EQ(HookSettings::withoutOurs(target, installed.root, installed.added), root)
+          << root.dump() << " " << target.backupName;
+    }
+  }
+  EXPECT_EQ(planned(claude, roots[0]).added,
+            (AddedMembers{false,
+                          {"SessionStart", "SessionEnd", "StopFailure", "Notification",
+                           "UserPromptSubmit", "PermissionRequest"}}));
 }
 
 TEST(HookSettingsMigration, RewritesLegacyCommandsUnderEveryEvent) {

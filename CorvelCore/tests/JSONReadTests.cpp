@@ -5,6 +5,7 @@
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"
+#include "NestedJSON.h"
 #include "Session/SessionOrigin.h"
 
 namespace {
@@ -70,6 +71,15 @@ TEST(JSONDocument, ParsesWithoutThrowing) {
   EXPECT_EQ(JSONDocument::parseObject("{\"a\":1}"), Json({{"a", 1}}));
   EXPECT_EQ(JSONDocument::parseObject("[]"), std::nullopt);
   EXPECT_EQ(JSONDocument::parseObject("\"x\""), std::nullopt);
+}
+
+TEST(JSONDocument, NestingDeeperThanTheLimitIsUnreadable) {
+  EXPECT_TRUE(JSONDocument::parseObject(R"({"a":)" + nestedArrays(63) + "}"));
+  for (const auto depth : tooDeepDepths) {
+    EXPECT_EQ(JSONDocument::parse(nestedArrays(depth)), std::nullopt) << depth;
+    EXPECT_EQ(JSONDocument::parseObject(R"({"a":)" + nestedArrays(depth - 1) + "}"), std::nullopt)
+        << depth;
+  }
 }
 
 TEST(JSONObjectReader, ThreeForms) {

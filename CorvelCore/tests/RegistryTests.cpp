@@ -7,6 +7,7 @@
 #include "FailingFileSystem.h"
 #include "FileText.h"
 #include "Files/Files.h"
+#include "NestedJSON.h"
 #include "Session/RegistryRecord.h"
 #include "Store/Registry.h"
 #include "TempDir.h"
@@ -68,6 +69,7 @@ TEST_F(RegistryTest, LoadingTellsDamagedFilesFromAFirstStart) {
       {"bad middle",
        json::array({element("a"), json{{"id", "x"}, {"name", "x"}}, element("b")}).dump(), 2, true},
       {"twice", json::array({element("a"), element("a")}).dump(), 1, false},
+      {"nested too deep", "[" + element("a").dump() + "," + nestedArrays(64) + "]", 0, true},
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(dir / "support");

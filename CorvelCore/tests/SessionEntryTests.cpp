@@ -168,10 +168,28 @@ TEST(SessionEntryNativeId, CodexPrefixOnlyForCodex) {
 
 TEST(SessionEntryWithoutLeadingDashes, TrimsBetweenDashes) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {" - -\u3000-x-y ", "x-y"}, {"---", ""}, {"", ""}, {"a--", "a--"}, {"\u2010x", "\u2010x"},
+      {" - -\u3000-x-y ", "x-y"},
+      {"---", ""},
+      {"", ""},
+      {"a--", "a--"},
+      {"\u2010x", "\u2010x"},
+      {"\n-\u2028-\t- x - ", "x -"},
+      {"- \u00a0", ""},
+      {"-\xff-", "\xff-"},
   };
   for (const auto& [text, want] : cases)
     EXPECT_EQ(SessionEntry::withoutLeadingDashes(text), want) << text;
+}
+
+// A fuzzer's name: one re-trim per dash made this quadratic (seconds for a mebibyte).
+TEST(SessionEntryWithoutLeadingDashes, MebibyteOfDashesInOnePass) {
+  const std::string dashes(std::size_t{1} << 20, '-');
+  EXPECT_EQ(SessionEntry::withoutLeadingDashes(dashes), "");
+  EXPECT_EQ(SessionEntry::withoutLeadingDashes(dashes + " x"), "x");
+  EXPECT_EQ(SessionEntry::cleanCustomName(dashes), std::nullopt);
+  EXPECT_EQ(SessionEntry::cleanCustomName(dashes + "y"), "y");
+  auto entry = named(dashes);
+  EXPECT_EQ(entry.remoteControlName(), "01234567");
 }
 
 TEST(SessionEntryCleanCustomName, OneLineDashlessAndCut) {
@@ -179,6 +197,8 @@ TEST(SessionEntryCleanCustomName, OneLineDashlessAndCut) {
   EXPECT_EQ(SessionEntry::cleanCustomName("---"), std::nullopt);
   EXPECT_EQ(SessionEntry::cleanCustomName(" \n\x01 "), std::nullopt);
   EXPECT_EQ(SessionEntry::cleanCustomName("\r\n-a\nb"), "a b");
+  // Thread names from SQLite are not checked as UTF-8; stray bytes must not become a newline.
+  EXPECT_EQ(SessionEntry::cleanCustomName("a\xc2\x01\x85z"), "a\xef\xbf\xbd\xef\xbf\xbdz");
 }
 
 TEST(SessionEntryCleanCustomName, KeepsSixtyCharacters) {

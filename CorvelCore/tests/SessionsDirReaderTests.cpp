@@ -7,6 +7,7 @@
 #include "Claude/SessionsDirReader.h"
 #include "FailingFileSystem.h"
 #include "FileText.h"
+#include "NestedJSON.h"
 #include "TempDir.h"
 
 namespace {
@@ -75,8 +76,9 @@ TEST(SessionsDirReader, FilesThatMakeNoRecordAreReportedByBaseNameInReadOrder) {
   writeFile(temp / "16.json", sessionFile(R"("pad": ")" + std::string(1'048'576, 'x') + "\""));
   writeFile(temp / "17.json", sessionFile(""));
   fs::create_directory(temp / "18.json");
+  writeFile(temp / "19.json", sessionFile(R"("deep": )" + nestedArrays(64)));
   const auto snapshot = SessionsDirReader(temp.path()).read();
-  EXPECT_EQ(snapshot.unreadable, (Strings{"10", "11", "12", "13", "14", "15", "16", "18"}));
+  EXPECT_EQ(snapshot.unreadable, (Strings{"10", "11", "12", "13", "14", "15", "16", "18", "19"}));
   ASSERT_EQ(snapshot.records.size(), 1u);
   EXPECT_EQ(snapshot.records[0].pid, 42);
 }

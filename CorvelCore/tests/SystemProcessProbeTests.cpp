@@ -308,6 +308,13 @@ TEST_F(ProbeOverTable, TerminalCodexFolders) {
   add(34, {.ppid = 1, .exe = "/usr/bin/codex", .cwd = "/home/u/orphan"});  // parent 1: an app
   add(35, {.ppid = 20, .exe = "/opt/codex/codex (deleted)", .cwd = "/home/u/b"});
   add(36, {.ppid = 20, .exe = "/usr/bin/codex", .cwd = "/home/u/a"});
+  // The shared app server, re-parented to a subreaper after its first client left: no session.
+  add(22, {.ppid = 1, .exe = "/usr/lib/systemd/systemd"});
+  add(37, {.ppid = 22,
+           .exe = "/usr/bin/codex",
+           .cwd = "/home/u/served",
+           .cmdline = std::string("codex\0app-server\0--managed-daemon\0", 34)});
+  add(38, {.ppid = 20, .exe = "/usr/bin/codex", .cmdline = std::string("codex\0app-server\0", 17)});
   EXPECT_EQ(probe.terminalCodexFolders(), (std::set<std::string>{"/home/u/a", "/home/u/b"}));
 
   source->processes[31].cwd.reset();  // not qualifying: its folder is never read

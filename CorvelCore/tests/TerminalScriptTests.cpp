@@ -40,4 +40,25 @@ TEST(TerminalScriptControlCharacters, C0DelAndC1) {
   EXPECT_FALSE(TerminalScript::hasControlCharacters("plain 텍스트 \xc2\xa0"));
 }
 
+// A fuzzer's bytes: dropping 01 must not join C2 and 85 into U+0085, a C1 control and newline.
+TEST(TerminalScriptControlCharacters, StrippingNeverJoinsStrayBytesIntoAControl) {
+  const std::string replacement = "\xef\xbf\xbd";
+  const struct {
+    std::string text;
+    std::string want;
+  } cases[] = {
+      {"\xc2\x01\x85", replacement + replacement},
+      {"a\xc2\x1b\x9f"
+       "b",
+       "a" + replacement + replacement + "b"},
+      {"\xe2\x80\x7f\xa8", replacement + replacement + replacement},
+      {"\xc2\x85\xc2", replacement},
+  };
+  for (const auto& c : cases) {
+    const std::string stripped = TerminalScript::withoutControlCharacters(c.text);
+    EXPECT_EQ(stripped, c.want) << c.text;
+    EXPECT_FALSE(TerminalScript::hasControlCharacters(stripped)) << c.text;
+  }
+}
+
 }  // namespace

@@ -73,7 +73,8 @@ class WakeCoordinatorTest : public ::testing::Test {
   std::shared_ptr<FakeRunner> runner = std::make_shared<FakeRunner>();
   std::vector<double> sleeps;
   std::shared_ptr<ClaudeCLI> cli = std::make_shared<ClaudeCLI>(
-      runner, [this](double seconds) { sleeps.push_back(seconds); }, "/home/me");
+      runner, [this](double seconds) { sleeps.push_back(seconds); }, [] { return 0.0; },
+      "/home/me");
   std::shared_ptr<FakeProcessProbe> probe =
       std::make_shared<FakeProcessProbe>(std::set<std::int32_t>{}, Instant(0));
   std::shared_ptr<Registry> registry = std::make_shared<Registry>(

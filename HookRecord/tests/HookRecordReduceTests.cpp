@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "FileText.h"
 #include "HookRecord.h"
+#include "NestedJSON.h"
 
 namespace {
 
@@ -50,6 +52,16 @@ TEST(HookRecordLine, CodexStartIsTheSixDigitDecimal) {
                            HookRecord::CodexProcess{7, 1767170000.1 + 0.0000004});
   ASSERT_TRUE(line);
   EXPECT_NE(line->find("\"codex_start\":1767170000.100000,"), std::string::npos) << *line;
+}
+
+TEST(HookRecordLine, AStoredStartIsWrittenSoThatItReadsBackExactly) {
+  // Compaction writes a start it read; six decimals would change it.
+  const Json fields = {{"codex_start", 1700000000.1234567}, {"codex_pid", 7}};
+  EXPECT_EQ(HookRecord::line(1, fields),
+            "1.000\t{\"codex_pid\":7,\"codex_start\":1700000000.1234567}\n");
+  EXPECT_EQ(HookRecord::line(1, {{"codex_start", 0.0000001}}),
+            "1.000\t{\"codex_start\":0.0000001}\n");
+  EXPECT_EQ(HookRecord::line(1, {{"codex_start", 5.25}}), "1.000\t{\"codex_start\":5.250000}\n");
 }
 
 TEST(HookRecordLine, PayloadsThatGiveNoLine) {
@@ -186,6 +198,16 @@ TEST(HookRecordLine, KeepsStoredBackgroundTaskValuesOfAnyType) {
   const Json fields = {{"active_background_tasks", "3"}, {"hook_event_name", "Stop"}, {"session_id", "s"}};
   EXPECT_EQ(HookRecord::line(2.0, fields),
             "2.000\t{\"active_background_tasks\":\"3\",\"hook_event_name\":\"Stop\",\"session_id\":\"s\"}\n");
+}
+
+TEST(HookRecordLine, PayloadsNestedTooDeepGiveNoLine) {
+  const std::string fixture = readFile(TEST_FIXTURES_DIR "/stop-payload-nested-65.json");
+  ASSERT_FALSE(fixture.empty());
+  EXPECT_FALSE(lineOf(fixture));
+  const std::string prefix = R"({"hook_event_name":"Stop","session_id":"s","tool_input":)";
+  EXPECT_TRUE(lineOf(prefix + nestedArrays(63) + "}"));
+  for (const auto depth : tooDeepDepths)
+    EXPECT_FALSE(lineOf(prefix + nestedArrays(depth - 1) + "}")) << depth;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Spawn-to-exit latency of corvel-hook for the event shapes the agents send, with /bin/true as
-// the floor. Usage: corvel-hook-bench [runs]. The Codex case re-runs this program under a copy
-// of itself named "codex", so that the helper's ancestor walk finds a real Codex parent.
+// the floor. Usage: corvel-hook-bench [runs]. The Codex cases re-run this program under a copy
+// of itself named "codex", so that the helper's ancestor walk finds a real Codex parent, then
+// as "codex app-server" below that, as the shared server runs the hooks of its clients.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -114,6 +115,14 @@ int main(int argc, char** argv) {
   const std::string helper = CORVEL_HOOK_PATH;
   if (argc >= 3 && std::string(argv[1]) == "--as-codex") {
     measure(helper, {"Codex PermissionRequest (walk)", {"codex"}, permissionPayload()},
+            std::atoi(argv[2]));
+    // Interactive Codex runs its hooks in a shared server below the client: one more step.
+    std::fflush(stdout);
+    const std::string server = std::string(argv[0]) + " app-server " + argv[2];
+    return std::system(server.c_str()) == 0 ? 0 : 1;
+  }
+  if (argc >= 3 && std::string(argv[1]) == "app-server") {
+    measure(helper, {"Codex PermissionRequest (past server)", {"codex"}, permissionPayload()},
             std::atoi(argv[2]));
     return 0;
   }

@@ -11,6 +11,7 @@
 
 #include "CodexAncestor.h"
 #include "FileText.h"
+#include "NestedJSON.h"
 #include "RunHelper.h"
 #include "TempDir.h"
 
@@ -66,8 +67,15 @@ TEST(CorvelHook, ProviderArgument) {
 }
 
 TEST(CorvelHook, SilentWithoutALine) {
-  const std::vector<std::string> inputs = {"", "not json", "[1]", "\"text\"", R"({"hook_event_name":"Stop"})",
-                                           std::string(17u << 20, ' ')};
+  std::vector<std::string> inputs = {"",
+                                     "not json",
+                                     "[1]",
+                                     "\"text\"",
+                                     R"({"hook_event_name":"Stop"})",
+                                     std::string(17u << 20, ' ')};
+  for (const std::size_t depth : {100, 100'000})
+    inputs.push_back(R"({"hook_event_name":"Stop","session_id":"s","tool_input":)" +
+                     nestedArrays(depth - 1) + "}");
   for (const auto& input : inputs) {
     TempDir home;
     expectSilentSuccess(runProgram(kHelper, {}, input, environmentFor(home.path().string())));
@@ -147,6 +155,54 @@ TEST(CorvelHook, OtherNamesAreNoCodex) {
     EXPECT_FALSE(record.contains("codex_pid")) << name;
     EXPECT_FALSE(record.contains("codex_start")) << name;
   }
+}
+
+// Codex's shared server as the real client starts it: a copy of the shell named "codex" run
+// as `codex app-server` in a folder where "app-server" is a script that runs the helper, so
+// that the helper's parent has exactly those two arguments.
+struct SharedServerFolder {
+  TempDir home;
+  TempDir bin;
+  fs::path codex = bin.path() / "codex";
+
+  SharedServerFolder() {
+    fs::copy_file("/bin/sh", codex);
+    fs::permissions(codex, fs::perms::owner_all);
+    writeFile(bin / "payload.json", R"({"hook_event_name":"Stop","session_id":"t1"})");
+    writeFile(bin / "app-server",
+              "\"" + kHelper + "\" codex < \"" + (bin / "payload.json") + "\"; read ignored; :\n");
+  }
+
+  // Runs `command` in the folder and checks that the record the helper wrote names the
+  // process started, as it was while running.
+  void expectRecordNamesProcessOf(const std::string& program, const std::string& command) {
+    RunningProgram started =
+        startProgram(program, {"-c", "cd \"" + bin.path().string() + "\" && " + command},
+                     environmentFor(home.path().string()));
+    for (int i = 0; i < 500 && logOf(home).empty(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto process = CodexAncestor::systemLookup(started.pid);
+    const std::string log = logOf(home);
+    EXPECT_EQ(finish(started), 0);
+    ASSERT_TRUE(process);
+    ASSERT_EQ(CodexAncestor::lastComponent(process->path), "codex");
+    ASSERT_FALSE(log.empty());
+    const Json record = recordOf(log);
+    EXPECT_EQ(record["codex_pid"], started.pid);
+    EXPECT_DOUBLE_EQ(record["codex_start"].get<double>(),
+                     std::stod(std::to_string(process->start)));
+  }
+};
+
+TEST(CorvelHook, RecordsTheTerminalClientAboveTheSharedServer) {
+  // The client stays, as a terminal Codex does, until its input closes.
+  SharedServerFolder folder;
+  folder.expectRecordNamesProcessOf(folder.codex, "./codex app-server; read ignored; :");
+}
+
+TEST(CorvelHook, RecordsTheSharedServerWhenNoClientIsAbove) {
+  // exec: the server's parent is this test, as after its first client left.
+  SharedServerFolder().expectRecordNamesProcessOf("/bin/sh", "exec ./codex app-server");
 }
 
 TEST(CorvelHook, ConcurrentWritersNeitherLoseNorTearLines) {
