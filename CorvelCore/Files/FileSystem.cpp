@@ -4,7 +4,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +16,36 @@
     errno = *failure;                                     \
     return -1;                                            \
   }
+
+namespace {
+
+// The entry's own type from the listing where the file system gives it, else from lstat.
+std::filesystem::file_type typeOf(const dirent& entry, const std::string& folder) {
+  using Type = std::filesystem::file_type;
+  switch (entry.d_type) {
+    case DT_REG:
+      return Type::regular;
+    case DT_DIR:
+      return Type::directory;
+    case DT_LNK:
+      return Type::symlink;
+    case DT_FIFO:
+      return Type::fifo;
+    case DT_SOCK:
+      return Type::socket;
+    case DT_CHR:
+      return Type::character;
+    case DT_BLK:
+      return Type::block;
+    default:
+      break;
+  }
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(folder + "/" + entry.d_name, error);
+  return error ? Type::none : status.type();
+}
+
+}  // namespace
 
 FileSystem& FileSystem::system() {
   static FileSystem instance;
@@ -77,17 +110,20 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
 int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries) {
   entries->clear();
   FILESYSTEM_FAIL_IF_INJECTED(listDirectory)
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
-       it.increment(error)) {
-    std::error_code typeError;
-    const auto status = it->symlink_status(typeError);
-    entries->push_back({it->path().filename().string(),
-                        typeError ? std::filesystem::file_type::none : status.type()});
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(path.c_str()), ::closedir);
+  if (!folder) return -1;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder.get());
+    if (!entry) break;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    entries->push_back({std::string(name), typeOf(*entry, path)});
   }
-  if (!error) return 0;
+  if (errno == 0) return 0;
+  const int error = errno;
   entries->clear();
-  errno = error.value();
+  errno = error;
   return -1;
 }
 
