@@ -220,6 +220,8 @@ class CorvelStore {
   std::shared_ptr<ProjectSessionIndex> projectIndex_;
   std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers_;
   std::shared_ptr<CodexDatabaseCache> codexDatabases_ = std::make_shared<CodexDatabaseCache>();
+  std::shared_ptr<ClaudePass::FileCaches> claudeFiles_ =
+      std::make_shared<ClaudePass::FileCaches>();
   GoneTracker goneTracker_;
 
   bool startTrimPending_ = true;

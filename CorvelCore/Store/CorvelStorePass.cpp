@@ -34,7 +34,7 @@ CorvelStore::PassSources CorvelStore::capturePass() {
       .wakeReader = wakeReader_,
       .claudeShown = claude,
       .claude = ClaudePass{registry_, reconciler_, env_.sessionsDir.string(), env_.jobsDir.string(),
-                           &files_},
+                           &files_, claudeFiles_},
       // Project sessions matter only while they are to be left out.
       .projectIndex = claude && !shown.showProjectSessions ? projectIndex_ : nullptr,
       .codexDir = codex ? codexDir : std::nullopt,
