@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "Claude/TranscriptTitles.h"
 #include "Files/FileSystem.h"
 #include "Files/FileTime.h"
@@ -69,12 +71,18 @@ class TranscriptTitleReader {
     std::uint64_t consumed = 0;
   };
 
-  std::optional<std::string> locate(const std::string& expected, const std::string& sessionId);
+  // A transcript found, with the status its one stat of this call gave.
+  struct Located {
+    std::string path;
+    struct stat status;
+  };
+
+  std::optional<Located> at(std::string path);
+  std::optional<Located> locate(const std::string& expected, const std::string& sessionId);
   const std::vector<std::string>& projectFolders(Instant now);
-  std::optional<TranscriptTitles> read(const std::string& path);
+  std::optional<TranscriptTitles> read(const std::string& path, const struct stat& status);
   Scan scan(int fd, std::uint64_t from, std::uint64_t size, bool dropFirstLine,
             TranscriptTitles& titles);
-  bool exists(const std::string& path) const;
 
   std::string projectsDir_;
   std::uint64_t tailBytes_;
