@@ -233,18 +233,30 @@ class Bench {
   CorvelStore store_;
 };
 
-// A pass in which nothing changed: its CPU time, and in a traced copy its system calls.
-void SteadyPass(benchmark::State& state) {
+// A home of `claude` + `codex` sessions, 30 % of the Claude ones background jobs.
+Shape sized(const benchmark::State& state) {
   const int claude = static_cast<int>(state.range(0));
-  Bench bench({.claudeSessions = claude,
-               .jobs = claude * 3 / 10,
-               .transcriptBytes = static_cast<std::size_t>(state.range(2)) * 1000,
-               .codexThreads = static_cast<int>(state.range(1))});
+  return {.claudeSessions = claude,
+          .jobs = claude * 3 / 10,
+          .transcriptBytes = static_cast<std::size_t>(state.range(2)) * 1000,
+          .codexThreads = static_cast<int>(state.range(1))};
+}
+
+// A pass in which nothing changed.
+void SteadyPass(benchmark::State& state) {
+  Bench bench(sized(state));
   for (auto _ : state) bench.pass();
-  if (const auto calls = SyscallCount::perRun([&] { bench.pass(); }, 20))
-    state.counters["syscalls"] = *calls;
-  else
-    state.SkipWithError("the system calls could not be counted");
+}
+
+// The system calls of a steady pass, counted in a traced copy; its time is the tracing's.
+void SteadyPassSyscalls(benchmark::State& state) {
+  Bench bench(sized(state));
+  for (auto _ : state) {
+    if (const auto calls = SyscallCount::perRun([&] { bench.pass(); }, 20))
+      state.counters["syscalls"] = *calls;
+    else
+      state.SkipWithError("the system calls could not be counted");
+  }
 }
 
 void PassAfterEvents(benchmark::State& state) {
@@ -391,15 +403,18 @@ void SmokePass(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SteadyPass)
-    ->ArgNames({"claude", "codex", "transcriptKB"})
-    ->Args({10, 5, 50})
-    ->Args({100, 50, 50})
-    ->Args({100, 50, 5'000})
-    ->Args({1'000, 50, 50})
-    ->Args({100, 500, 50})
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+// The home sizes both rows run at.
+void homeSizes(benchmark::internal::Benchmark* rows) {
+  rows->ArgNames({"claude", "codex", "transcriptKB"})
+      ->Args({10, 5, 50})
+      ->Args({100, 50, 50})
+      ->Args({100, 50, 5'000})
+      ->Args({1'000, 50, 50})
+      ->Args({100, 500, 50});
+}
+
+BENCHMARK(SteadyPass)->Apply(homeSizes)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyPassSyscalls)->Apply(homeSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PassAfterEvents)
     ->ArgNames({"backlog", "newLines"})
     ->Args({5'000, 100})
