@@ -49,12 +49,21 @@ std::optional<std::uint64_t> HeldProcesses::readStart(std::int32_t pid) {
   const bool own = record && record->pid == pid;
   if (handle >= 0) {
     if (own && !source_->ended({handle}).front())
-      held_[pid] = {handle, record->startTicks, ++asks_};
+      held_[pid] = {handle, record->startTicks, ++asks_, std::nullopt};
     else
       source_->release(handle);
   }
   if (!own) return std::nullopt;
   return record->startTicks;
+}
+
+bool HeldProcesses::isSharedServer(std::int32_t pid, const std::function<bool()>& ask) {
+  std::lock_guard lock(mutex_);
+  const auto held = held_.find(pid);
+  if (held == held_.end()) return ask();
+  auto& answer = held->second.sharedServer;
+  if (!answer) answer = ask();
+  return *answer;
 }
 
 void HeldProcesses::letGo(std::map<std::int32_t, Held>::iterator held) {

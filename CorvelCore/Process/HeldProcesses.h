@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,11 +31,16 @@ class HeldProcesses {
   // where a handle can be had. Nothing without a record of that pid.
   std::optional<std::uint64_t> readStart(std::int32_t pid);
 
+  // Whether `pid` is the shared Codex server: for a held process the answer `ask` gave the first
+  // time, kept while it is held (a process keeps the arguments it was started with), else `ask`.
+  bool isSharedServer(std::int32_t pid, const std::function<bool()>& ask);
+
  private:
   struct Held {
     int handle = -1;
     std::uint64_t startTicks = 0;
     std::uint64_t askedAt = 0;
+    std::optional<bool> sharedServer;
   };
 
   void letGo(std::map<std::int32_t, Held>::iterator held);

@@ -216,8 +216,10 @@ std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() 
 
 bool SystemProcessProbe::isSharedCodexServer(std::int32_t pid) const {
   if (pid < 1) return false;
-  const auto arguments = source_->cmdline(pid);
-  return arguments && CodexAncestor::isSharedServer(*arguments);
+  return held_->isSharedServer(pid, [&] {
+    const auto arguments = source_->cmdline(pid);
+    return arguments && CodexAncestor::isSharedServer(*arguments);
+  });
 }
 
 std::optional<Instant> SystemProcessProbe::startDate(std::int32_t of, const ProcessSource& source) {
