@@ -4,11 +4,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #define FILESYSTEM_FAIL_IF_INJECTED(call)                 \
@@ -20,7 +20,7 @@
 namespace {
 
 // The entry's own type from the listing where the file system gives it, else from lstat.
-std::filesystem::file_type typeOf(const dirent& entry, const std::string& folder) {
+std::filesystem::file_type typeOf(const dirent64& entry, const std::string& folder) {
   using Type = std::filesystem::file_type;
   switch (entry.d_type) {
     case DT_REG:
@@ -110,18 +110,28 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
 int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries) {
   entries->clear();
   FILESYSTEM_FAIL_IF_INJECTED(listDirectory)
-  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(path.c_str()), ::closedir);
-  if (!folder) return -1;
+  // getdents64 on a descriptor of our own: opendir would add an fstat to every listing.
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return -1;
+  alignas(dirent64) char buffer[32'768];
+  int error = 0;
   for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(folder.get());
-    if (!entry) break;
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    entries->push_back({std::string(name), typeOf(*entry, path)});
+    const long count = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count < 0) error = errno;
+      break;
+    }
+    for (long at = 0; at < count;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      entries->push_back({std::string(name), typeOf(*entry, path)});
+    }
   }
-  if (errno == 0) return 0;
-  const int error = errno;
+  ::close(folder);
+  if (error == 0) return 0;
   entries->clear();
   errno = error;
   return -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +42,14 @@ class ProcessProbing {
 
   // Seconds since 1970, exactly as the hook helper records a Codex process's start.
   virtual std::optional<double> startTime(std::int32_t /*pid*/) const { return std::nullopt; }
+
+  // startTime for each of `pids`; a probe may look at all of them at once.
+  virtual std::map<std::int32_t, std::optional<double>> startTimes(
+      const std::vector<std::int32_t>& pids) const {
+    std::map<std::int32_t, std::optional<double>> starts;
+    for (const auto pid : pids) starts.emplace(pid, startTime(pid));
+    return starts;
+  }
 
   virtual std::optional<std::string> executableName(std::int32_t /*pid*/) const {
     return std::nullopt;

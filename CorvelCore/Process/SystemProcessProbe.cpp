@@ -169,9 +169,22 @@ std::optional<std::string> SystemProcessProbe::parentAppBundleID(std::int32_t pi
 }
 
 std::optional<double> SystemProcessProbe::startTime(std::int32_t pid) const {
+  return startTimes({pid}).at(pid);
+}
+
+std::map<std::int32_t, std::optional<double>> SystemProcessProbe::startTimes(
+    const std::vector<std::int32_t>& pids) const {
+  const auto held = held_->running(pids);
+  std::map<std::int32_t, std::optional<double>> starts;
+  for (const auto pid : pids) {
+    const auto it = held.find(pid);
+    starts.emplace(pid, it != held.end() ? secondsOf(it->second) : startFresh(pid));
+  }
+  return starts;
+}
+
+std::optional<double> SystemProcessProbe::startFresh(std::int32_t pid) const {
   if (pid <= 0) return std::nullopt;
-  const auto held = held_->running({pid});
-  if (const auto it = held.find(pid); it != held.end()) return secondsOf(it->second);
   // The first look follows the hook helper's lookup: it needs a readable executable too.
   if (!path(pid, *source_)) return std::nullopt;
   const auto startTicks = held_->readStart(pid);

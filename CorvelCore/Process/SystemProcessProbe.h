@@ -28,6 +28,8 @@ class SystemProcessProbe final : public ProcessProbing {
 
   bool isAlive(std::int32_t pid, const std::optional<std::string>& procStart) const override;
   std::vector<bool> areAlive(const std::vector<Liveness>& processes) const override;
+  std::map<std::int32_t, std::optional<double>> startTimes(
+      const std::vector<std::int32_t>& pids) const override;
   Instant bootTime() const override;
   std::optional<std::string> parentAppBundleID(std::int32_t pid) const override;
   std::optional<double> startTime(std::int32_t pid) const override;
@@ -61,6 +63,8 @@ class SystemProcessProbe final : public ProcessProbing {
  private:
   // isAlive for a process that is not held, from the source.
   bool aliveFresh(std::int32_t pid, const std::optional<std::string>& procStart) const;
+  // startTime for a process that is not held, from the source.
+  std::optional<double> startFresh(std::int32_t pid) const;
   // Whether a process that started at `startTicks` is the one the start text names.
   bool startAgrees(std::uint64_t startTicks, const std::optional<std::string>& procStart) const;
   std::optional<double> secondsOf(std::uint64_t startTicks) const;
