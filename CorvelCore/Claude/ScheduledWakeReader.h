@@ -21,8 +21,10 @@ class ScheduledWakeReader {
   explicit ScheduledWakeReader(FileSystem& files = FileSystem::system()) : files_(&files) {}
 
   // The wake-up time the transcript at `transcriptPath` asks for, or nothing. A transcript
-  // keeping its size is not read again.
-  std::optional<Instant> wake(const std::string& transcriptPath);
+  // keeping its size is not read again. `sizeNow`, when given, is its size as just seen, so that
+  // it needs no stat.
+  std::optional<Instant> wake(const std::string& transcriptPath,
+                              std::optional<std::uint64_t> sizeNow = std::nullopt);
 
  private:
   struct WakeCall {

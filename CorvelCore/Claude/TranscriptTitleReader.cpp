@@ -105,9 +105,23 @@ std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::at(std::str
   if (files_->stat(path, &status) != 0) {
     // The path stands for every transcript once known there: a failed stat forgets its titles.
     cache_.erase(path);
+    seenThisPass_.erase(path);
     return std::nullopt;
   }
+  seenThisPass_[path] = static_cast<std::uint64_t>(status.st_size);
   return Located{std::move(path), status};
+}
+
+void TranscriptTitleReader::beginPass() {
+  std::lock_guard lock(mutex_);
+  seenThisPass_.clear();
+}
+
+std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  const auto seen = seenThisPass_.find(path);
+  if (seen == seenThisPass_.end()) return std::nullopt;
+  return seen->second;
 }
 
 std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(

@@ -49,6 +49,13 @@ class TranscriptTitleReader {
   // Whether the projects folder can be listed now; when not, a missing transcript proves nothing.
   bool isReadable() const;
 
+  // Starts a refresh pass: sizeSeen tells only what the pass looked at.
+  void beginPass();
+  // The size the transcript at `path` had when this pass last looked at it, so that another
+  // reader of the same file needs no stat of its own; nothing when the pass did not look there
+  // or did not find it.
+  std::optional<std::uint64_t> sizeSeen(const std::string& path);
+
   // Whether the Claude desktop app deleted the session: its transcript is gone from the expected
   // place and the release marker beside it gives the reason "delete". Takes no lock.
   static bool deletedInApp(std::string_view projectsDir, std::string_view cwd,
@@ -95,4 +102,5 @@ class TranscriptTitleReader {
   std::map<std::string, std::string> found_;
   std::map<std::string, Instant> missedAt_;
   std::optional<FolderList> folderList_;
+  std::map<std::string, std::uint64_t> seenThisPass_;
 };

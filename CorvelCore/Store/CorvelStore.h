@@ -132,9 +132,11 @@ class CorvelStore {
   // registry's lock itself, first, and never fails.
 
   // Sets the scheduled wake-up of each living Claude session that is idle or at its prompt,
-  // from the transcript where its folder says it lies.
+  // from the transcript where its folder says it lies; with the sizes `titles` saw this pass
+  // when given.
   static void readWakes(Observations& observations, Registry& registry,
-                        const std::string& projectsDir, ScheduledWakeReader& reader);
+                        const std::string& projectsDir, ScheduledWakeReader& reader,
+                        TranscriptTitleReader* titles = nullptr);
   // Merges Codex's threads, goals, rollouts and this pass's Codex hook events into the
   // registry's Codex records, and hands out their characters. The databases are read before
   // the registry's lock is taken, through `databases` when given, the rollouts while it is held.
@@ -171,6 +173,7 @@ class CorvelStore {
     std::shared_ptr<HookEventLog> hookLog;
     std::shared_ptr<Registry> registry;
     std::shared_ptr<ScheduledWakeReader> wakeReader;
+    std::shared_ptr<TranscriptTitleReader> titles;
     bool claudeShown = false;
     ClaudePass claude;
     std::shared_ptr<ProjectSessionIndex> projectIndex;

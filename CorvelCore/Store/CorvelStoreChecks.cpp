@@ -23,7 +23,8 @@ bool isEndedInPlace(const SessionEntry& entry) { return entry.endedAt && !entry.
 }  // namespace
 
 void CorvelStore::readWakes(Observations& observations, Registry& registry,
-                            const std::string& projectsDir, ScheduledWakeReader& reader) {
+                            const std::string& projectsDir, ScheduledWakeReader& reader,
+                            TranscriptTitleReader* titles) {
   std::vector<std::string> quiet;
   for (const auto& [id, observation] : observations) {
     const auto& live = observation.live;
@@ -43,10 +44,12 @@ void CorvelStore::readWakes(Observations& observations, Registry& registry,
   });
   for (const auto& [id, cwd] : candidates) {
     auto& observation = observations.at(id);
-    observation.scheduledWake =
-        SafeSessionID::buildsPath(id)
-            ? reader.wake(TranscriptTitleReader::transcriptURL(projectsDir, cwd, id))
-            : std::nullopt;
+    if (!SafeSessionID::buildsPath(id)) {
+      observation.scheduledWake = std::nullopt;
+      continue;
+    }
+    const auto path = TranscriptTitleReader::transcriptURL(projectsDir, cwd, id);
+    observation.scheduledWake = reader.wake(path, titles ? titles->sizeSeen(path) : std::nullopt);
   }
 }
 

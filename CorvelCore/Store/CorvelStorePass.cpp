@@ -32,13 +32,15 @@ CorvelStore::PassSources CorvelStore::capturePass() {
       .hookLog = hookLog_,
       .registry = registry_,
       .wakeReader = wakeReader_,
+      .titles = claude ? titleReader_ : nullptr,
       .claudeShown = claude,
       .claude = ClaudePass{registry_, reconciler_, env_.sessionsDir.string(), env_.jobsDir.string(),
                            &files_, claudeFiles_},
       // Project sessions matter only while they are to be left out.
       .projectIndex = claude && !shown.showProjectSessions ? projectIndex_ : nullptr,
       .codexDir = codex ? codexDir : std::nullopt,
-      .earlier = observations_,
+      // Only a pass that leaves Claude's files unread needs what was last known of them.
+      .earlier = claude ? Observations{} : observations_,
       .goneTitles = checkDue && claude ? titleReader_ : nullptr,
       .goneCodexDir = checkDue && codex ? codexDir : std::nullopt,
       .projectsDir = claude ? text(env_.projectsDir) : std::nullopt,
@@ -56,10 +58,12 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
 
   std::set<std::string> keep;
   if (in.claudeShown) {
+    if (in.titles) in.titles->beginPass();
     auto claude = in.claude.run(events);
     out.observations = std::move(claude.observations);
     keep = std::move(claude.jobSessions);
-    if (in.projectsDir) readWakes(out.observations, registry, *in.projectsDir, *in.wakeReader);
+    if (in.projectsDir)
+      readWakes(out.observations, registry, *in.projectsDir, *in.wakeReader, in.titles.get());
   } else {
     // Nothing of Claude's is read: hidden sessions keep what was last known of them, and this
     // pass's Claude events are dropped.
