@@ -105,23 +105,26 @@ std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::at(std::str
   if (files_->stat(path, &status) != 0) {
     // The path stands for every transcript once known there: a failed stat forgets its titles.
     cache_.erase(path);
-    seenThisPass_.erase(path);
+    sizes_.erase(path);
     return std::nullopt;
   }
-  seenThisPass_[path] = static_cast<std::uint64_t>(status.st_size);
+  sizes_[path] = {static_cast<std::uint64_t>(status.st_size), pass_};
   return Located{std::move(path), status};
 }
 
 void TranscriptTitleReader::beginPass() {
   std::lock_guard lock(mutex_);
-  seenThisPass_.clear();
+  // What the last pass did not look at is gone; the rest is kept, so that its paths need no
+  // new allocation.
+  std::erase_if(sizes_, [&](const auto& item) { return item.second.pass != pass_; });
+  ++pass_;
 }
 
 std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& path) {
   std::lock_guard lock(mutex_);
-  const auto seen = seenThisPass_.find(path);
-  if (seen == seenThisPass_.end()) return std::nullopt;
-  return seen->second;
+  const auto seen = sizes_.find(path);
+  if (seen == sizes_.end() || seen->second.pass != pass_) return std::nullopt;
+  return seen->second.size;
 }
 
 std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(

@@ -102,5 +102,11 @@ class TranscriptTitleReader {
   std::map<std::string, std::string> found_;
   std::map<std::string, Instant> missedAt_;
   std::optional<FolderList> folderList_;
-  std::map<std::string, std::uint64_t> seenThisPass_;
+  // The size each path had when a pass last looked at it, and which pass that was.
+  struct SizeSeen {
+    std::uint64_t size = 0;
+    std::uint64_t pass = 0;
+  };
+  std::map<std::string, SizeSeen> sizes_;
+  std::uint64_t pass_ = 0;
 };
