@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "Files/FileSystem.h"
 #include "Time/Instant.h"
@@ -41,5 +41,5 @@ class ScheduledWakeReader {
 
   FileSystem* files_;
   std::mutex mutex_;
-  std::map<std::string, Known> byPath_;
+  std::unordered_map<std::string, Known> byPath_;
 };

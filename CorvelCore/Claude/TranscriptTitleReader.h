@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/stat.h>
@@ -98,7 +99,7 @@ class TranscriptTitleReader {
   FileSystem* files_;
 
   std::mutex mutex_;
-  std::map<std::string, Seen> cache_;
+  std::unordered_map<std::string, Seen> cache_;
   std::map<std::string, std::string> found_;
   std::map<std::string, Instant> missedAt_;
   std::optional<FolderList> folderList_;
@@ -107,6 +108,6 @@ class TranscriptTitleReader {
     std::uint64_t size = 0;
     std::uint64_t pass = 0;
   };
-  std::map<std::string, SizeSeen> sizes_;
+  std::unordered_map<std::string, SizeSeen> sizes_;
   std::uint64_t pass_ = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "Files/FileStamp.h"
@@ -52,6 +52,6 @@ class ParsedFiles {
   };
 
   std::mutex mutex_;
-  std::map<std::string, Kept> kept_;   // from the last pass, not yet asked for on this one
-  std::map<std::string, Kept> asked_;  // asked for on this pass
+  std::unordered_map<std::string, Kept> kept_;   // from the last pass, not yet asked for on this one
+  std::unordered_map<std::string, Kept> asked_;  // asked for on this pass
 };
