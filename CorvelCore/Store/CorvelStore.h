@@ -227,6 +227,8 @@ class CorvelStore {
       std::make_shared<ClaudePass::FileCaches>();
   GoneTracker goneTracker_;
 
+  // The registry as the last pass left it, for its publish and save check outside the lock.
+  Entries passEntries_;
   bool startTrimPending_ = true;
   std::vector<Done> afterStartTrim_;
   Entries lastSaved_;

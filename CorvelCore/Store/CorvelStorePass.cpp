@@ -141,13 +141,15 @@ void CorvelStore::mergePass(PassReading reading, Done finished) {
   // The desktop app said so itself: no grace.
   gone.insert(reading.deletedInApp.begin(), reading.deletedInApp.end());
 
-  auto [entries, applied] = registry_->mutate([&](Entries& records) {
+  const auto applied = registry_->mutate([&](Entries& records) {
     auto used = RegistryUpkeep::apply(records, gone, now, limits, heldNames);
-    return std::pair{records, std::move(used)};
+    // Assigned over the last pass's copy, whose nodes and strings it reuses.
+    passEntries_ = records;
+    return used;
   });
   for (const auto& shortId : applied) pendingNames_.erase(shortId);
-  settleWakes(entries, now);
-  finishPass(entries, now, std::move(finished));
+  settleWakes(passEntries_, now);
+  finishPass(passEntries_, now, std::move(finished));
 }
 
 void CorvelStore::setVisibility(SessionVisibility value) {
