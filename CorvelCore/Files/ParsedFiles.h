@@ -23,8 +23,7 @@ class ParsedFiles {
 
   // The parse of the file at `path`: the kept one while it is the same file, else one of a fresh
   // read through the one opening rule (Files::read), kept when the file's stamp is settled.
-  Parsed get(FileSystem& files, const std::string& path, std::size_t maxBytes,
-             const Parse& parse) {
+  Parsed get(FileSystem& files, const std::string& path, std::size_t maxBytes, const Parse& parse) {
     std::lock_guard lock(mutex_);
     if (const auto kept = kept_.find(path); kept != kept_.end()) {
       const auto stamp = FileStamp::of(files, path);
@@ -52,6 +51,6 @@ class ParsedFiles {
   };
 
   std::mutex mutex_;
-  std::unordered_map<std::string, Kept> kept_;   // from the last pass, not yet asked for on this one
+  std::unordered_map<std::string, Kept> kept_;  // from the last pass, not yet asked for on this one
   std::unordered_map<std::string, Kept> asked_;  // asked for on this pass
 };

@@ -223,8 +223,7 @@ class CorvelStore {
   std::shared_ptr<ProjectSessionIndex> projectIndex_;
   std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers_;
   std::shared_ptr<CodexDatabaseCache> codexDatabases_ = std::make_shared<CodexDatabaseCache>();
-  std::shared_ptr<ClaudePass::FileCaches> claudeFiles_ =
-      std::make_shared<ClaudePass::FileCaches>();
+  std::shared_ptr<ClaudePass::FileCaches> claudeFiles_ = std::make_shared<ClaudePass::FileCaches>();
   GoneTracker goneTracker_;
 
   // The registry as the last pass left it, for its publish and save check outside the lock.

@@ -82,9 +82,8 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
     std::vector<HookEvent> codexEvents;
     for (const auto& event : events)
       if (event.provider == SessionProvider::codex) codexEvents.push_back(event);
-    auto codex =
-        reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers, *in.files,
-                       in.databases.get());
+    auto codex = reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers,
+                                *in.files, in.databases.get());
     for (auto& [id, observation] : codex.observations)
       out.observations.insert_or_assign(id, std::move(observation));
     out.codexStatus = codex.status;

@@ -20,10 +20,10 @@
 #include "CodexAncestor.h"
 #include "ManualExecutor.h"
 #include "Process/SystemProcessProbe.h"
+#include "SleepingProcesses.h"
 #include "Store/ClaudePass.h"
 #include "Store/CorvelStore.h"
 #include "Store/Publishing.h"
-#include "SleepingProcesses.h"
 #include "SyscallCount.h"
 #include "TempDir.h"
 

@@ -16,8 +16,7 @@ constexpr long markerDescriptor = -7'340'033;
 void mark() { ::syscall(SYS_close, markerDescriptor); }
 
 bool isMarker(const __ptrace_syscall_info& info) {
-  return info.entry.nr == SYS_close &&
-         static_cast<long>(info.entry.args[0]) == markerDescriptor;
+  return info.entry.nr == SYS_close && static_cast<long>(info.entry.args[0]) == markerDescriptor;
 }
 
 [[noreturn]] void runTraced(const std::function<void()>& work, int runs) {

@@ -57,9 +57,8 @@ TEST(SharedCodexServer, TheSystemProbeReadsTheFirstArgument) {
 TEST(SharedCodexServer, AHeldProcessIsAskedOnceAndAReusedPidAfresh) {
   using namespace std::string_literals;
   const auto source = std::make_shared<FakeProcessSource>();
-  source->processes[10] = {.exe = "/usr/bin/codex",
-                           .cmdline = "codex\0app-server\0"s,
-                           .startTicks = 5};
+  source->processes[10] = {
+      .exe = "/usr/bin/codex", .cmdline = "codex\0app-server\0"s, .startTicks = 5};
   const SystemProcessProbe probe(source);
   ASSERT_TRUE(probe.startTime(10));  // verified, and held from here on
   EXPECT_TRUE(probe.isSharedCodexServer(10));

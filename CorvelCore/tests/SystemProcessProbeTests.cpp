@@ -139,9 +139,11 @@ TEST_F(ProbeOverTable, StartTimesOfHeldProcessesTakeOneLook) {
   add(10, {.exe = "/usr/bin/codex", .startTicks = 100});
   add(11, {.exe = "/usr/bin/codex", .startTicks = 200});
   add(12, {.startTicks = 300});  // no readable executable
-  const std::map<std::int32_t, std::optional<double>> expected{
-      {10, boot + 100 / ticksPerSecond}, {11, boot + 200 / ticksPerSecond},
-      {12, std::nullopt}, {13, std::nullopt}, {0, std::nullopt}};
+  const std::map<std::int32_t, std::optional<double>> expected{{10, boot + 100 / ticksPerSecond},
+                                                               {11, boot + 200 / ticksPerSecond},
+                                                               {12, std::nullopt},
+                                                               {13, std::nullopt},
+                                                               {0, std::nullopt}};
   EXPECT_EQ(probe.startTimes({10, 11, 12, 13, 0}), expected);
   const int looks = source->endedLooks;
   EXPECT_EQ(probe.startTimes({10, 11, 12, 13, 0}), expected);
