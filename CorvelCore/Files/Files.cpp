@@ -145,6 +145,17 @@ int moveWithoutReplacing(FileSystem& files, const std::string& from, const std::
   return 0;
 }
 
+bool setAside(FileSystem& files, const std::string& path, long long seconds) {
+  struct stat status {};
+  if (files.stat(path, &status) != 0) return errno == ENOENT || errno == ENOTDIR;
+  const std::string base = path + ".corrupt-" + std::to_string(seconds);
+  for (int attempt = 0;; ++attempt) {
+    const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    if (moveWithoutReplacing(files, path, name) == 0) return true;
+    if (errno != EEXIST) return false;
+  }
+}
+
 bool exists(FileSystem& files, const std::string& path) {
   struct stat status {};
   return files.stat(path, &status) == 0 || (errno != ENOENT && errno != ENOTDIR);

@@ -54,6 +54,12 @@ bool writeNew(FileSystem& files, const std::string& path, std::string_view bytes
 // rename itself, a hard link then the removal of `from`.
 int moveWithoutReplacing(FileSystem& files, const std::string& from, const std::string& to);
 
+// Moves a damaged file out of the way as "<path>.corrupt-<seconds>", or the first free name
+// after it with "-1", "-2", … appended, never replacing a file: damaged files are never
+// deleted. True once it is moved or known to be absent; false, with errno kept, when it may
+// still be there and so nothing must be written over it.
+bool setAside(FileSystem& files, const std::string& path, long long seconds);
+
 // False only when the system says there is no such file; an unknown answer counts as existing.
 bool exists(FileSystem& files, const std::string& path);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"
 
@@ -34,12 +33,3 @@ std::optional<Thresholds> thresholdsFromJson(const nlohmann::json& value) {
                     .autoHide = read.lenient("autoHide", storedTime, defaults.autoHide),
                     .autoHideEnabled = read.lenient("autoHideEnabled", JSONFields::boolean, false)};
 }
-
-Thresholds thresholdsFromSetting(std::optional<std::string_view> data) {
-  if (!data) return {};
-  const auto object = JSONDocument::parseObject(*data);
-  if (!object) return {};
-  return thresholdsFromJson(*object).value_or(Thresholds{});
-}
-
-std::string settingData(const Thresholds& thresholds) { return toJson(thresholds).dump(); }

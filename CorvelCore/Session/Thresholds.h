@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -28,8 +27,3 @@ nlohmann::json toJson(const Thresholds& thresholds);
 // Fails only for a value that is not an object. A time that is not a number takes its default,
 // an "autoHideEnabled" that is not a Boolean is false.
 std::optional<Thresholds> thresholdsFromJson(const nlohmann::json& value);
-
-// The settings' "thresholds" value: the defaults when nothing is stored or the stored bytes are
-// not a JSON object.
-Thresholds thresholdsFromSetting(std::optional<std::string_view> data);
-std::string settingData(const Thresholds& thresholds);

@@ -143,21 +143,10 @@ Registry::SaveResult Registry::save() {
   if (!Files::createDirectories(files_, Files::parentPath(path_), 0700)) return failure(errno);
 
   if (corruptOnDisk_) {
-    struct stat status {};
-    const bool present = files_.stat(path_, &status) == 0;
     // Unless the damaged file is known to be gone, it must be set aside before anything is
     // written over it.
-    if (!present && errno != ENOENT && errno != ENOTDIR) return failure(errno);
-    if (present) {
-      // Damaged files are never deleted: each set-aside takes the first free name.
-      const auto seconds = static_cast<long long>(std::trunc(clock_().secondsSince1970()));
-      const std::string base = path_ + ".corrupt-" + std::to_string(seconds);
-      for (int attempt = 0;; ++attempt) {
-        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        if (Files::moveWithoutReplacing(files_, path_, name) == 0) break;
-        if (errno != EEXIST) return failure(errno);
-      }
-    }
+    const auto seconds = static_cast<long long>(std::trunc(clock_().secondsSince1970()));
+    if (!Files::setAside(files_, path_, seconds)) return failure(errno);
     corruptOnDisk_ = false;
   }
 

@@ -12,6 +12,7 @@ TEST(Thresholds, DefaultsAndConstruction) {
   EXPECT_FALSE((Thresholds{1, 2, 3, 4}.autoHideEnabled));
   EXPECT_NE(defaults, (Thresholds{1800, 600, 86400, 604800, true}));
   EXPECT_NE(defaults, (Thresholds{1800, 601, 86400, 604800}));
+  EXPECT_EQ(Thresholds::defaultsKey, "thresholds");
 }
 
 TEST(ThresholdsJson, Reading) {
@@ -38,18 +39,6 @@ TEST(ThresholdsJson, WritesAllFiveKeysAndRoundTrips) {
                                              "deepSleep":0.0,"drowsy":120.5,"longRun":60.0})"));
   EXPECT_EQ(thresholdsFromJson(toJson(Thresholds{})), Thresholds{});
   EXPECT_EQ(thresholdsFromJson(toJson(custom)), custom);
-}
-
-TEST(ThresholdsSetting, StoredData) {
-  EXPECT_EQ(thresholdsFromSetting(std::nullopt), Thresholds{});
-  for (const char* data : {"", "not json", "[1800]", "\"x\"", "null", "{\"drowsy\":"})
-    EXPECT_EQ(thresholdsFromSetting(data), Thresholds{}) << data;
-  EXPECT_EQ(thresholdsFromSetting(R"({"drowsy":900})"), (Thresholds{1800, 900, 86400, 604800}));
-
-  const Thresholds custom{10, 20, 30, 40, true};
-  EXPECT_EQ(thresholdsFromSetting(settingData(custom)), custom);
-  EXPECT_EQ(Json::parse(settingData(Thresholds{})), toJson(Thresholds{}));
-  EXPECT_EQ(Thresholds::defaultsKey, "thresholds");
 }
 
 }  // namespace

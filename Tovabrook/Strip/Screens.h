@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include <QRect>
+
+#include "Strip/ScreenInfo.h"
+
+// The one way from Qt's screens (y down, origin at the primary's top-left) to ScreenInfo.
+namespace Screens {
+
+// `rect` flipped about the primary screen's geometry.
+Rect fromQt(const QRect& rect, const QRect& primary);
+
+// Every screen, the primary first.
+std::vector<ScreenInfo> current();
+
+}  // namespace Screens

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
+
+// Runs the main thread's events until the condition holds or two seconds pass.
+inline bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.hasExpired(2000)) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// Returns once everything `from` sent before has reached `to` and been handled on the main
+// thread: the bus keeps one sender's messages in order, so a ping behind them is answered last.
+inline bool settle(QDBusConnection& from, const QDBusConnection& to) {
+  const QDBusPendingCall ping = from.asyncCall(
+      QDBusMessage::createMethodCall(to.baseService(), "/", "org.freedesktop.DBus.Peer", "Ping"));
+  const bool answered = waitFor([&] { return ping.isFinished(); });
+  QCoreApplication::processEvents();
+  return answered && !ping.isError();
+}
