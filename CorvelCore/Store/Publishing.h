@@ -96,8 +96,12 @@ bool pastWouldShowIgnoringFolders(const SessionEntry& entry, const SessionVisibi
                                   const std::set<std::string>& projectIDs);
 
 // Work that goes on in background tasks after the session's turn ended.
-bool hasBackgroundWork(const CorvelState& state,
-                       const std::optional<SessionObservation>& observation,
+bool hasBackgroundWork(const CorvelState& state, const SessionObservation* observation,
                        const SessionEntry& entry);
+inline bool hasBackgroundWork(const CorvelState& state,
+                              const std::optional<SessionObservation>& observation,
+                              const SessionEntry& entry) {
+  return hasBackgroundWork(state, observation ? &*observation : nullptr, entry);
+}
 
 }  // namespace Publishing
