@@ -12,28 +12,30 @@ HeldProcesses::~HeldProcesses() {
   for (const auto& [pid, held] : held_) source_->release(held.handle);
 }
 
-std::map<std::int32_t, std::uint64_t> HeldProcesses::running(
+std::vector<std::optional<std::uint64_t>> HeldProcesses::running(
     const std::vector<std::int32_t>& pids) {
   std::lock_guard lock(mutex_);
+  // Each held process once, however often its id is asked for.
+  ++asks_;
   std::vector<std::map<std::int32_t, Held>::iterator> asked;
   std::vector<int> handles;
   for (const auto pid : pids) {
     const auto it = held_.find(pid);
-    if (it == held_.end() || std::ranges::find(asked, it) != asked.end()) continue;
+    if (it == held_.end() || it->second.askedAt == asks_) continue;
+    it->second.askedAt = asks_;
     asked.push_back(it);
     handles.push_back(it->second.handle);
   }
-  std::map<std::int32_t, std::uint64_t> starts;
-  if (asked.empty()) return starts;
-  const auto ended = source_->ended(handles);
-  ++asks_;
-  for (std::size_t index = 0; index < asked.size(); ++index) {
-    if (ended[index]) {
-      letGo(asked[index]);
-      continue;
-    }
-    asked[index]->second.askedAt = asks_;
-    starts.emplace(asked[index]->first, asked[index]->second.startTicks);
+  if (!asked.empty()) {
+    const auto ended = source_->ended(handles);
+    for (std::size_t index = 0; index < asked.size(); ++index)
+      if (ended[index]) letGo(asked[index]);
+  }
+  std::vector<std::optional<std::uint64_t>> starts;
+  starts.reserve(pids.size());
+  for (const auto pid : pids) {
+    const auto it = held_.find(pid);
+    starts.push_back(it == held_.end() ? std::nullopt : std::optional(it->second.startTicks));
   }
   return starts;
 }

@@ -23,9 +23,9 @@ class HeldProcesses {
   HeldProcesses(const HeldProcesses&) = delete;
   HeldProcesses& operator=(const HeldProcesses&) = delete;
 
-  // The start ticks of those of `pids` that are held and still run, in one look; held
-  // processes among them that ended are let go.
-  std::map<std::int32_t, std::uint64_t> running(const std::vector<std::int32_t>& pids);
+  // For each of `pids`, the start ticks of its process when it is held and still runs, in one
+  // look; held processes among them that ended are let go.
+  std::vector<std::optional<std::uint64_t>> running(const std::vector<std::int32_t>& pids);
 
   // The start ticks from `pid`'s own stat record, read afresh; the process is held from then on
   // where a handle can be had. Nothing without a record of that pid.

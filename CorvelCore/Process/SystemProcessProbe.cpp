@@ -97,23 +97,24 @@ std::size_t SystemProcessProbe::defaultHeldLimit() {
 
 bool SystemProcessProbe::isAlive(std::int32_t pid,
                                  const std::optional<std::string>& procStart) const {
-  if (pid < 1) return false;
-  const auto held = held_->running({pid});
-  if (const auto it = held.find(pid); it != held.end()) return startAgrees(it->second, procStart);
-  return aliveFresh(pid, procStart);
+  return areAlive({{pid, procStart}}).front();
 }
 
 std::vector<bool> SystemProcessProbe::areAlive(const std::vector<Liveness>& processes) const {
   std::vector<std::int32_t> pids;
-  for (const auto& process : processes)
-    if (process.pid >= 1) pids.push_back(process.pid);
+  pids.reserve(processes.size());
+  for (const auto& process : processes) pids.push_back(process.pid);
   const auto held = held_->running(pids);
   std::vector<bool> alive;
   alive.reserve(processes.size());
-  for (const auto& [pid, procStart] : processes) {
-    const auto it = pid >= 1 ? held.find(pid) : held.end();
-    alive.push_back(it != held.end() ? startAgrees(it->second, procStart)
-                                     : pid >= 1 && aliveFresh(pid, procStart));
+  for (std::size_t index = 0; index < processes.size(); ++index) {
+    const auto& [pid, procStart] = processes[index];
+    if (pid < 1)
+      alive.push_back(false);
+    else if (held[index])
+      alive.push_back(startAgrees(*held[index], procStart));
+    else
+      alive.push_back(aliveFresh(pid, procStart));
   }
   return alive;
 }
@@ -176,10 +177,8 @@ std::map<std::int32_t, std::optional<double>> SystemProcessProbe::startTimes(
     const std::vector<std::int32_t>& pids) const {
   const auto held = held_->running(pids);
   std::map<std::int32_t, std::optional<double>> starts;
-  for (const auto pid : pids) {
-    const auto it = held.find(pid);
-    starts.emplace(pid, it != held.end() ? secondsOf(it->second) : startFresh(pid));
-  }
+  for (std::size_t index = 0; index < pids.size(); ++index)
+    starts.emplace(pids[index], held[index] ? secondsOf(*held[index]) : startFresh(pids[index]));
   return starts;
 }
 

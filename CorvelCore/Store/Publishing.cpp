@@ -18,8 +18,7 @@ std::optional<typename Map::mapped_type> found(const Map& map, const std::string
   return it->second;
 }
 
-std::optional<std::string> detail(const CorvelState& state,
-                                  const SessionObservation* observation) {
+std::optional<std::string> detail(const CorvelState& state, const SessionObservation* observation) {
   switch (state.kind()) {
     case Kind::trouble:
     case Kind::needsAttention:
