@@ -1,6 +1,6 @@
-// Whole refresh passes of a store on a synthetic home, in process CPU time. Every iteration moves
-// the store's clock 2 s forward, as the live loop does, so that the liveness save and the
-// deleted-session check fall in their real share.
+// Whole refresh passes of a store on a synthetic home, in process CPU time, and the system calls
+// a steady pass makes. Every iteration moves the store's clock 2 s forward, as the live loop
+// does, so that the liveness save and the deleted-session check fall in their real share.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -20,9 +20,11 @@
 #include "CodexAncestor.h"
 #include "ManualExecutor.h"
 #include "Process/SystemProcessProbe.h"
+#include "SleepingProcesses.h"
 #include "Store/ClaudePass.h"
 #include "Store/CorvelStore.h"
 #include "Store/Publishing.h"
+#include "SyscallCount.h"
 #include "TempDir.h"
 
 namespace {
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 
 struct Shape {
   int claudeSessions = 100;
-  int jobs = 30;
+  int jobs = 30;  // of the Claude sessions, the first run as background jobs
   std::size_t transcriptBytes = 5'000'000;
   int codexThreads = 50;
   int backlog = 50'000;
@@ -60,24 +62,30 @@ void execute(const fs::path& database, const std::string& sql) {
   sqlite3_close(db);
 }
 
-// This process, as Claude Code on Linux records its own: the pid and the start in clock ticks
-// after boot; and as the hook helper records a Codex process: the start in seconds.
-struct ThisProcess {
-  std::int32_t pid = static_cast<std::int32_t>(::getpid());
-  std::string startTicks =
-      std::to_string(CodexAncestor::parseStat(*CodexAncestor::readStat(pid)).value().startTicks);
-  double startSeconds = CodexAncestor::systemLookup(pid).value().start;
+// A process as Claude Code on Linux records its own: the pid and the start in clock ticks after
+// boot; and as the hook helper records a Codex process: the start in seconds.
+struct ProcessFacts {
+  explicit ProcessFacts(std::int32_t of)
+      : pid(of),
+        startTicks(std::to_string(
+            CodexAncestor::parseStat(*CodexAncestor::readStat(pid)).value().startTicks)),
+        startSeconds(CodexAncestor::systemLookup(pid).value().start) {}
+
+  std::int32_t pid;
+  std::string startTicks;
+  double startSeconds;
 };
 
 class SyntheticHome {
  public:
-  SyntheticHome(const Shape& shape, Instant now) : shape_(shape) {
-    const ThisProcess self;
+  SyntheticHome(const Shape& shape, Instant now)
+      : shape_(shape),
+        processes_(static_cast<std::size_t>(shape.claudeSessions + shape.codexThreads)) {
     for (int i = 0; i < shape.claudeSessions; ++i) {
       char id[40];
       std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
       claude_.push_back(id);
-      writeClaudeSession(i, self, now);
+      writeClaudeSession(i, ProcessFacts(processes_[static_cast<std::size_t>(i)]), now);
     }
     std::string rows;
     for (int i = 0; i < shape.codexThreads; ++i) {
@@ -104,14 +112,16 @@ class SyntheticHome {
             "CREATE TABLE thread_goal_continuation_deferrals (thread_id TEXT);");
     fs::create_directories(dir_.path() / "config/Claude/claude-code-sessions");
 
-    // The backlog: each Codex session starts in this process, then Claude turns follow.
+    // The backlog: each Codex session starts in its own process, then Claude turns follow.
     std::string lines;
-    for (const auto& thread : codex_)
+    for (std::size_t i = 0; i < codex_.size(); ++i) {
+      const ProcessFacts codex(processes_[static_cast<std::size_t>(shape.claudeSessions) + i]);
       lines += line(now, nlohmann::json{{"hook_event_name", "SessionStart"},
-                                        {"session_id", thread},
+                                        {"session_id", codex_[i]},
                                         {"provider", "codex"},
-                                        {"codex_pid", self.pid},
-                                        {"codex_start", self.startSeconds}});
+                                        {"codex_pid", codex.pid},
+                                        {"codex_start", codex.startSeconds}});
+    }
     lines += claudeEvents(shape.backlog - static_cast<int>(codex_.size()), now);
     write(log(), lines);
   }
@@ -153,12 +163,12 @@ class SyntheticHome {
     return lines;
   }
 
-  void writeClaudeSession(int i, const ThisProcess& self, Instant now) {
+  void writeClaudeSession(int i, const ProcessFacts& process, Instant now) {
     static const char* const statuses[] = {"idle", "shell", "busy", "waiting", "idle"};
     const std::string& id = claude_.back();
     const std::string cwd = "/home/bench/project-" + std::to_string(i);
-    nlohmann::json record{{"pid", self.pid},
-                          {"procStart", self.startTicks},
+    nlohmann::json record{{"pid", process.pid},
+                          {"procStart", process.startTicks},
                           {"sessionId", id},
                           {"cwd", cwd},
                           {"status", statuses[i % 5]},
@@ -191,6 +201,7 @@ class SyntheticHome {
   }
 
   Shape shape_;
+  SleepingProcesses processes_;
   TempDir dir_;
   std::vector<std::string> claude_;
   std::vector<std::string> codex_;
@@ -222,9 +233,30 @@ class Bench {
   CorvelStore store_;
 };
 
+// A home of `claude` + `codex` sessions, 30 % of the Claude ones background jobs.
+Shape sized(const benchmark::State& state) {
+  const int claude = static_cast<int>(state.range(0));
+  return {.claudeSessions = claude,
+          .jobs = claude * 3 / 10,
+          .transcriptBytes = static_cast<std::size_t>(state.range(2)) * 1000,
+          .codexThreads = static_cast<int>(state.range(1))};
+}
+
+// A pass in which nothing changed.
 void SteadyPass(benchmark::State& state) {
-  Bench bench({.transcriptBytes = static_cast<std::size_t>(state.range(0)) * 1000});
+  Bench bench(sized(state));
   for (auto _ : state) bench.pass();
+}
+
+// The system calls of a steady pass, counted in a traced copy; its time is the tracing's.
+void SteadyPassSyscalls(benchmark::State& state) {
+  Bench bench(sized(state));
+  for (auto _ : state) {
+    if (const auto calls = SyscallCount::perRun([&] { bench.pass(); }, 20))
+      state.counters["syscalls"] = *calls;
+    else
+      state.SkipWithError("the system calls could not be counted");
+  }
 }
 
 void PassAfterEvents(benchmark::State& state) {
@@ -350,7 +382,7 @@ void StepPublish(benchmark::State& state) {
 void StepProbe(benchmark::State& state) {
   auto& steps = Steps::shared();
   const auto& probe = *steps.env().probe;
-  const ThisProcess self;
+  const ProcessFacts self(static_cast<std::int32_t>(::getpid()));
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i)
       benchmark::DoNotOptimize(probe.isAlive(self.pid, self.startTicks));
@@ -371,12 +403,18 @@ void SmokePass(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SteadyPass)
-    ->ArgName("transcriptKB")
-    ->Arg(50)
-    ->Arg(5'000)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+// The home sizes both rows run at.
+void homeSizes(benchmark::internal::Benchmark* rows) {
+  rows->ArgNames({"claude", "codex", "transcriptKB"})
+      ->Args({10, 5, 50})
+      ->Args({100, 50, 50})
+      ->Args({100, 50, 5'000})
+      ->Args({1'000, 50, 50})
+      ->Args({100, 500, 50});
+}
+
+BENCHMARK(SteadyPass)->Apply(homeSizes)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyPassSyscalls)->Apply(homeSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PassAfterEvents)
     ->ArgNames({"backlog", "newLines"})
     ->Args({5'000, 100})
