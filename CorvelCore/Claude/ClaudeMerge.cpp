@@ -243,17 +243,6 @@ SessionObservation observation(const Sighting& s, bool alive, bool unreadable) {
 
 }  // namespace
 
-std::set<std::string> sessionIds(const Entries& entries,
-                                 const std::map<std::string, LiveRecord>& live,
-                                 const std::map<std::string, JobRecord>& jobsBySession) {
-  std::set<std::string> ids;
-  for (const auto& [id, pair] : live) ids.insert(id);
-  for (const auto& [id, job] : jobsBySession) ids.insert(id);
-  for (const auto& [id, entry] : entries)
-    if (!entry.endedAt && entry.provider == SessionProvider::claude) ids.insert(id);
-  return ids;
-}
-
 bool isWorking(const JobRecord& job) {
   return job.state == JobState::working && job.tempo != "blocked";
 }
@@ -295,20 +284,21 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
   const auto groups = eventsBySession(facts.events);
   const std::vector<HookEvent> noEvents;
   Observations observations;
-  for (const std::string& id : sessionIds(entries, facts.live, facts.jobsBySession)) {
+  forEachSessionId(entries, facts.live, facts.jobsBySession, [&](const std::string& id) {
     const auto* group = find(groups, id);
     const Sighting s{id, find(facts.live, id), find(facts.jobsBySession, id),
                      group ? *group : noEvents};
     const auto existing = entries.find(id);
     const bool isNew = existing == entries.end();
-    if (isNew && !s.job && s.live && s.live->record.isScripted()) continue;
+    if (isNew && !s.job && s.live && s.live->record.isScripted()) return;
     // Without the sessions folder nothing tells whether a new session runs; the next pass that
     // can list it creates the entry, so none is created already ended.
-    if (isNew && facts.sessionsUnlistable) continue;
+    if (isNew && facts.sessionsUnlistable) return;
     if (!isNew && factsMissing(existing->second, s, facts)) {
       applyEvents(s.events, existing->second);
-      observations[id] = observation(s, !existing->second.endedAt, true);
-      continue;
+      observations.emplace_hint(observations.end(), id,
+                                 observation(s, !existing->second.endedAt, true));
+      return;
     }
 
     const Instant jobDate = s.job && s.job->updatedAt ? std::min(now, *s.job->updatedAt) : now;
@@ -327,8 +317,9 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
       judgeNotAlive(e, s, isNew, endSeen, jobDate, facts.bootTime, now);
       alive = !e.endedAt;
     }
-    observations[id] = observation(s, alive, false);
-  }
+    // Ids come in ascending order: each goes at the end.
+    observations.emplace_hint(observations.end(), id, observation(s, alive, false));
+  });
   return observations;
 }
 

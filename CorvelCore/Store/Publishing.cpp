@@ -115,11 +115,12 @@ Result publish(const Inputs& in) {
         observation && observation->sourceUnreadable && previous
             ? *previous
             : StateResolver::resolve(entry, observation, in.now, in.thresholds);
-    result.states.insert_or_assign(id, state);
+    // Entries come in id order, so each id goes at the end of both maps.
+    result.states.emplace_hint(result.states.end(), id, state);
 
     auto seen = found(in.kindSeen, id);
     if (!seen || seen->rank != state.urgencyRank()) seen = KindSeen{state.urgencyRank(), in.now};
-    result.kindSeen.insert_or_assign(id, *seen);
+    result.kindSeen.emplace_hint(result.kindSeen.end(), id, *seen);
 
     const bool screened =
         in.visibility.hides(entry.cwd, in.projectIDs.contains(id), entry.provider) ||
