@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Claude/Reconciler.h"
+#include "Store/AscendingLookup.h"
 
 namespace ClaudeMerge {
 namespace {
@@ -284,10 +285,13 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
   const auto groups = eventsBySession(facts.events);
   const std::vector<HookEvent> noEvents;
   Observations observations;
+  // The ids come in ascending order.
+  AscendingLookup groupOf(groups);
+  AscendingLookup liveOf(facts.live);
+  AscendingLookup jobOf(facts.jobsBySession);
   forEachSessionId(entries, facts.live, facts.jobsBySession, [&](const std::string& id) {
-    const auto* group = find(groups, id);
-    const Sighting s{id, find(facts.live, id), find(facts.jobsBySession, id),
-                     group ? *group : noEvents};
+    const auto* group = groupOf.find(id);
+    const Sighting s{id, liveOf.find(id), jobOf.find(id), group ? *group : noEvents};
     const auto existing = entries.find(id);
     const bool isNew = existing == entries.end();
     if (isNew && !s.job && s.live && s.live->record.isScripted()) return;
