@@ -97,6 +97,7 @@ bool recentlyLetGoBefore(const Placed& a, const Placed& b) {
 Result publish(const Inputs& in) {
   Result result;
   std::vector<Placed> visible;
+  visible.reserve(in.entries.size());
   std::vector<Placed> letGo;
   const auto pastShows = [&](const SessionEntry& entry) {
     return pastWouldShowIgnoringFolders(entry, in.visibility, in.codexSource, in.projectIDs);
