@@ -11,7 +11,7 @@ void AppDelegate::willFinishLaunching() {}
 
 void AppDelegate::didFinishLaunching() {
   if (instance_)
-    connect(instance_, &SingleInstance::reopenRequested, this, [] { qDebug() << "reopen"; });
+    connect(instance_, &SingleInstance::reopenRequested, this, [] { qDebug("reopen requested"); });
 }
 
 void AppDelegate::willTerminate() {}

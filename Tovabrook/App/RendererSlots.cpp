@@ -9,16 +9,16 @@ namespace {
 using namespace DeveloperFlags;
 
 // The slot that serves each kind of request.
-const auto& slotOf(const RendererSlots& slots, const AppIcon&) { return slots.appIcon; }
-const auto& slotOf(const RendererSlots& slots, const Marketing&) { return slots.marketing; }
-const auto& slotOf(const RendererSlots& slots, const ContactSheet&) { return slots.contactSheet; }
-const auto& slotOf(const RendererSlots& slots, const Legend&) { return slots.legend; }
-const auto& slotOf(const RendererSlots& slots, const CandidateSheet&) {
-  return slots.candidateSheet;
+const auto& slotOf(const RendererSlots& renderers, const AppIcon&) { return renderers.appIcon; }
+const auto& slotOf(const RendererSlots& renderers, const Marketing&) { return renderers.marketing; }
+const auto& slotOf(const RendererSlots& renderers, const ContactSheet&) { return renderers.contactSheet; }
+const auto& slotOf(const RendererSlots& renderers, const Legend&) { return renderers.legend; }
+const auto& slotOf(const RendererSlots& renderers, const CandidateSheet&) {
+  return renderers.candidateSheet;
 }
-const auto& slotOf(const RendererSlots& slots, const BenchOverlay&) { return slots.benchOverlay; }
-const auto& slotOf(const RendererSlots& slots, const CorvelWindow&) { return slots.corvelWindow; }
-const auto& slotOf(const RendererSlots& slots, const CorvelMap&) { return slots.corvelMap; }
+const auto& slotOf(const RendererSlots& renderers, const BenchOverlay&) { return renderers.benchOverlay; }
+const auto& slotOf(const RendererSlots& renderers, const CorvelWindow&) { return renderers.corvelWindow; }
+const auto& slotOf(const RendererSlots& renderers, const CorvelMap&) { return renderers.corvelMap; }
 
 }  // namespace
 
