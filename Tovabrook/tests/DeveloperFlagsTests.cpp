@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::vector{"--app-icon", "icons"}, std::vector{"--marketing", "m"},
                     std::vector{"--contact-sheet", "c"}, std::vector{"--legend", "l.png"},
                     std::vector{"--candidate-sheet", "c"}, std::vector{"--bench-overlay"},
-                    std::vector{"--corvel-window", "w.png"}, std::vector{"--corvel-map", "m.png"}));
+                    std::vector{"--corvel-window", "w.png"}, std::vector{"--corvel-map", "m.png"}),
+    [](const testing::TestParamInfo<std::vector<const char*>>& flagCase) {
+      std::string name;
+      for (const char c : std::string(flagCase.param.front()))
+        if (c != '-') name += c;
+      return name;
+    });
 
 }  // namespace
