@@ -38,17 +38,15 @@ struct Shape {
 
 // Where each part of the home lies below its root.
 struct Layout {
-  fs::path claude;      // sessions/, jobs/, projects/
+  fs::path claude;  // sessions/, jobs/, projects/
   fs::path codex;
   fs::path support;
-  fs::path claudeApp;   // the Claude desktop app's folder
+  fs::path claudeApp;  // the Claude desktop app's folder
 
   // Short folders of a benchmark's own.
   static Layout compact() { return {"claude", "codex", "support", "config/Claude"}; }
   // A real home's, as the live environment finds them.
-  static Layout home() {
-    return {".claude", ".codex", ".local/share/Tovabrook", ".config/Claude"};
-  }
+  static Layout home() { return {".claude", ".codex", ".local/share/Tovabrook", ".config/Claude"}; }
 };
 
 inline Instant wallClock() {
@@ -155,7 +153,8 @@ class SyntheticHome {
   void appendCodexStops(Instant at) {
     std::string lines;
     for (const auto& thread : codex_)
-      lines += line(at, {{"hook_event_name", "Stop"}, {"session_id", thread}, {"provider", "codex"}});
+      lines +=
+          line(at, {{"hook_event_name", "Stop"}, {"session_id", thread}, {"provider", "codex"}});
     std::ofstream(log(), std::ios::binary | std::ios::app) << lines;
   }
 
