@@ -24,13 +24,14 @@ AppWindows::Window host(AppWindows::Window content, const std::string& title, Si
   auto* layout = new QVBoxLayout(window.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content.release());
-  if (sizing == Sizing::byContent) layout->setSizeConstraint(QLayout::SetFixedSize);
   window->setWindowTitle(QString::fromStdString(title));
+  if (sizing == Sizing::byContent) layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Applies the constraint now, not at the first show, so that sizing and centring see it.
+  layout->activate();
   return window;
 }
 
 void centre(QWidget& window) {
-  window.adjustSize();
   if (const QScreen* screen = window.screen()) {
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
