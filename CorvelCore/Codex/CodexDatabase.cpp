@@ -12,12 +12,19 @@ bool exists(FileSystem& files, const std::string& path) {
   return files.stat(path, &status) == 0;
 }
 
-// SQLite opens the file blocking: a named pipe in its place would stall the pass for good.
 bool isRegularFile(FileSystem& files, const std::string& path) {
   const int fd = Files::openRegular(files, path);
   if (fd < 0) return false;
   files.close(fd);
   return true;
+}
+
+// SQLite opens the database, and beside a write-ahead log also its shared-memory file, without
+// O_NONBLOCK: a named pipe in either place would stall the pass for good.
+bool openableBySQLite(FileSystem& files, const std::string& path, bool writeAheadLog) {
+  if (!isRegularFile(files, path)) return false;
+  const std::string sharedMemory = path + "-shm";
+  return !writeAheadLog || !exists(files, sharedMemory) || isRegularFile(files, sharedMemory);
 }
 
 // Unreserved characters, sub-delimiters, ":" and "@": what may stand in a URL's path as it is.
@@ -33,8 +40,9 @@ bool allowedInPath(unsigned char byte) {
 CodexDatabase::Opening CodexDatabase::open(FileSystem& files, const std::string& path,
                                            int busyTimeoutMillis) {
   if (!exists(files, path)) return {Outcome::missing};
-  if (!isRegularFile(files, path)) return {Outcome::failed};
-  const auto location = uri(path, exists(files, path + "-wal"));
+  const bool writeAheadLog = exists(files, path + "-wal");
+  if (!openableBySQLite(files, path, writeAheadLog)) return {Outcome::failed};
+  const auto location = uri(path, writeAheadLog);
   if (!location) return {Outcome::failed};
   sqlite3* handle = nullptr;
   const int result =

@@ -18,8 +18,8 @@ class CodexDatabase {
 
   struct Opening;
 
-  // `missing` when no file is at the path; `failed` when it is not a regular file or cannot be
-  // opened.
+  // `missing` when no file is at the path; `failed` when it, or beside a write-ahead log its
+  // shared-memory file, is not a regular file, or when it cannot be opened.
   static Opening open(FileSystem& files, const std::string& path, int busyTimeoutMillis);
 
   // "file:" + the percent-encoded path + "?mode=ro" + "&readonly_shm=1" beside a write-ahead

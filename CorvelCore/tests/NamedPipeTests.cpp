@@ -18,6 +18,7 @@
 #include "ManualExecutor.h"
 #include "Store/CorvelStore.h"
 #include "StoreTestAccess.h"
+#include "TestDatabase.h"
 
 namespace {
 
@@ -103,6 +104,18 @@ void expectOnlyTheJobOfTwo(Home& home, const fs::path&) {
   EXPECT_TRUE(entries.contains(two));
 }
 
+void expectThreadsUnreadable(Home& home, const fs::path&) {
+  EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
+}
+
+// Codex's thread database in write-ahead mode, as Codex keeps it; its path.
+std::string threadsInWriteAheadMode(Home& home) {
+  home.files.codexThreads(threadRow("t1"));
+  const std::string database = home.files.codex() / "state_5.sqlite";
+  TestDatabase(database).useWriteAheadLog();
+  return database;
+}
+
 const PipedPlace pipedPlaces[] = {
     {"LiveSessionFile",
      [](Home& home) {
@@ -178,9 +191,20 @@ const PipedPlace pipedPlaces[] = {
     {"ThreadDatabase",
      [](Home& home) { return home.files.codex() / "state_5.sqlite"; },
      {},
-     [](Home& home, const fs::path&) {
-       EXPECT_EQ(home.store->codexSource.value(), CodexSourceStatus::unreadable);
-     }},
+     expectThreadsUnreadable},
+    {"ThreadDatabaseSharedMemory",
+     [](Home& home) {
+       // Beside its log, a database in write-ahead mode is read through this file too.
+       const std::string database = threadsInWriteAheadMode(home);
+       writeFile(database + "-wal", "");
+       return fs::path(database + "-shm");
+     },
+     {},
+     expectThreadsUnreadable},
+    {"ThreadDatabaseWriteAheadLog",
+     [](Home& home) { return fs::path(threadsInWriteAheadMode(home) + "-wal"); },
+     {},
+     expectThreadsUnreadable},
     {"GoalDatabase",
      [](Home& home) {
        home.files.codexThreads(threadRow("t1"));

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "CodexAncestor.h"
@@ -109,6 +112,69 @@ TEST(CorvelHook, SilentWhenTheLockIsHeld) {
                                  environmentFor(home.path().string())));
   ::close(holder);
   EXPECT_EQ(logOf(home), "");
+}
+
+// For a child between fork and exec: no allocation.
+bool writeWhole(const char* path, std::string_view text) {
+  const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return whole;
+}
+
+// Runs the helper with HOME unset as root of a new user and mount namespace in which
+// /etc/passwd and /etc/nsswitch.conf are those files of `scratch`: the lookup goes through the
+// C library as in real use, yet can name no home but the one in that passwd file. Nothing when
+// the system grants no such namespace.
+std::optional<RunResult> runWithoutHome(const TempDir& scratch, const std::string& payload) {
+  constexpr int noNamespace = 200;
+  writeFile(scratch / "payload.json", payload);
+  const std::string input = scratch / "payload.json", output = scratch / "output";
+  const std::string passwd = scratch / "passwd", nsswitch = scratch / "nsswitch.conf";
+  const std::string uidMap = "0 " + std::to_string(::getuid()) + " 1";
+  const std::string gidMap = "0 " + std::to_string(::getgid()) + " 1";
+  std::string program = kHelper, path = "PATH=/usr/bin:/bin";
+  char* argv[] = {program.data(), nullptr};
+  char* envp[] = {path.data(), nullptr};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0)
+      ::_exit(noNamespace);
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+        !writeWhole("/proc/self/setgroups", "deny") || !writeWhole("/proc/self/uid_map", uidMap) ||
+        !writeWhole("/proc/self/gid_map", gidMap) ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(passwd.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nsswitch.c_str(), "/etc/nsswitch.conf", nullptr, MS_BIND, nullptr) != 0)
+      ::_exit(noNamespace);
+    ::execve(program.c_str(), argv, envp);
+    ::_exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return RunResult{};
+  if (WEXITSTATUS(status) == noNamespace) return std::nullopt;
+  return RunResult{WEXITSTATUS(status), readFile(output), ""};
+}
+
+// Also through a source the C library loads as a module, as an LDAP or systemd user's is.
+TEST(CorvelHook, WithoutHomeWritesIntoThePasswdHome) {
+  if (fs::exists("/var/run/nscd/socket")) GTEST_SKIP() << "nscd would answer the passwd lookup";
+  for (const char* source : {"files", "compat"}) {
+    TempDir scratch;
+    const fs::path home = scratch.path() / "passwd-home";
+    fs::create_directory(home);
+    writeFile(scratch / "passwd", "root:x:0:0:root:" + home.string() + ":/bin/sh\n");
+    writeFile(scratch / "nsswitch.conf", std::string("passwd: ") + source + "\n");
+    const auto result = runWithoutHome(scratch, R"({"hook_event_name":"Stop","session_id":"s"})");
+    if (!result) GTEST_SKIP() << "no user and mount namespace here";
+    expectSilentSuccess(*result);
+    const std::string log = readFile(home / kSupport / "hook-events.jsonl");
+    ASSERT_FALSE(log.empty()) << source;
+    EXPECT_EQ(recordOf(log), (Json{{"hook_event_name", "Stop"}, {"session_id", "s"}})) << source;
+  }
 }
 
 // A copy of the system shell under the given name starts a shell that runs the helper, as Codex
