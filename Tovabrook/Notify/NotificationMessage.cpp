@@ -34,7 +34,7 @@ QVariantList NotificationMessage::notifyArguments(std::uint32_t replacesID) cons
           hints,          QVariant::fromValue(untilClosed)};
 }
 
-QString escapedMarkup(const QString& text) {
+QString NotificationMessage::escapedMarkup(const QString& text) {
   QString escaped;
   escaped.reserve(text.size());
   for (const QChar c : text) {
