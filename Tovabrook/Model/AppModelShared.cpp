@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 
+#include "App/AppHome.h"
 #include "BuildVersion.h"
 #include "Concurrency/QtExecutor.h"
 #include "Files/FileSystem.h"
@@ -29,7 +30,7 @@ AppModel& AppModel::shared() {
   // executor, and the store may still be waiting for it.
   static AppModel* const model = [] {
     auto* executor = new QtExecutor;
-    auto env = CorvelEnvironment::live();
+    auto env = CorvelEnvironment::live(AppHome::current());
     auto settings = liveSettings(env);
     return new AppModel(
         std::move(env), std::move(settings), *executor,
