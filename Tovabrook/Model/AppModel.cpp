@@ -34,7 +34,6 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
                                  return std::filesystem::is_regular_file(path, missing);
                                })),
       gate_(executor, env.clock, std::move(buses)),
-      windows_(std::make_unique<AppWindows>(*this)),
       opener_(*platform_.workspace, executor),
       store_(env, executor),
       supportDir_(env.supportDir.string()),
@@ -43,7 +42,8 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
       codexHooks_(
           HookTarget::codex((std::filesystem::path(folders_.codexDir) / "hooks.json").string(),
                             supportDir_),
-          supportDir_, folders_.helper) {
+          supportDir_, folders_.helper),
+      windows_(std::make_unique<AppWindows>(*this)) {
   store_.setThresholds(settings_->thresholds());
   installStoreCallbacks();
   store_.setVisibility(settings_->visibility());

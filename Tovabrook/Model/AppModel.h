@@ -160,7 +160,6 @@ class AppModel : public QObject {
   ToolFolders folders_;
   std::optional<std::string> terminalScriptsDir_;
   ActivityGate gate_;
-  std::unique_ptr<AppWindows> windows_;
   SoundPlanner sounds_;
   DesktopOpener opener_;
 
@@ -178,4 +177,6 @@ class AppModel : public QObject {
   std::unique_ptr<AppSettings> settings_;
   HookInstaller hooks_;
   HookInstaller codexHooks_;
+  // Last, so that the windows, whose contents read everything above, go first.
+  std::unique_ptr<AppWindows> windows_;
 };
