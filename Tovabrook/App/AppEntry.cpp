@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
       std::fputs("tovabrook: another copy runs but did not answer the reopen request\n", stderr);
     return 0;
   }
+  if (role == SingleInstance::Role::owner && !instance->listening())
+    std::fputs("tovabrook: cannot listen for reopen requests, so a later copy cannot hand off\n",
+               stderr);
   if (role == SingleInstance::Role::unguarded)
     std::fputs("tovabrook: no usable single-instance lock, so this copy runs unguarded\n", stderr);
 

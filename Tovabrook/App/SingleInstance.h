@@ -36,6 +36,9 @@ class SingleInstance : public QObject {
   bool askOwnerToReopen(std::chrono::milliseconds connectFor = std::chrono::seconds(5),
                         std::chrono::milliseconds answerWithin = std::chrono::seconds(2));
 
+  // The owner hears reopen requests; false when its socket could not be made.
+  bool listening() const { return server_.isListening(); }
+
   static constexpr const char* reopenRequest = "reopen\n";
   static constexpr const char* reopenAnswer = "ok\n";
 
