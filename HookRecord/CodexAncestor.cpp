@@ -15,9 +15,13 @@ namespace CodexAncestor {
 namespace {
 
 // /proc files are read with plain calls: a stream costs more than the read on this hot path,
-// and the descriptor must not leak into a child started meanwhile.
+// and the descriptor must not leak into a child started meanwhile. A record the kernel hands
+// out whole in one read (/proc/PID/stat) is done at the first short read.
+enum class Reads { toTheEnd, oneRecord };
+
 std::optional<std::string> readSmallFile(const std::string& path,
-                                         std::size_t limit = std::string::npos) {
+                                         std::size_t limit = std::string::npos,
+                                         Reads reads = Reads::toTheEnd) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string contents;
@@ -31,6 +35,7 @@ std::optional<std::string> readSmallFile(const std::string& path,
     }
     if (count == 0) break;
     contents.append(buffer, static_cast<std::size_t>(count));
+    if (reads == Reads::oneRecord && static_cast<std::size_t>(count) < sizeof buffer) break;
   }
   ::close(fd);
   return contents;
@@ -159,7 +164,8 @@ std::optional<std::string> executablePath(std::string_view exeLink) {
 }
 
 std::optional<std::string> readStat(std::int32_t pid) {
-  return readSmallFile("/proc/" + std::to_string(pid) + "/stat");
+  return readSmallFile("/proc/" + std::to_string(pid) + "/stat", std::string::npos,
+                       Reads::oneRecord);
 }
 
 std::optional<std::string> readLink(std::int32_t pid, std::string_view entry) {

@@ -1,8 +1,8 @@
 #include "Blanket.h"
 
-#include <array>
 #include <string>
 
+#include "Characters/CharacterArtwork.h"
 #include "Shapes/Shapes.h"
 
 namespace Blanket {
@@ -39,11 +39,7 @@ std::vector<CharacterPiece> pieces(double ground) {
   };
 }
 
-std::span<const double> cachedGrounds() {
-  // The drawn characters' grounds; the character catalogue registers them here.
-  static constexpr std::array<double, 0> grounds{};
-  return grounds;
-}
+std::span<const double> cachedGrounds() { return CharacterArtwork::grounds(); }
 
 std::vector<CharacterPiece> forGround(double ground) {
   static const BlanketCache cache(cachedGrounds());

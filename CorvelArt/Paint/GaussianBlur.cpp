@@ -1,24 +1,49 @@
 #include "GaussianBlur.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 namespace GaussianBlur {
 namespace {
 
-// One box pass along a line of `count` values `stride` apart, through a scratch copy.
-void boxLine(float* line, int count, std::ptrdiff_t stride, int radius, std::vector<float>& copy) {
-  copy.resize(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) copy[static_cast<std::size_t>(i)] = line[i * stride];
+// One box pass along a row of `count` values, through a scratch copy padded with `radius` + 1
+// zeros at each end, so that the running sum reads past the ends without checks.
+void boxRow(float* row, int count, int radius, std::vector<float>& copy) {
+  copy.assign(static_cast<std::size_t>(count + 2 * radius + 2), 0.0f);
+  float* padded = copy.data() + radius + 1;
+  std::copy(row, row + count, padded);
   const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-  const auto at = [&](int i) {
-    return i < 0 || i >= count ? 0.0f : copy[static_cast<std::size_t>(i)];
-  };
   float sum = 0;
-  for (int i = -radius; i <= radius; ++i) sum += at(i);
+  for (int i = -radius; i <= radius; ++i) sum += padded[i];
   for (int i = 0; i < count; ++i) {
-    line[i * stride] = sum * scale;
-    sum += at(i + radius + 1) - at(i - radius);
+    row[i] = sum * scale;
+    sum += padded[i + radius + 1] - padded[i - radius];
+  }
+}
+
+// The same pass down every column at once, a row at a time, so that memory is read in order.
+void boxColumns(std::vector<float>& values, int width, int height, int radius,
+                std::vector<float>& copy, std::vector<float>& sums) {
+  copy = values;
+  const auto w = static_cast<std::size_t>(width);
+  const auto rowAt = [&](int y) -> const float* {
+    return y < 0 || y >= height ? nullptr : copy.data() + static_cast<std::size_t>(y) * w;
+  };
+  const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+  sums.assign(w, 0.0f);
+  for (int y = -radius; y <= radius; ++y) {
+    const float* row = rowAt(y);
+    for (std::size_t x = 0; x < w; ++x) sums[x] += row ? row[x] : 0.0f;
+  }
+  for (int y = 0; y < height; ++y) {
+    float* out = values.data() + static_cast<std::size_t>(y) * w;
+    const float* entering = rowAt(y + radius + 1);
+    const float* leaving = rowAt(y - radius);
+    for (std::size_t x = 0; x < w; ++x) {
+      out[x] = sums[x] * scale;
+      sums[x] += (entering ? entering[x] : 0.0f) - (leaving ? leaving[x] : 0.0f);
+    }
   }
 }
 
@@ -43,12 +68,13 @@ std::array<int, 3> boxWidths(double sigma) {
 void blur(std::vector<float>& values, int width, int height, double sigma) {
   if (sigma <= 0 || width <= 0 || height <= 0) return;
   std::vector<float> copy;
+  std::vector<float> sums;
   for (const int box : boxWidths(sigma)) {
     const int radius = (box - 1) / 2;
     if (radius == 0) continue;
     for (int y = 0; y < height; ++y)
-      boxLine(values.data() + static_cast<std::ptrdiff_t>(y) * width, width, 1, radius, copy);
-    for (int x = 0; x < width; ++x) boxLine(values.data() + x, height, width, radius, copy);
+      boxRow(values.data() + static_cast<std::ptrdiff_t>(y) * width, width, radius, copy);
+    boxColumns(values, width, height, radius, copy, sums);
   }
 }
 

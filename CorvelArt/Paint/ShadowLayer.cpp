@@ -29,8 +29,9 @@ QImage shadowOf(const QImage& group, const QColor& colour, double sigma) {
     auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
     for (int x = 0; x < width; ++x) {
       const double a = alpha[static_cast<std::size_t>(y * width + x)] * opacity * 255;
-      const auto channel = [a](double c) { return static_cast<int>(std::lround(c * a)); };
-      row[x] = qRgba(channel(red), channel(green), channel(blue), static_cast<int>(std::lround(a)));
+      // Non-negative, so adding a half and truncating rounds to nearest, without a library call.
+      const auto rounded = [](double value) { return static_cast<int>(value + 0.5); };
+      row[x] = qRgba(rounded(red * a), rounded(green * a), rounded(blue * a), rounded(a));
     }
   }
   return shadow;

@@ -28,14 +28,18 @@ inline QColor opaque(std::uint32_t hex) {
                 static_cast<int>(hex & 0xFF));
 }
 
-// Kept for a person to look at, in a folder of the system's temporary folder that each run
-// overwrites.
-inline bool keepPicture(const QImage& image, const std::string& name) {
+// Where pictures are kept for a person to look at: a folder of the system's temporary folder
+// that each run overwrites.
+inline std::filesystem::path pictureFolder() {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "corvel-art-pictures";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  return image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG");
+  return folder;
+}
+
+inline bool keepPicture(const QImage& image, const std::string& name) {
+  return image.save(QString::fromStdString((pictureFolder() / (name + ".png")).string()), "PNG");
 }
 
 // The premultiplied colour of one point of an image, the mean of the device pixels that make it

@@ -312,7 +312,9 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
     }
 
     const Instant jobDate = s.job && s.job->updatedAt ? std::min(now, *s.job->updatedAt) : now;
-    SessionEntry e = isNew ? created(s, now, jobDate) : existing->second;
+    // Changed in place: a copy of every record on every pass costs more than the merge.
+    SessionEntry& e =
+        isNew ? entries.emplace(id, created(s, now, jobDate)).first->second : existing->second;
     const std::vector<HookEvent> events = eventsOfThisRun(s);
     const bool endSeen = std::ranges::any_of(
         events, [](const HookEvent& event) { return event.kind == HookKind::sessionEnd; });
@@ -325,7 +327,6 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
       judgeNotAlive(e, s, isNew, endSeen, jobDate, facts.bootTime, now);
       alive = !e.endedAt;
     }
-    entries[id] = std::move(e);
     observations[id] = observation(s, alive, false);
   }
   return observations;

@@ -47,11 +47,16 @@ std::optional<JobRecord> JobsDirReader::parse(const nlohmann::json& object, std:
   };
 }
 
-std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId) const {
-  const auto bytes = Files::read(*files_, dir_ + "/" + shortId + "/state.json", maxFileSize);
-  const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
-  if (!object) return std::nullopt;
-  return parse(*object, shortId);
+std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId,
+                                                      Cache* cache) const {
+  const auto decode = [&](const std::optional<std::string>& bytes) -> std::optional<JobRecord> {
+    const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
+    if (!object) return std::nullopt;
+    return parse(*object, shortId);
+  };
+  const std::string path = dir_ + "/" + shortId + "/state.json";
+  if (cache) return cache->get(*files_, path, maxFileSize, decode);
+  return decode(Files::read(*files_, path, maxFileSize));
 }
 
 JobsSnapshot JobsDirReader::read() const {
@@ -60,15 +65,16 @@ JobsSnapshot JobsDirReader::read() const {
   snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
   for (const auto& entry : listing.entries) {
     if (entry.type != std::filesystem::file_type::directory) continue;
-    if (auto record = readStateFile(entry.name)) {
+    if (auto record = readStateFile(entry.name, cache_)) {
       std::string sessionId = record->sessionId;
       snapshot.jobs.insert_or_assign(std::move(sessionId), std::move(*record));
     }
   }
+  if (cache_) cache_->endPass();
   return snapshot;
 }
 
 std::optional<JobRecord> JobsDirReader::read(std::string_view shortId) const {
   if (!isChildName(shortId)) return std::nullopt;
-  return readStateFile(std::string(shortId));
+  return readStateFile(std::string(shortId), nullptr);
 }

@@ -11,19 +11,25 @@
 #include "Claude/JobRecord.h"
 #include "Claude/JobsSnapshot.h"
 #include "Files/FileSystem.h"
+#include "Files/ParsedFiles.h"
 
 // Reads Claude Code's jobs folder: one folder per background job, named by its short id, with
-// the job's "state.json" in it. Keeps no state between reads.
+// the job's "state.json" in it. Keeps no state between reads but what it leaves in the cache it
+// is given.
 class JobsDirReader {
  public:
   // State files are small; a bigger one is skipped.
   static constexpr std::size_t maxFileSize = 1'048'576;
 
-  explicit JobsDirReader(std::string dir, FileSystem& files = FileSystem::system())
-      : dir_(std::move(dir)), files_(&files) {}
+  // What each state file was read as on the last listing; nothing for an unreadable one.
+  using Cache = ParsedFiles<std::optional<JobRecord>>;
+
+  explicit JobsDirReader(std::string dir, FileSystem& files = FileSystem::system(),
+                         Cache* cache = nullptr)
+      : dir_(std::move(dir)), files_(&files), cache_(cache) {}
 
   // Every job folder's record. When two folders name one session, the one whose name sorts
-  // later wins. Never fails.
+  // later wins. Never fails. Through the cache when given.
   JobsSnapshot read() const;
 
   // The job of one short id, read directly without listing the folder. An id that is not a
@@ -36,8 +42,9 @@ class JobsDirReader {
   const std::string& dir() const { return dir_; }
 
  private:
-  std::optional<JobRecord> readStateFile(const std::string& shortId) const;
+  std::optional<JobRecord> readStateFile(const std::string& shortId, Cache* cache) const;
 
   std::string dir_;
   FileSystem* files_;
+  Cache* cache_;
 };

@@ -22,9 +22,14 @@ bool runs(const JobRecord& job) { return WakeCoordinator::aliveStates.contains(j
 
 std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnapshot& sessions,
                                                              const ProcessProbing& probe) {
+  std::vector<ProcessProbing::Liveness> processes;
+  processes.reserve(sessions.records.size());
+  for (const auto& record : sessions.records) processes.push_back({record.pid, record.procStart});
+  const auto running = probe.areAlive(processes);
   std::map<std::string, ClaudeMerge::LiveRecord> live;
-  for (const auto& record : sessions.records) {
-    const bool alive = probe.isAlive(record.pid, record.procStart);
+  for (std::size_t index = 0; index < sessions.records.size(); ++index) {
+    const auto& record = sessions.records[index];
+    const bool alive = running[index];
     const auto [it, inserted] = live.try_emplace(record.sessionId, record, alive);
     // A dead record gives way to a live one; otherwise the first in folder order stays.
     if (!inserted && !it->second.alive && alive) it->second = {record, alive};
@@ -32,24 +37,38 @@ std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnaps
   return live;
 }
 
-std::map<std::string, TranscriptTitles> titlesBySession(
-    const Reconciler::Titles& titles, const Reconciler::Entries& entries,
-    const std::map<std::string, ClaudeMerge::LiveRecord>& live,
+// Each session whose titles are asked for, with the folder its transcript is looked for under:
+// the live record's, else the entry's, else the job's. Gathered under the registry's lock
+// without copying its records; the transcripts are read after it is released.
+std::vector<std::pair<std::string, std::string>> titleFolders(
+    Registry& registry, const std::map<std::string, ClaudeMerge::LiveRecord>& live,
     const std::map<std::string, JobRecord>& jobs) {
+  return registry.mutate([&](const Reconciler::Entries& entries) {
+    std::vector<std::pair<std::string, std::string>> folders;
+    for (const auto& id : ClaudeMerge::sessionIds(entries, live, jobs)) {
+      std::string folder;
+      const auto record = live.find(id);
+      const auto entry = entries.find(id);
+      const auto job = jobs.find(id);
+      if (record != live.end() && !record->second.record.cwd.empty())
+        folder = record->second.record.cwd;
+      else if (entry != entries.end())
+        folder = entry->second.cwd;
+      else if (job != jobs.end())
+        folder = job->second.cwd.value_or("");
+      folders.emplace_back(id, std::move(folder));
+    }
+    return folders;
+  });
+}
+
+std::map<std::string, TranscriptTitles> titlesBySession(
+    const Reconciler::Titles& titles,
+    const std::vector<std::pair<std::string, std::string>>& folders) {
   std::map<std::string, TranscriptTitles> found;
-  for (const auto& id : ClaudeMerge::sessionIds(entries, live, jobs)) {
-    std::string folder;
-    const auto record = live.find(id);
-    const auto entry = entries.find(id);
-    const auto job = jobs.find(id);
-    if (record != live.end() && !record->second.record.cwd.empty())
-      folder = record->second.record.cwd;
-    else if (entry != entries.end())
-      folder = entry->second.cwd;
-    else if (job != jobs.end())
-      folder = job->second.cwd.value_or("");
-    if (auto titlesOfId = titles(folder, id)) found.emplace(id, std::move(*titlesOfId));
-  }
+  for (const auto& [id, folder] : folders)
+    if (auto titlesOfId = titles(folder, id))
+      found.emplace_hint(found.end(), id, std::move(*titlesOfId));
   return found;
 }
 
@@ -117,7 +136,7 @@ Reconciler::Observations Reconciler::reconcile(Registry& registry, const Session
                            .sessionsUnlistable = sessions.folderUnlistable,
                            .jobsUnlistable = jobs.folderUnlistable};
   if (titles)
-    facts.titles = titlesBySession(titles, registry.entries(), facts.live, facts.jobsBySession);
+    facts.titles = titlesBySession(titles, titleFolders(registry, facts.live, facts.jobsBySession));
   facts.ideApps = ideAppsBySession(facts.live, registry, *this);
   // Read before the registry's lock: on this system it reads a file.
   facts.bootTime = probe->bootTime();

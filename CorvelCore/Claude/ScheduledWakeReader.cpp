@@ -16,10 +16,14 @@ constexpr double longestDelay = 3600;
 
 }  // namespace
 
-std::optional<Instant> ScheduledWakeReader::wake(const std::string& transcriptPath) {
-  struct stat status {};
-  if (files_->stat(transcriptPath, &status) != 0) return std::nullopt;
-  const auto size = static_cast<std::uint64_t>(status.st_size);
+std::optional<Instant> ScheduledWakeReader::wake(const std::string& transcriptPath,
+                                                 std::optional<std::uint64_t> sizeNow) {
+  if (!sizeNow) {
+    struct stat status {};
+    if (files_->stat(transcriptPath, &status) != 0) return std::nullopt;
+    sizeNow = static_cast<std::uint64_t>(status.st_size);
+  }
+  const std::uint64_t size = *sizeNow;
   {
     std::lock_guard lock(mutex_);
     const auto known = byPath_.find(transcriptPath);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "Files/FileSystem.h"
 #include "Time/Instant.h"
@@ -21,8 +21,10 @@ class ScheduledWakeReader {
   explicit ScheduledWakeReader(FileSystem& files = FileSystem::system()) : files_(&files) {}
 
   // The wake-up time the transcript at `transcriptPath` asks for, or nothing. A transcript
-  // keeping its size is not read again.
-  std::optional<Instant> wake(const std::string& transcriptPath);
+  // keeping its size is not read again. `sizeNow`, when given, is its size as just seen, so that
+  // it needs no stat.
+  std::optional<Instant> wake(const std::string& transcriptPath,
+                              std::optional<std::uint64_t> sizeNow = std::nullopt);
 
  private:
   struct WakeCall {
@@ -39,5 +41,5 @@ class ScheduledWakeReader {
 
   FileSystem* files_;
   std::mutex mutex_;
-  std::map<std::string, Known> byPath_;
+  std::unordered_map<std::string, Known> byPath_;
 };

@@ -64,14 +64,21 @@ SessionsSnapshot SessionsDirReader::read() const {
     const std::string_view extension = Files::pathExtension(entry.name);
     if (extension != "json") continue;
     std::string name = entry.name.substr(0, entry.name.size() - extension.size() - 1);
-    std::optional<LiveSessionRecord> record;
-    const auto bytes = Files::read(*files_, dir_ + "/" + entry.name, maxFileSize);
-    if (const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt)
-      record = parse(*object);
+    auto record = readFile(dir_ + "/" + entry.name);
     if (record)
       snapshot.records.push_back(std::move(*record));
     else
       snapshot.unreadable.push_back(std::move(name));
   }
+  if (cache_) cache_->endPass();
   return snapshot;
+}
+
+std::optional<LiveSessionRecord> SessionsDirReader::readFile(const std::string& path) const {
+  const auto decode = [](const std::optional<std::string>& bytes) {
+    const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
+    return object ? parse(*object) : std::nullopt;
+  };
+  if (cache_) return cache_->get(*files_, path, maxFileSize, decode);
+  return decode(Files::read(*files_, path, maxFileSize));
 }

@@ -10,16 +10,21 @@
 #include "Claude/LiveSessionRecord.h"
 #include "Claude/SessionsSnapshot.h"
 #include "Files/FileSystem.h"
+#include "Files/ParsedFiles.h"
 
 // Reads Claude Code's sessions folder, one "<pid>.json" file per running session process.
-// Keeps no state between reads.
+// Keeps no state between reads but what it leaves in the cache it is given.
 class SessionsDirReader {
  public:
   // Session files are a few hundred bytes; a bigger one is reported as unreadable.
   static constexpr std::size_t maxFileSize = 1'048'576;
 
-  explicit SessionsDirReader(std::string dir, FileSystem& files = FileSystem::system())
-      : dir_(std::move(dir)), files_(&files) {}
+  // What each session file was read as on the last pass; nothing for an unreadable one.
+  using Cache = ParsedFiles<std::optional<LiveSessionRecord>>;
+
+  explicit SessionsDirReader(std::string dir, FileSystem& files = FileSystem::system(),
+                             Cache* cache = nullptr)
+      : dir_(std::move(dir)), files_(&files), cache_(cache) {}
 
   // Every "*.json" entry in name order, as a record or as an unreadable name. Never fails.
   SessionsSnapshot read() const;
@@ -30,6 +35,9 @@ class SessionsDirReader {
   const std::string& dir() const { return dir_; }
 
  private:
+  std::optional<LiveSessionRecord> readFile(const std::string& path) const;
+
   std::string dir_;
   FileSystem* files_;
+  Cache* cache_;
 };

@@ -72,9 +72,9 @@ std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view c
                                                               std::string_view sessionId) {
   if (cwd.empty() || !SafeSessionID::buildsPath(sessionId)) return std::nullopt;
   std::lock_guard lock(mutex_);
-  const auto path = locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId));
-  if (!path) return std::nullopt;
-  return read(*path);
+  const auto found = locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId));
+  if (!found) return std::nullopt;
+  return read(found->path, found->status);
 }
 
 bool TranscriptTitleReader::transcriptExists(std::string_view cwd, std::string_view sessionId) {
@@ -100,16 +100,38 @@ bool TranscriptTitleReader::deletedInApp(std::string_view projectsDir, std::stri
   return object && JSONObjectReader(*object).lenient("reason", JSONFields::string) == "delete";
 }
 
-bool TranscriptTitleReader::exists(const std::string& path) const {
+std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::at(std::string path) {
   struct stat status {};
-  return files_->stat(path, &status) == 0;
+  if (files_->stat(path, &status) != 0) {
+    // The path stands for every transcript once known there: a failed stat forgets its titles.
+    cache_.erase(path);
+    sizes_.erase(path);
+    return std::nullopt;
+  }
+  sizes_[path] = {static_cast<std::uint64_t>(status.st_size), pass_};
+  return Located{std::move(path), status};
 }
 
-std::optional<std::string> TranscriptTitleReader::locate(const std::string& expected,
-                                                         const std::string& sessionId) {
-  if (exists(expected)) return expected;
+void TranscriptTitleReader::beginPass() {
+  std::lock_guard lock(mutex_);
+  // What the last pass did not look at is gone; the rest is kept, so that its paths need no
+  // new allocation.
+  std::erase_if(sizes_, [&](const auto& item) { return item.second.pass != pass_; });
+  ++pass_;
+}
+
+std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  const auto seen = sizes_.find(path);
+  if (seen == sizes_.end() || seen->second.pass != pass_) return std::nullopt;
+  return seen->second.size;
+}
+
+std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(
+    const std::string& expected, const std::string& sessionId) {
+  if (auto here = at(expected)) return here;
   if (const auto it = found_.find(sessionId); it != found_.end()) {
-    if (exists(it->second)) return it->second;
+    if (auto there = at(it->second)) return there;
     found_.erase(it);
   }
   const Instant now = now_();
@@ -117,9 +139,9 @@ std::optional<std::string> TranscriptTitleReader::locate(const std::string& expe
       it != missedAt_.end() && now - it->second < searchPause)
     return std::nullopt;
   for (const auto& folder : projectFolders(now)) {
-    std::string candidate = folder + "/" + sessionId + ".jsonl";
-    if (!exists(candidate)) continue;
-    found_[sessionId] = candidate;
+    auto candidate = at(folder + "/" + sessionId + ".jsonl");
+    if (!candidate) continue;
+    found_[sessionId] = candidate->path;
     missedAt_.erase(sessionId);
     return candidate;
   }
@@ -137,12 +159,8 @@ const std::vector<std::string>& TranscriptTitleReader::projectFolders(Instant no
   return folderList_->folders;
 }
 
-std::optional<TranscriptTitles> TranscriptTitleReader::read(const std::string& path) {
-  struct stat status {};
-  if (files_->stat(path, &status) != 0) {
-    cache_.erase(path);
-    return std::nullopt;
-  }
+std::optional<TranscriptTitles> TranscriptTitleReader::read(const std::string& path,
+                                                            const struct stat& status) {
   const FileTime mtime = FileTime::modificationOf(status);
   const auto size = static_cast<std::uint64_t>(status.st_size);
   const auto cached = cache_.find(path);

@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "Claude/TranscriptTitles.h"
 #include "Files/FileSystem.h"
@@ -47,6 +50,13 @@ class TranscriptTitleReader {
   // Whether the projects folder can be listed now; when not, a missing transcript proves nothing.
   bool isReadable() const;
 
+  // Starts a refresh pass: sizeSeen tells only what the pass looked at.
+  void beginPass();
+  // The size the transcript at `path` had when this pass last looked at it, so that another
+  // reader of the same file needs no stat of its own; nothing when the pass did not look there
+  // or did not find it.
+  std::optional<std::uint64_t> sizeSeen(const std::string& path);
+
   // Whether the Claude desktop app deleted the session: its transcript is gone from the expected
   // place and the release marker beside it gives the reason "delete". Takes no lock.
   static bool deletedInApp(std::string_view projectsDir, std::string_view cwd,
@@ -69,12 +79,18 @@ class TranscriptTitleReader {
     std::uint64_t consumed = 0;
   };
 
-  std::optional<std::string> locate(const std::string& expected, const std::string& sessionId);
+  // A transcript found, with the status its one stat of this call gave.
+  struct Located {
+    std::string path;
+    struct stat status;
+  };
+
+  std::optional<Located> at(std::string path);
+  std::optional<Located> locate(const std::string& expected, const std::string& sessionId);
   const std::vector<std::string>& projectFolders(Instant now);
-  std::optional<TranscriptTitles> read(const std::string& path);
+  std::optional<TranscriptTitles> read(const std::string& path, const struct stat& status);
   Scan scan(int fd, std::uint64_t from, std::uint64_t size, bool dropFirstLine,
             TranscriptTitles& titles);
-  bool exists(const std::string& path) const;
 
   std::string projectsDir_;
   std::uint64_t tailBytes_;
@@ -83,8 +99,15 @@ class TranscriptTitleReader {
   FileSystem* files_;
 
   std::mutex mutex_;
-  std::map<std::string, Seen> cache_;
+  std::unordered_map<std::string, Seen> cache_;
   std::map<std::string, std::string> found_;
   std::map<std::string, Instant> missedAt_;
   std::optional<FolderList> folderList_;
+  // The size each path had when a pass last looked at it, and which pass that was.
+  struct SizeSeen {
+    std::uint64_t size = 0;
+    std::uint64_t pass = 0;
+  };
+  std::unordered_map<std::string, SizeSeen> sizes_;
+  std::uint64_t pass_ = 0;
 };

@@ -228,10 +228,25 @@ class TerminalFolders {
   std::optional<std::set<std::string>> folders_;
 };
 
+bool sameStart(const std::optional<double>& started, double start) {
+  return started && std::abs(*started - start) <= sameProcessTolerance;
+}
+
+// The starts of the processes of the open records that name one, asked for all at once.
+std::map<std::int32_t, std::optional<double>> processStarts(const Records& records,
+                                                            const ProcessProbing& probe) {
+  std::vector<std::int32_t> pids;
+  for (const auto& [id, entry] : records)
+    if (isCodex(entry) && !isEnded(entry) && entry.codexPid && entry.codexProcStart)
+      pids.push_back(*entry.codexPid);
+  return probe.startTimes(pids);
+}
+
 void checkLiveness(SessionEntry& entry, bool threadsRead, Instant boot, TerminalFolders& folders,
+                   const std::map<std::int32_t, std::optional<double>>& starts,
                    const ProcessProbing& probe, Instant now) {
   if (entry.codexPid && entry.codexProcStart) {
-    if (!isRunning(*entry.codexPid, *entry.codexProcStart, probe)) {
+    if (!sameStart(starts.at(*entry.codexPid), *entry.codexProcStart)) {
       end(entry, now, lossReason(entry, boot));
       return;
     }
@@ -290,9 +305,10 @@ std::map<std::string, SessionObservation> reconcile(Records& records, const Code
 
   const Instant boot = probe.bootTime();
   TerminalFolders folders(probe);
+  const auto starts = processStarts(records, probe);
   for (auto& [id, entry] : records) {
     if (isCodex(entry) && !isEnded(entry))
-      checkLiveness(entry, threadsRead, boot, folders, probe, now);
+      checkLiveness(entry, threadsRead, boot, folders, starts, probe, now);
   }
 
   std::map<std::string, SessionObservation> observations;
@@ -312,8 +328,7 @@ std::map<std::string, SessionObservation> reconcile(Records& records, const Code
 }
 
 bool isRunning(std::int32_t pid, double start, const ProcessProbing& probe) {
-  const auto started = probe.startTime(pid);
-  return started && std::abs(*started - start) <= sameProcessTolerance;
+  return sameStart(probe.startTime(pid), start);
 }
 
 bool sharesProcess(const SessionEntry& entry, const Records& records) {

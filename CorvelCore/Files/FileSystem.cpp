@@ -4,8 +4,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #define FILESYSTEM_FAIL_IF_INJECTED(call)                 \
@@ -13,6 +16,36 @@
     errno = *failure;                                     \
     return -1;                                            \
   }
+
+namespace {
+
+// The entry's own type from the listing where the file system gives it, else from lstat.
+std::filesystem::file_type typeOf(const dirent64& entry, const std::string& folder) {
+  using Type = std::filesystem::file_type;
+  switch (entry.d_type) {
+    case DT_REG:
+      return Type::regular;
+    case DT_DIR:
+      return Type::directory;
+    case DT_LNK:
+      return Type::symlink;
+    case DT_FIFO:
+      return Type::fifo;
+    case DT_SOCK:
+      return Type::socket;
+    case DT_CHR:
+      return Type::character;
+    case DT_BLK:
+      return Type::block;
+    default:
+      break;
+  }
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(folder + "/" + entry.d_name, error);
+  return error ? Type::none : status.type();
+}
+
+}  // namespace
 
 FileSystem& FileSystem::system() {
   static FileSystem instance;
@@ -77,17 +110,30 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
 int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries) {
   entries->clear();
   FILESYSTEM_FAIL_IF_INJECTED(listDirectory)
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(path, error), end; !error && it != end;
-       it.increment(error)) {
-    std::error_code typeError;
-    const auto status = it->symlink_status(typeError);
-    entries->push_back({it->path().filename().string(),
-                        typeError ? std::filesystem::file_type::none : status.type()});
+  // getdents64 on a descriptor of our own: opendir would add an fstat to every listing.
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return -1;
+  alignas(dirent64) char buffer[32'768];
+  int error = 0;
+  for (;;) {
+    const long count = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count < 0) error = errno;
+      break;
+    }
+    for (long at = 0; at < count;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      entries->push_back({std::string(name), typeOf(*entry, path)});
+    }
   }
-  if (!error) return 0;
+  ::close(folder);
+  if (error == 0) return 0;
   entries->clear();
-  errno = error.value();
+  errno = error;
   return -1;
 }
 

@@ -72,13 +72,15 @@ int openRegular(FileSystem& files, const std::string& path, struct stat* status)
   return -1;
 }
 
-std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes) {
-  struct stat status {};
-  const int fd = openRegular(files, path, &status);
+std::optional<std::string> read(FileSystem& files, const std::string& path, std::size_t maxBytes,
+                                struct stat* status) {
+  struct stat own {};
+  if (!status) status = &own;
+  const int fd = openRegular(files, path, status);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> contents;
   int error = EFBIG;
-  if (static_cast<std::uintmax_t>(status.st_size) <= maxBytes) {
+  if (static_cast<std::uintmax_t>(status->st_size) <= maxBytes) {
     contents = readToEnd(files, fd, maxBytes);
     error = errno;
   }

@@ -25,9 +25,9 @@ int openRegular(FileSystem& files, const std::string& path, struct stat* status 
 
 // The bytes of a regular file opened by openRegular, or nothing when it cannot be read or holds
 // more than `maxBytes` (errno EFBIG). At most `maxBytes` + 1 bytes are read, so a huge file
-// costs no more than the cap.
+// costs no more than the cap. The status of the open file goes to `status` when given.
 std::optional<std::string> read(FileSystem& files, const std::string& path,
-                                std::size_t maxBytes = unlimited);
+                                std::size_t maxBytes = unlimited, struct stat* status = nullptr);
 
 // The bytes of an open file from its current position to its end, or nothing when a read fails
 // or they exceed `maxBytes` (errno EFBIG).

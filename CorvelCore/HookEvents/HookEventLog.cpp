@@ -136,6 +136,10 @@ std::uint64_t HookEventLog::committed() const {
 std::vector<HookEvent> HookEventLog::readNew() {
   std::lock_guard lock(mutex_);
   struct stat status {};
+  // A log that has not moved costs one stat; it is opened only to be read.
+  if (files_.stat(url_, &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uint64_t>(status.st_size) == offset_)
+    return {};
   const int fd = Files::openRegular(files_, url_, &status);
   if (fd < 0) return {};
   struct CloseOnExit {

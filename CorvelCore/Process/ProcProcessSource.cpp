@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "CodexAncestor.h"
 
@@ -64,3 +67,24 @@ std::optional<double> ProcProcessSource::bootTime() const {
 int ProcProcessSource::signalZero(std::int32_t pid) const {
   return ::kill(pid, 0) == 0 ? 0 : errno;
 }
+
+int ProcProcessSource::hold(std::int32_t pid) const {
+  // Through syscall(2), as for signalling; a pidfd is close-on-exec from the start.
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0u));
+}
+
+std::vector<bool> ProcProcessSource::ended(const std::vector<int>& handles) const {
+  std::vector<pollfd> looks;
+  looks.reserve(handles.size());
+  for (const int handle : handles) looks.push_back({handle, POLLIN, 0});
+  // A pidfd turns readable when its process ends.
+  int ready = -1;
+  do ready = ::poll(looks.data(), looks.size(), 0);
+  while (ready < 0 && errno == EINTR);
+  std::vector<bool> result;
+  result.reserve(looks.size());
+  for (const auto& look : looks) result.push_back(ready < 0 || look.revents != 0);
+  return result;
+}
+
+void ProcProcessSource::release(int handle) const { ::close(handle); }

@@ -21,6 +21,9 @@ class ProcProcessSource final : public ProcessSource {
   std::optional<std::vector<std::int32_t>> processIds() const override;
   std::optional<double> bootTime() const override;
   int signalZero(std::int32_t pid) const override;
+  int hold(std::int32_t pid) const override;
+  std::vector<bool> ended(const std::vector<int>& handles) const override;
+  void release(int handle) const override;
 
  private:
   mutable std::mutex bootTimeMutex_;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Time/Instant.h"
 
@@ -12,10 +14,24 @@
 // Implementations answer from any thread.
 class ProcessProbing {
  public:
+  // One process to ask isAlive about.
+  struct Liveness {
+    std::int32_t pid = 0;
+    std::optional<std::string> procStart;
+  };
+
   virtual ~ProcessProbing() = default;
 
   // Whether `pid` still runs and, given the start text a session recorded, is the same process.
   virtual bool isAlive(std::int32_t pid, const std::optional<std::string>& procStart) const = 0;
+
+  // isAlive for each of `processes`, in their order; a probe may look at all of them at once.
+  virtual std::vector<bool> areAlive(const std::vector<Liveness>& processes) const {
+    std::vector<bool> alive;
+    alive.reserve(processes.size());
+    for (const auto& process : processes) alive.push_back(isAlive(process.pid, process.procStart));
+    return alive;
+  }
 
   virtual Instant bootTime() const = 0;
 
@@ -26,6 +42,14 @@ class ProcessProbing {
 
   // Seconds since 1970, exactly as the hook helper records a Codex process's start.
   virtual std::optional<double> startTime(std::int32_t /*pid*/) const { return std::nullopt; }
+
+  // startTime for each of `pids`; a probe may look at all of them at once.
+  virtual std::map<std::int32_t, std::optional<double>> startTimes(
+      const std::vector<std::int32_t>& pids) const {
+    std::map<std::int32_t, std::optional<double>> starts;
+    for (const auto pid : pids) starts.emplace(pid, startTime(pid));
+    return starts;
+  }
 
   virtual std::optional<std::string> executableName(std::int32_t /*pid*/) const {
     return std::nullopt;

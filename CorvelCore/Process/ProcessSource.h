@@ -24,4 +24,12 @@ class ProcessSource {
   virtual std::optional<double> bootTime() const = 0;
   // The errno of kill(pid, 0), or 0 when it succeeds.
   virtual int signalZero(std::int32_t pid) const = 0;
+
+  // A handle on the process that has `pid` now (a pidfd), which keeps naming that process when
+  // the id is reused; -1 when none can be had.
+  virtual int hold(std::int32_t pid) const = 0;
+  // For each handle, whether its process has ended, in one look; every one counts as ended when
+  // the look fails.
+  virtual std::vector<bool> ended(const std::vector<int>& handles) const = 0;
+  virtual void release(int handle) const = 0;
 };

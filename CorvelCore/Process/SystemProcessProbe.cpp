@@ -9,6 +9,8 @@
 #include <ctime>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "CodexAncestor.h"
 #include "Process/AppIdentity.h"
 #include "Utf8.h"
@@ -72,14 +74,6 @@ std::optional<CodexAncestor::Stat> statOf(std::int32_t pid, const ProcessSource&
   return record;
 }
 
-// Claude Code on Linux records the start as clock ticks after boot, which is exact.
-bool startTicksMatch(std::int32_t pid, std::string_view ticks, const ProcessSource& source) {
-  const auto record = statOf(pid, source);
-  std::uint64_t expected = 0;
-  const auto result = std::from_chars(ticks.data(), ticks.data() + ticks.size(), expected);
-  return record && result.ec == std::errc{} && record->startTicks == expected;
-}
-
 // The hook helper's own lookup over this source, so that start times agree to the bit with the
 // "codex_start" it wrote.
 std::optional<CodexAncestor::Proc> lookup(std::int32_t pid, const ProcessSource& source) {
@@ -91,20 +85,68 @@ std::optional<CodexAncestor::Proc> lookup(std::int32_t pid, const ProcessSource&
 
 }  // namespace
 
-SystemProcessProbe::SystemProcessProbe(std::shared_ptr<const ProcessSource> source)
-    : source_(std::move(source)) {}
+SystemProcessProbe::SystemProcessProbe(std::shared_ptr<const ProcessSource> source,
+                                       std::size_t heldLimit)
+    : source_(std::move(source)), held_(std::make_unique<HeldProcesses>(source_, heldLimit)) {}
+
+std::size_t SystemProcessProbe::defaultHeldLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  return static_cast<std::size_t>(limit.rlim_cur / 2);
+}
 
 bool SystemProcessProbe::isAlive(std::int32_t pid,
                                  const std::optional<std::string>& procStart) const {
-  if (pid < 1) return false;
+  return areAlive({{pid, procStart}}).front();
+}
+
+std::vector<bool> SystemProcessProbe::areAlive(const std::vector<Liveness>& processes) const {
+  std::vector<std::int32_t> pids;
+  pids.reserve(processes.size());
+  for (const auto& process : processes) pids.push_back(process.pid);
+  const auto held = held_->running(pids);
+  std::vector<bool> alive;
+  alive.reserve(processes.size());
+  for (std::size_t index = 0; index < processes.size(); ++index) {
+    const auto& [pid, procStart] = processes[index];
+    if (pid < 1)
+      alive.push_back(false);
+    else if (held[index])
+      alive.push_back(startAgrees(*held[index], procStart));
+    else
+      alive.push_back(aliveFresh(pid, procStart));
+  }
+  return alive;
+}
+
+bool SystemProcessProbe::aliveFresh(std::int32_t pid,
+                                    const std::optional<std::string>& procStart) const {
   // EPERM: the process exists but belongs to someone else.
   const int error = source_->signalZero(pid);
   if (error != 0 && error != EPERM) return false;
   if (!procStart) return true;
-  if (isTickCount(*procStart)) return startTicksMatch(pid, *procStart, *source_);
-  const auto started = startDate(pid, *source_);
-  if (!started) return false;
-  return startMatches(*procStart, *started, localOffset);
+  const auto startTicks = held_->readStart(pid);
+  return startTicks && startAgrees(*startTicks, procStart);
+}
+
+bool SystemProcessProbe::startAgrees(std::uint64_t startTicks,
+                                     const std::optional<std::string>& procStart) const {
+  if (!procStart) return true;
+  // Claude Code on Linux records the start as clock ticks after boot, which is exact.
+  if (isTickCount(*procStart)) {
+    std::uint64_t expected = 0;
+    const auto result =
+        std::from_chars(procStart->data(), procStart->data() + procStart->size(), expected);
+    return result.ec == std::errc{} && startTicks == expected;
+  }
+  const auto started = secondsOf(startTicks);
+  return started && startMatches(*procStart, Instant(*started), localOffset);
+}
+
+std::optional<double> SystemProcessProbe::secondsOf(std::uint64_t startTicks) const {
+  const auto boot = source_->bootTime();
+  if (!boot) return std::nullopt;
+  return CodexAncestor::startSeconds(startTicks, *boot);
 }
 
 Instant SystemProcessProbe::bootTime() const {
@@ -128,9 +170,25 @@ std::optional<std::string> SystemProcessProbe::parentAppBundleID(std::int32_t pi
 }
 
 std::optional<double> SystemProcessProbe::startTime(std::int32_t pid) const {
-  const auto process = lookup(pid, *source_);
-  if (!process) return std::nullopt;
-  return process->start;
+  return startTimes({pid}).at(pid);
+}
+
+std::map<std::int32_t, std::optional<double>> SystemProcessProbe::startTimes(
+    const std::vector<std::int32_t>& pids) const {
+  const auto held = held_->running(pids);
+  std::map<std::int32_t, std::optional<double>> starts;
+  for (std::size_t index = 0; index < pids.size(); ++index)
+    starts.emplace(pids[index], held[index] ? secondsOf(*held[index]) : startFresh(pids[index]));
+  return starts;
+}
+
+std::optional<double> SystemProcessProbe::startFresh(std::int32_t pid) const {
+  if (pid <= 0) return std::nullopt;
+  // The first look follows the hook helper's lookup: it needs a readable executable too.
+  if (!path(pid, *source_)) return std::nullopt;
+  const auto startTicks = held_->readStart(pid);
+  if (!startTicks) return std::nullopt;
+  return secondsOf(*startTicks);
 }
 
 std::optional<std::string> SystemProcessProbe::executableName(std::int32_t pid) const {
@@ -170,8 +228,10 @@ std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() 
 
 bool SystemProcessProbe::isSharedCodexServer(std::int32_t pid) const {
   if (pid < 1) return false;
-  const auto arguments = source_->cmdline(pid);
-  return arguments && CodexAncestor::isSharedServer(*arguments);
+  return held_->isSharedServer(pid, [&] {
+    const auto arguments = source_->cmdline(pid);
+    return arguments && CodexAncestor::isSharedServer(*arguments);
+  });
 }
 
 std::optional<Instant> SystemProcessProbe::startDate(std::int32_t of, const ProcessSource& source) {

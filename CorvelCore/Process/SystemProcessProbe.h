@@ -1,24 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "Process/HeldProcesses.h"
 #include "Process/ProcProcessSource.h"
 #include "Process/ProcessProbing.h"
 #include "Process/ProcessSource.h"
 
-// The probe of the running system. It keeps no state and caches nothing: every call asks its
-// source afresh, so it may be called from any thread at once.
+// The probe of the running system. A process whose start it has read is held (see
+// HeldProcesses), and later questions about its start and liveness are answered from that while
+// it runs; everything else asks the source afresh. It may be called from any thread at once.
 class SystemProcessProbe final : public ProcessProbing {
  public:
   // Seconds east of UTC of a time zone at a date.
   using ZoneOffset = std::function<long(Instant)>;
 
+  // At most this many processes are held; by default half the soft limit on open files, so
+  // that the rest stays for files and databases.
   explicit SystemProcessProbe(
-      std::shared_ptr<const ProcessSource> source = std::make_shared<ProcProcessSource>());
+      std::shared_ptr<const ProcessSource> source = std::make_shared<ProcProcessSource>(),
+      std::size_t heldLimit = defaultHeldLimit());
+
+  static std::size_t defaultHeldLimit();
 
   bool isAlive(std::int32_t pid, const std::optional<std::string>& procStart) const override;
+  std::vector<bool> areAlive(const std::vector<Liveness>& processes) const override;
+  std::map<std::int32_t, std::optional<double>> startTimes(
+      const std::vector<std::int32_t>& pids) const override;
   Instant bootTime() const override;
   std::optional<std::string> parentAppBundleID(std::int32_t pid) const override;
   std::optional<double> startTime(std::int32_t pid) const override;
@@ -50,5 +61,15 @@ class SystemProcessProbe final : public ProcessProbing {
   static long localOffset(Instant at);
 
  private:
+  // isAlive for a process that is not held, from the source.
+  bool aliveFresh(std::int32_t pid, const std::optional<std::string>& procStart) const;
+  // startTime for a process that is not held, from the source.
+  std::optional<double> startFresh(std::int32_t pid) const;
+  // Whether a process that started at `startTicks` is the one the start text names.
+  bool startAgrees(std::uint64_t startTicks, const std::optional<std::string>& procStart) const;
+  std::optional<double> secondsOf(std::uint64_t startTicks) const;
+
   std::shared_ptr<const ProcessSource> source_;
+  // Held processes change on every call, which is const to the callers.
+  std::unique_ptr<HeldProcesses> held_;
 };

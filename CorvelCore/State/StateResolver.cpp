@@ -65,8 +65,8 @@ std::optional<CorvelState> jobAttention(const std::optional<JobRecord>& job) {
 
 }  // namespace
 
-CorvelState resolve(const SessionEntry& entry, const std::optional<SessionObservation>& observation,
-                    Instant now, const Thresholds& t) {
+CorvelState resolve(const SessionEntry& entry, const SessionObservation* observation, Instant now,
+                    const Thresholds& t) {
   if (entry.provider == SessionProvider::codex) return resolveCodex(entry, observation, now, t);
 
   if (observation && observation->sourceUnreadable && !observation->live && !observation->job &&
@@ -97,9 +97,8 @@ CorvelState resolve(const SessionEntry& entry, const std::optional<SessionObserv
   return restingState(entry.doneSince, now, t);
 }
 
-CorvelState resolveCodex(const SessionEntry& entry,
-                         const std::optional<SessionObservation>& observation, Instant now,
-                         const Thresholds& t) {
+CorvelState resolveCodex(const SessionEntry& entry, const SessionObservation* observation,
+                         Instant now, const Thresholds& t) {
   if (observation && observation->sourceUnreadable && !entry.codexPhase &&
       !entry.hasCompletedTurn && !entry.workingSince && !entry.endedAt)
     return CorvelState::unknown();

@@ -29,15 +29,24 @@ inline constexpr std::string_view attentionText = "확인이 필요해요";
 // A blocked job that only waits for a first prompt does not need the user.
 inline constexpr std::string_view jobPromptHint = "send a prompt to start";
 
-// `observation` is absent when the session was not observed in this refresh.
-CorvelState resolve(const SessionEntry& entry, const std::optional<SessionObservation>& observation,
-                    Instant now, const Thresholds& t);
+// `observation` is absent (null) when the session was not observed in this refresh.
+CorvelState resolve(const SessionEntry& entry, const SessionObservation* observation, Instant now,
+                    const Thresholds& t);
+inline CorvelState resolve(const SessionEntry& entry,
+                           const std::optional<SessionObservation>& observation, Instant now,
+                           const Thresholds& t) {
+  return resolve(entry, observation ? &*observation : nullptr, now, t);
+}
 
 // The rules for Codex sessions; resolve hands every Codex entry here. Liveness in the
 // observation plays no part: Codex phases and end times decide.
-CorvelState resolveCodex(const SessionEntry& entry,
-                         const std::optional<SessionObservation>& observation, Instant now,
-                         const Thresholds& t);
+CorvelState resolveCodex(const SessionEntry& entry, const SessionObservation* observation,
+                         Instant now, const Thresholds& t);
+inline CorvelState resolveCodex(const SessionEntry& entry,
+                                const std::optional<SessionObservation>& observation, Instant now,
+                                const Thresholds& t) {
+  return resolveCodex(entry, observation ? &*observation : nullptr, now, t);
+}
 
 // approval when the lower-cased text contains an attention keyword, else answer.
 AttentionKind attentionKind(std::string_view text);

@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "Claude/JobsDirReader.h"
-#include "Claude/SessionsDirReader.h"
-
 ClaudePass::Reading ClaudePass::run(const std::vector<HookEvent>& events) const {
   std::vector<HookEvent> claudeEvents;
   for (const auto& event : events)
     if (event.provider == SessionProvider::claude) claudeEvents.push_back(event);
-  const auto sessions = SessionsDirReader(sessionsDir, *files).read();
-  const auto jobs = JobsDirReader(jobsDir, *files).read();
+  const auto sessions =
+      SessionsDirReader(sessionsDir, *files, caches ? &caches->sessions : nullptr).read();
+  const auto jobs = JobsDirReader(jobsDir, *files, caches ? &caches->jobs : nullptr).read();
   Reading reading{.observations = reconciler.reconcile(*registry, sessions, jobs, claudeEvents)};
   for (const auto& [sessionId, job] : jobs.jobs) reading.jobSessions.insert(sessionId);
   return reading;

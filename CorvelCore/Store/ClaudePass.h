@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Claude/JobsDirReader.h"
 #include "Claude/Reconciler.h"
+#include "Claude/SessionsDirReader.h"
 #include "Claude/TranscriptTitleReader.h"
 #include "Files/FileSystem.h"
 #include "HookEvents/HookEvent.h"
@@ -14,11 +16,19 @@
 // The Claude half of a refresh pass's background work. Holds only values and lock-guarded
 // components, so a copy can leave the main thread.
 struct ClaudePass {
+  // What the folders' files were read as on the last pass.
+  struct FileCaches {
+    SessionsDirReader::Cache sessions;
+    JobsDirReader::Cache jobs;
+  };
+
   std::shared_ptr<Registry> registry;
   Reconciler reconciler;
   std::string sessionsDir;
   std::string jobsDir;
   FileSystem* files;
+  // Without caches every file is read afresh.
+  std::shared_ptr<FileCaches> caches = nullptr;
 
   struct Reading {
     Reconciler::Observations observations{};

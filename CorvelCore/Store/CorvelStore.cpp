@@ -175,7 +175,8 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
                                      .codexSource = codexSource.value(),
                                      .scratchRoot = scratchRoot,
                                      .seeded = seeded_,
-                                     .now = now});
+                                     .now = now,
+                                     .folderCache = &folderCache_});
   lastStates_ = std::move(result.states);
   kindSeen_ = std::move(result.kindSeen);
   seeded_ = true;
@@ -203,13 +204,15 @@ bool CorvelStore::saveRegistry(Instant now) {
 
 bool CorvelStore::equalWithoutLiveness(const Entries& a, const Entries& b) {
   if (a.size() != b.size()) return false;
+  // One copy for every entry: assigning into it reuses its strings.
+  SessionEntry aligned;
   for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
     if (x->first != y->first) return false;
     if (x->second.lastSeenAlive == y->second.lastSeenAlive) {
       if (x->second != y->second) return false;
       continue;
     }
-    SessionEntry aligned = x->second;
+    aligned = x->second;
     aligned.lastSeenAlive = y->second.lastSeenAlive;
     if (aligned != y->second) return false;
   }

@@ -15,6 +15,7 @@
 #include "Claude/Reconciler.h"
 #include "Claude/ScheduledWakeReader.h"
 #include "Claude/TranscriptTitleReader.h"
+#include "Codex/CodexDatabaseCache.h"
 #include "Codex/CodexSourceStatus.h"
 #include "Codex/ReviewerCache.h"
 #include "Concurrency/Executor.h"
@@ -41,6 +42,7 @@
 #include "Store/RecoveryPlanner.h"
 #include "Store/Registry.h"
 #include "Store/RegistryUpkeep.h"
+#include "Visibility/FolderCatalogCache.h"
 #include "Visibility/FolderSummary.h"
 #include "Visibility/SessionVisibility.h"
 
@@ -130,17 +132,20 @@ class CorvelStore {
   // registry's lock itself, first, and never fails.
 
   // Sets the scheduled wake-up of each living Claude session that is idle or at its prompt,
-  // from the transcript where its folder says it lies.
+  // from the transcript where its folder says it lies; with the sizes `titles` saw this pass
+  // when given.
   static void readWakes(Observations& observations, Registry& registry,
-                        const std::string& projectsDir, ScheduledWakeReader& reader);
+                        const std::string& projectsDir, ScheduledWakeReader& reader,
+                        TranscriptTitleReader* titles = nullptr);
   // Merges Codex's threads, goals, rollouts and this pass's Codex hook events into the
   // registry's Codex records, and hands out their characters. The databases are read before
-  // the registry's lock is taken, the rollouts while it is held.
+  // the registry's lock is taken, through `databases` when given, the rollouts while it is held.
   static CodexReading reconcileCodex(const std::string& dir, Registry& registry,
                                      const std::vector<HookEvent>& events,
                                      const CorvelEnvironment& env,
                                      CodexRolloutTail::ReviewerCache& reviewers,
-                                     FileSystem& files = FileSystem::system());
+                                     FileSystem& files = FileSystem::system(),
+                                     CodexDatabaseCache* databases = nullptr);
   // Ended sessions, not moved to another id, whose transcript (with `titles`) or Codex thread
   // (with `codexDir`) is gone; nothing when given neither. `keep` spares Claude sessions.
   static std::optional<DeletedCheck> lookForDeleted(Registry& registry,
@@ -168,6 +173,7 @@ class CorvelStore {
     std::shared_ptr<HookEventLog> hookLog;
     std::shared_ptr<Registry> registry;
     std::shared_ptr<ScheduledWakeReader> wakeReader;
+    std::shared_ptr<TranscriptTitleReader> titles;
     bool claudeShown = false;
     ClaudePass claude;
     std::shared_ptr<ProjectSessionIndex> projectIndex;
@@ -178,6 +184,7 @@ class CorvelStore {
     std::optional<std::string> projectsDir;
     CorvelEnvironment env;
     std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers;
+    std::shared_ptr<CodexDatabaseCache> databases;
     FileSystem* files;
   };
   // What the background half of a pass found.
@@ -215,8 +222,12 @@ class CorvelStore {
   // Present only with the Claude desktop app's sessions folder.
   std::shared_ptr<ProjectSessionIndex> projectIndex_;
   std::shared_ptr<CodexRolloutTail::ReviewerCache> reviewers_;
+  std::shared_ptr<CodexDatabaseCache> codexDatabases_ = std::make_shared<CodexDatabaseCache>();
+  std::shared_ptr<ClaudePass::FileCaches> claudeFiles_ = std::make_shared<ClaudePass::FileCaches>();
   GoneTracker goneTracker_;
 
+  // The registry as the last pass left it, for its publish and save check outside the lock.
+  Entries passEntries_;
   bool startTrimPending_ = true;
   std::vector<Done> afterStartTrim_;
   Entries lastSaved_;
@@ -234,6 +245,7 @@ class CorvelStore {
   std::optional<Instant> lastGoneCheck_;
   Publishing::States lastStates_;
   Publishing::KindsSeen kindSeen_;
+  FolderCatalogCache folderCache_;
   bool seeded_ = false;  // a publish has happened
 
   // Names given to sessions just created as background jobs, by job short id.

@@ -23,7 +23,8 @@ bool isEndedInPlace(const SessionEntry& entry) { return entry.endedAt && !entry.
 }  // namespace
 
 void CorvelStore::readWakes(Observations& observations, Registry& registry,
-                            const std::string& projectsDir, ScheduledWakeReader& reader) {
+                            const std::string& projectsDir, ScheduledWakeReader& reader,
+                            TranscriptTitleReader* titles) {
   std::vector<std::string> quiet;
   for (const auto& [id, observation] : observations) {
     const auto& live = observation.live;
@@ -43,10 +44,12 @@ void CorvelStore::readWakes(Observations& observations, Registry& registry,
   });
   for (const auto& [id, cwd] : candidates) {
     auto& observation = observations.at(id);
-    observation.scheduledWake =
-        SafeSessionID::buildsPath(id)
-            ? reader.wake(TranscriptTitleReader::transcriptURL(projectsDir, cwd, id))
-            : std::nullopt;
+    if (!SafeSessionID::buildsPath(id)) {
+      observation.scheduledWake = std::nullopt;
+      continue;
+    }
+    const auto path = TranscriptTitleReader::transcriptURL(projectsDir, cwd, id);
+    observation.scheduledWake = reader.wake(path, titles ? titles->sizeSeen(path) : std::nullopt);
   }
 }
 
@@ -54,7 +57,8 @@ CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Re
                                                       const std::vector<HookEvent>& events,
                                                       const CorvelEnvironment& env,
                                                       CodexRolloutTail::ReviewerCache& reviewers,
-                                                      FileSystem& files) {
+                                                      FileSystem& files,
+                                                      CodexDatabaseCache* databases) {
   const Instant now = env.clock();
   const auto open = registry.mutate([](const Entries& entries) {
     std::set<std::string> ids;
@@ -64,9 +68,11 @@ CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Re
     return ids;
   });
   // The recent threads, and those of the sessions still open however old.
-  const auto snapshot =
-      CodexThreadReader(dir, files).read(now - CodexReconciler::recentWindow, open);
-  const auto goals = CodexGoalReader(dir, files).activeThreadIDs();
+  const Instant floor = now - CodexReconciler::recentWindow;
+  const auto snapshot = databases ? databases->threads(files, dir, floor, open)
+                                  : CodexThreadReader(dir, files).read(floor, open);
+  const auto goals = databases ? databases->activeGoals(files, dir)
+                               : CodexGoalReader(dir, files).activeThreadIDs();
   const CodexReconciler::RolloutTask rollout =
       [&](const CodexThread& thread) -> std::optional<CodexRolloutTail::Task> {
     if (!thread.rolloutPath) return std::nullopt;

@@ -32,18 +32,21 @@ CorvelStore::PassSources CorvelStore::capturePass() {
       .hookLog = hookLog_,
       .registry = registry_,
       .wakeReader = wakeReader_,
+      .titles = claude ? titleReader_ : nullptr,
       .claudeShown = claude,
       .claude = ClaudePass{registry_, reconciler_, env_.sessionsDir.string(), env_.jobsDir.string(),
-                           &files_},
+                           &files_, claudeFiles_},
       // Project sessions matter only while they are to be left out.
       .projectIndex = claude && !shown.showProjectSessions ? projectIndex_ : nullptr,
       .codexDir = codex ? codexDir : std::nullopt,
-      .earlier = observations_,
+      // Only a pass that leaves Claude's files unread needs what was last known of them.
+      .earlier = claude ? Observations{} : observations_,
       .goneTitles = checkDue && claude ? titleReader_ : nullptr,
       .goneCodexDir = checkDue && codex ? codexDir : std::nullopt,
       .projectsDir = claude ? text(env_.projectsDir) : std::nullopt,
       .env = env_,
       .reviewers = reviewers_,
+      .databases = codexDatabases_,
       .files = &files_,
   };
 }
@@ -55,10 +58,12 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
 
   std::set<std::string> keep;
   if (in.claudeShown) {
+    if (in.titles) in.titles->beginPass();
     auto claude = in.claude.run(events);
     out.observations = std::move(claude.observations);
     keep = std::move(claude.jobSessions);
-    if (in.projectsDir) readWakes(out.observations, registry, *in.projectsDir, *in.wakeReader);
+    if (in.projectsDir)
+      readWakes(out.observations, registry, *in.projectsDir, *in.wakeReader, in.titles.get());
   } else {
     // Nothing of Claude's is read: hidden sessions keep what was last known of them, and this
     // pass's Claude events are dropped.
@@ -77,8 +82,8 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
     std::vector<HookEvent> codexEvents;
     for (const auto& event : events)
       if (event.provider == SessionProvider::codex) codexEvents.push_back(event);
-    auto codex =
-        reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers, *in.files);
+    auto codex = reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers,
+                                *in.files, in.databases.get());
     for (auto& [id, observation] : codex.observations)
       out.observations.insert_or_assign(id, std::move(observation));
     out.codexStatus = codex.status;
@@ -135,13 +140,15 @@ void CorvelStore::mergePass(PassReading reading, Done finished) {
   // The desktop app said so itself: no grace.
   gone.insert(reading.deletedInApp.begin(), reading.deletedInApp.end());
 
-  auto [entries, applied] = registry_->mutate([&](Entries& records) {
+  const auto applied = registry_->mutate([&](Entries& records) {
     auto used = RegistryUpkeep::apply(records, gone, now, limits, heldNames);
-    return std::pair{records, std::move(used)};
+    // Assigned over the last pass's copy, whose nodes and strings it reuses.
+    passEntries_ = records;
+    return used;
   });
   for (const auto& shortId : applied) pendingNames_.erase(shortId);
-  settleWakes(entries, now);
-  finishPass(entries, now, std::move(finished));
+  settleWakes(passEntries_, now);
+  finishPass(passEntries_, now, std::move(finished));
 }
 
 void CorvelStore::setVisibility(SessionVisibility value) {

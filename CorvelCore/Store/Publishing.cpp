@@ -18,8 +18,7 @@ std::optional<typename Map::mapped_type> found(const Map& map, const std::string
   return it->second;
 }
 
-std::optional<std::string> detail(const CorvelState& state,
-                                  const std::optional<SessionObservation>& observation) {
+std::optional<std::string> detail(const CorvelState& state, const SessionObservation* observation) {
   switch (state.kind()) {
     case Kind::trouble:
     case Kind::needsAttention:
@@ -42,7 +41,7 @@ CharacterAssignment pastCharacter(const SessionEntry& entry) {
 
 Friend makeFriend(const SessionEntry& entry, CharacterAssignment character,
                   const CorvelState& state, std::optional<Instant> since,
-                  const std::optional<SessionObservation>& observation) {
+                  const SessionObservation* observation) {
   return Friend{
       .id = entry.id,
       .name = entry.displayName(),
@@ -106,7 +105,10 @@ Result publish(const Inputs& in) {
     const bool codex = entry.provider == SessionProvider::codex;
     if (codex && !entry.codexConfirmed && in.codexSource != CodexSourceStatus::missing) continue;
 
-    const auto observation = found(in.observations, id);
+    // Looked at in place: a copy of each observation costs more than the rest of the publish.
+    const auto seenNow = in.observations.find(id);
+    const SessionObservation* observation =
+        seenNow == in.observations.end() ? nullptr : &seenNow->second;
     const auto previous = found(in.lastStates, id);
     // A session whose record could not be read keeps its last state.
     const CorvelState state =
@@ -152,7 +154,10 @@ Result publish(const Inputs& in) {
 
   result.friends = friendsOf(std::move(visible), urgentBefore);
   result.pastFriends = friendsOf(std::move(letGo), recentlyLetGoBefore);
-  result.folders = FolderCatalog::summaries(in.entries, in.visibility, in.scratchRoot, pastShows);
+  result.folders =
+      in.folderCache
+          ? in.folderCache->summaries(in.entries, in.visibility, in.scratchRoot, pastShows)
+          : FolderCatalog::summaries(in.entries, in.visibility, in.scratchRoot, pastShows);
   return result;
 }
 
@@ -189,8 +194,7 @@ bool pastWouldShowIgnoringFolders(const SessionEntry& entry, const SessionVisibi
          (visibility.showProjectSessions || !projectIDs.contains(entry.id));
 }
 
-bool hasBackgroundWork(const CorvelState& state,
-                       const std::optional<SessionObservation>& observation,
+bool hasBackgroundWork(const CorvelState& state, const SessionObservation* observation,
                        const SessionEntry& entry) {
   if (!observation || !observation->isAlive || !observation->live) return false;
   if (state.kind() != Kind::working && state.kind() != Kind::longRunning) return false;

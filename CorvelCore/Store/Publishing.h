@@ -14,6 +14,7 @@
 #include "State/CorvelState.h"
 #include "State/SessionObservation.h"
 #include "Time/Instant.h"
+#include "Visibility/FolderCatalogCache.h"
 #include "Visibility/FolderSummary.h"
 #include "Visibility/SessionVisibility.h"
 
@@ -65,6 +66,9 @@ struct Inputs {
   const std::optional<std::string>& scratchRoot;  // the Claude desktop app's scratch folder
   bool seeded = false;                            // a publish happened before
   Instant now{};
+  // The last publish's folder summaries, kept while nothing that shapes them changes; without
+  // one they are built afresh.
+  FolderCatalogCache* folderCache = nullptr;
 };
 
 struct Result {
@@ -92,8 +96,12 @@ bool pastWouldShowIgnoringFolders(const SessionEntry& entry, const SessionVisibi
                                   const std::set<std::string>& projectIDs);
 
 // Work that goes on in background tasks after the session's turn ended.
-bool hasBackgroundWork(const CorvelState& state,
-                       const std::optional<SessionObservation>& observation,
+bool hasBackgroundWork(const CorvelState& state, const SessionObservation* observation,
                        const SessionEntry& entry);
+inline bool hasBackgroundWork(const CorvelState& state,
+                              const std::optional<SessionObservation>& observation,
+                              const SessionEntry& entry) {
+  return hasBackgroundWork(state, observation ? &*observation : nullptr, entry);
+}
 
 }  // namespace Publishing

@@ -1,8 +1,8 @@
 // Writes the idle benchmark's home and keeps it alive: 100 Claude Code and 50 Codex sessions in a
-// real home's layout, every one of them claiming this process, finished for an hour, so that they
-// rest in states that do not change while the app is measured; and settings that mark the first
-// run done with the update check off, so that nothing reaches the network. Prints "ready" once
-// written, then waits for SIGTERM or SIGINT.
+// real home's layout, each with a sleeping process of its own that lives while this runs, all
+// finished for an hour, so that they rest in states that do not change while the app is measured;
+// and settings that mark the first run done with the update check off, so that nothing reaches the
+// network. Prints "ready" once written, then waits for SIGTERM or SIGINT.
 //
 //   tovabrook-idle-home ROOT        (ROOT is the home; settings go to ROOT/.config)
 

@@ -1,8 +1,9 @@
-// Whole refresh passes of a store on a synthetic home, in process CPU time. Every iteration moves
-// the store's clock 2 s forward, as the live loop does, so that the liveness save and the
-// deleted-session check fall in their real share.
+// Whole refresh passes of a store on a synthetic home, in process CPU time, and the system calls
+// a steady pass makes. Every iteration moves the store's clock 2 s forward, as the live loop
+// does, so that the liveness save and the deleted-session check fall in their real share.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "Store/CorvelStore.h"
 #include "Store/Publishing.h"
 #include "SyntheticHome.h"
+#include "SyscallCount.h"
 #include "TempDir.h"
 
 namespace {
@@ -47,9 +49,30 @@ class Bench {
   CorvelStore store_;
 };
 
+// A home of `claude` + `codex` sessions, 30 % of the Claude ones background jobs.
+Shape sized(const benchmark::State& state) {
+  const int claude = static_cast<int>(state.range(0));
+  return {.claudeSessions = claude,
+          .jobs = claude * 3 / 10,
+          .transcriptBytes = static_cast<std::size_t>(state.range(2)) * 1000,
+          .codexThreads = static_cast<int>(state.range(1))};
+}
+
+// A pass in which nothing changed.
 void SteadyPass(benchmark::State& state) {
-  Bench bench({.transcriptBytes = static_cast<std::size_t>(state.range(0)) * 1000});
+  Bench bench(sized(state));
   for (auto _ : state) bench.pass();
+}
+
+// The system calls of a steady pass, counted in a traced copy; its time is the tracing's.
+void SteadyPassSyscalls(benchmark::State& state) {
+  Bench bench(sized(state));
+  for (auto _ : state) {
+    if (const auto calls = SyscallCount::perRun([&] { bench.pass(); }, 20))
+      state.counters["syscalls"] = *calls;
+    else
+      state.SkipWithError("the system calls could not be counted");
+  }
 }
 
 void PassAfterEvents(benchmark::State& state) {
@@ -175,7 +198,7 @@ void StepPublish(benchmark::State& state) {
 void StepProbe(benchmark::State& state) {
   auto& steps = Steps::shared();
   const auto& probe = *steps.env().probe;
-  const ThisProcess self;
+  const ProcessFacts self(static_cast<std::int32_t>(::getpid()));
   for (auto _ : state) {
     for (int i = 0; i < 100; ++i)
       benchmark::DoNotOptimize(probe.isAlive(self.pid, self.startTicks));
@@ -196,12 +219,18 @@ void SmokePass(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SteadyPass)
-    ->ArgName("transcriptKB")
-    ->Arg(50)
-    ->Arg(5'000)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+// The home sizes both rows run at.
+void homeSizes(benchmark::internal::Benchmark* rows) {
+  rows->ArgNames({"claude", "codex", "transcriptKB"})
+      ->Args({10, 5, 50})
+      ->Args({100, 50, 50})
+      ->Args({100, 50, 5'000})
+      ->Args({1'000, 50, 50})
+      ->Args({100, 500, 50});
+}
+
+BENCHMARK(SteadyPass)->Apply(homeSizes)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SteadyPassSyscalls)->Apply(homeSizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PassAfterEvents)
     ->ArgNames({"backlog", "newLines"})
     ->Args({5'000, 100})

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,17 +16,18 @@
 #include "CodexAncestor.h"
 #include "Environment/CorvelEnvironment.h"
 #include "Process/SystemProcessProbe.h"
+#include "SleepingProcesses.h"
 
 // A home full of agent sessions for the benchmarks: Claude Code's live-session records, jobs and
-// transcripts, Codex's thread database and rollouts, and a backlog of hook events, all of them
-// claiming this process, which must stay alive for them to count as running.
+// transcripts, Codex's thread database and rollouts, and a backlog of hook events, each session
+// with a sleeping process of its own that lives as long as the home.
 namespace SyntheticHomes {
 
 namespace fs = std::filesystem;
 
 struct Shape {
   int claudeSessions = 100;
-  int jobs = 30;
+  int jobs = 30;  // of the Claude sessions, the first run as background jobs
   std::size_t transcriptBytes = 5'000'000;
   int codexThreads = 50;
   int backlog = 50'000;
@@ -72,25 +71,32 @@ inline void execute(const fs::path& database, const std::string& sql) {
   sqlite3_close(db);
 }
 
-// This process, as Claude Code on Linux records its own: the pid and the start in clock ticks
-// after boot; and as the hook helper records a Codex process: the start in seconds.
-struct ThisProcess {
-  std::int32_t pid = static_cast<std::int32_t>(::getpid());
-  std::string startTicks =
-      std::to_string(CodexAncestor::parseStat(*CodexAncestor::readStat(pid)).value().startTicks);
-  double startSeconds = CodexAncestor::systemLookup(pid).value().start;
+// A process as Claude Code on Linux records its own: the pid and the start in clock ticks after
+// boot; and as the hook helper records a Codex process: the start in seconds.
+struct ProcessFacts {
+  explicit ProcessFacts(std::int32_t of)
+      : pid(of),
+        startTicks(std::to_string(
+            CodexAncestor::parseStat(*CodexAncestor::readStat(pid)).value().startTicks)),
+        startSeconds(CodexAncestor::systemLookup(pid).value().start) {}
+
+  std::int32_t pid;
+  std::string startTicks;
+  double startSeconds;
 };
 
 class SyntheticHome {
  public:
   SyntheticHome(fs::path root, Layout layout, const Shape& shape, Instant now)
-      : root_(std::move(root)), layout_(std::move(layout)), shape_(shape) {
-    const ThisProcess self;
+      : root_(std::move(root)),
+        layout_(std::move(layout)),
+        shape_(shape),
+        processes_(static_cast<std::size_t>(shape.claudeSessions + shape.codexThreads)) {
     for (int i = 0; i < shape.claudeSessions; ++i) {
       char id[40];
       std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
       claude_.push_back(id);
-      writeClaudeSession(i, self, now);
+      writeClaudeSession(i, ProcessFacts(processes_[static_cast<std::size_t>(i)]), now);
     }
     std::string rows;
     for (int i = 0; i < shape.codexThreads; ++i) {
@@ -117,14 +123,16 @@ class SyntheticHome {
             "CREATE TABLE thread_goal_continuation_deferrals (thread_id TEXT);");
     fs::create_directories(in(layout_.claudeApp) / "claude-code-sessions");
 
-    // The backlog: each Codex session starts in this process, then Claude turns follow.
+    // The backlog: each Codex session starts in its own process, then Claude turns follow.
     std::string lines;
-    for (const auto& thread : codex_)
+    for (std::size_t i = 0; i < codex_.size(); ++i) {
+      const ProcessFacts codex(processes_[static_cast<std::size_t>(shape.claudeSessions) + i]);
       lines += line(now, nlohmann::json{{"hook_event_name", "SessionStart"},
-                                        {"session_id", thread},
+                                        {"session_id", codex_[i]},
                                         {"provider", "codex"},
-                                        {"codex_pid", self.pid},
-                                        {"codex_start", self.startSeconds}});
+                                        {"codex_pid", codex.pid},
+                                        {"codex_start", codex.startSeconds}});
+    }
     lines += claudeEvents(shape.backlog - static_cast<int>(codex_.size()), now);
     write(log(), lines);
   }
@@ -176,11 +184,11 @@ class SyntheticHome {
     return lines;
   }
 
-  void writeClaudeSession(int i, const ThisProcess& self, Instant now) {
+  void writeClaudeSession(int i, const ProcessFacts& process, Instant now) {
     const std::string& id = claude_.back();
     const std::string cwd = "/home/bench/project-" + std::to_string(i);
-    nlohmann::json record{{"pid", self.pid},
-                          {"procStart", self.startTicks},
+    nlohmann::json record{{"pid", process.pid},
+                          {"procStart", process.startTicks},
                           {"sessionId", id},
                           {"cwd", cwd},
                           {"status", shape_.statuses[i % shape_.statuses.size()]},
@@ -215,6 +223,7 @@ class SyntheticHome {
   fs::path root_;
   Layout layout_;
   Shape shape_;
+  SleepingProcesses processes_;
   std::vector<std::string> claude_;
   std::vector<std::string> codex_;
   std::size_t turn_ = 0;

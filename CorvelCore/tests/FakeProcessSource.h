@@ -69,8 +69,42 @@ class FakeProcessSource : public ProcessSource {
     const auto error = signalErrors.find(pid);
     return error == signalErrors.end() ? 0 : error->second;
   }
+  // A handle names the process the table held at the pid then: it has ended once the entry is
+  // gone or is another process (another start or name).
+  int hold(std::int32_t pid) const override {
+    const Process* process = find(pid);
+    if (!process || !handlesAvailable) return -1;
+    handles[nextHandle] = {pid, process->startTicks, process->name};
+    return nextHandle++;
+  }
+  std::vector<bool> ended(const std::vector<int>& held) const override {
+    ++endedLooks;
+    std::vector<bool> result;
+    for (const int handle : held) {
+      const Held& named = handles.at(handle);
+      const auto now = processes.find(named.pid);
+      result.push_back(now == processes.end() || now->second.startTicks != named.startTicks ||
+                       now->second.name != named.name);
+    }
+    return result;
+  }
+  void release(int handle) const override { handles.erase(handle); }
+
+  bool handlesAvailable = true;
+  mutable int endedLooks = 0;  // calls of ended(), which `calls` leaves out
+
+  std::size_t heldCount() const { return handles.size(); }
 
  private:
+  struct Held {
+    std::int32_t pid;
+    std::uint64_t startTicks;
+    std::string name;
+  };
+
+  mutable std::map<int, Held> handles;
+  mutable int nextHandle = 100;
+
   const Process* find(std::int32_t pid) const {
     ++calls;
     const auto it = processes.find(pid);

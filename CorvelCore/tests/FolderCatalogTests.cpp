@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Visibility/FolderCatalog.h"
+#include "Visibility/FolderCatalogCache.h"
 
 namespace {
 
@@ -100,6 +101,47 @@ TEST(FolderSummary, NameIsTheLastComponent) {
   EXPECT_EQ((FolderSummary{.path = "/w/api"}).name(), "api");
   EXPECT_EQ((FolderSummary{.path = "/"}).name(), "/");
   EXPECT_EQ((FolderSummary{.path = "/top"}).name(), "top");
+}
+
+// Each change that shapes the summaries, made to the records of the last call: the cache must
+// give what a fresh build gives, at once.
+TEST(FolderCatalogCache, SeesEveryChangeThatShapesTheSummariesAtOnce) {
+  auto entries = entriesOf({
+      {.id = "a", .cwd = "/w/one"},
+      {.id = "b", .cwd = "/w/two"},
+      {.id = "c", .cwd = "/w/three", .hidden = true},
+  });
+  SessionVisibility visibility;
+  std::optional<std::string> scratch;
+  bool pastCounts = true;
+  const FolderCatalog::CountsPast countsPast = [&](const SessionEntry&) { return pastCounts; };
+  FolderCatalogCache cache;
+  const auto agrees = [&](const char* after) {
+    EXPECT_EQ(cache.summaries(entries, visibility, scratch, countsPast),
+              FolderCatalog::summaries(entries, visibility, scratch, countsPast))
+        << after;
+  };
+  agrees("the first call");
+  agrees("nothing changed");
+  entries.at("a").cwd = "/w/moved";
+  agrees("a new folder");
+  entries.at("b").hidden = true;
+  agrees("a let-go");
+  pastCounts = false;
+  agrees("a past rule that no longer counts");
+  entries.at("b").provider = SessionProvider::codex;
+  visibility.showCodexSessions = false;
+  agrees("a provider hidden");
+  visibility.hiddenFolders.insert("/w/one");
+  agrees("a hidden folder");
+  entries.at("c").movedTo = "a";
+  agrees("a move");
+  scratch = "/w";
+  agrees("a scratch folder");
+  entries.erase("b");
+  agrees("a record gone");
+  entries.emplace("d", SessionEntry{.id = "d", .cwd = "/w/four"});
+  agrees("a record added");
 }
 
 }  // namespace

@@ -54,6 +54,23 @@ TEST(SharedCodexServer, TheSystemProbeReadsTheFirstArgument) {
   EXPECT_FALSE(probe.isSharedCodexServer(0));
 }
 
+TEST(SharedCodexServer, AHeldProcessIsAskedOnceAndAReusedPidAfresh) {
+  using namespace std::string_literals;
+  const auto source = std::make_shared<FakeProcessSource>();
+  source->processes[10] = {
+      .exe = "/usr/bin/codex", .cmdline = "codex\0app-server\0"s, .startTicks = 5};
+  const SystemProcessProbe probe(source);
+  ASSERT_TRUE(probe.startTime(10));  // verified, and held from here on
+  EXPECT_TRUE(probe.isSharedCodexServer(10));
+  const int calls = source->calls;
+  EXPECT_TRUE(probe.isSharedCodexServer(10));
+  EXPECT_EQ(source->calls, calls);
+  // Another process under the id: the held one is let go, and the new one's arguments count.
+  source->processes[10] = {.exe = "/usr/bin/codex", .cmdline = "codex\0"s, .startTicks = 9};
+  ASSERT_TRUE(probe.startTime(10));
+  EXPECT_FALSE(probe.isSharedCodexServer(10));
+}
+
 // A copy of the shell named "codex", run as `codex <argument>` in a folder where <argument> is
 // a script that prints its pid and waits for its input to close.
 struct RunningCodex {

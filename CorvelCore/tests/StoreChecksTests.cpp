@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "FailingFileSystem.h"
@@ -27,6 +28,10 @@ std::string scheduledWake(const char* timestamp, int delay) {
          R"(","message":{"role":"assistant","content":[{"type":"tool_use","id":"t1",)"
          R"("name":"ScheduleWakeup","input":{"delaySeconds":)" +
          std::to_string(delay) + "}}]}}\n";
+}
+
+void append(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
 }
 
 SessionObservation living(const std::string& id, LiveStatus status) {
@@ -105,6 +110,34 @@ TEST_F(StoreChecks, WakeUpsAreReadOnlyForQuietLivingClaudeSessions) {
   EXPECT_EQ(observations["idle"].scheduledWake, expected);
   for (const char* id : {"busy", "waiting", "dead", "codex", "unknown"})
     EXPECT_EQ(observations[id], before.at(id)) << id;
+}
+
+TEST_F(StoreChecks, WakeUpsTakeTheSizeTheTitlesSawThisPassAndSeeATranscriptThatGrew) {
+  const auto path = transcript("idle");
+  writeFile(path, scheduledWake("2024-05-01T10:00:00Z", 600));
+  add("idle", false);
+  auto titles = this->titles();
+  ScheduledWakeReader reader(files);
+  const auto pass = [&] {
+    titles.beginPass();
+    titles.titles(cwd, "idle");
+    CorvelStore::Observations observations{{"idle", living("idle", LiveStatus::idle)}};
+    CorvelStore::readWakes(observations, registry, projects(), reader, &titles);
+    return observations.at("idle").scheduledWake;
+  };
+  EXPECT_EQ(pass(), Instant(1714558200));  // 10:10 UTC
+  const int stats = files.calls(FileSystem::Call::stat);
+  EXPECT_EQ(pass(), Instant(1714558200));
+  EXPECT_EQ(files.calls(FileSystem::Call::stat), stats + 1) << "one stat of the transcript";
+
+  append(path, scheduledWake("2024-05-01T11:00:00Z", 60));
+  EXPECT_EQ(pass(), Instant(1714561260));  // 11:01 UTC, at once
+  // A pass whose titles did not look at the transcript has the wake reader look itself.
+  titles.beginPass();
+  append(path, scheduledWake("2024-05-01T12:00:00Z", 60));
+  CorvelStore::Observations observations{{"idle", living("idle", LiveStatus::idle)}};
+  CorvelStore::readWakes(observations, registry, projects(), reader, &titles);
+  EXPECT_EQ(observations.at("idle").scheduledWake, Instant(1714564860));
 }
 
 TEST_F(StoreChecks, AnIdleSessionWithoutAScheduledCallOrTranscriptGetsNone) {

@@ -48,6 +48,8 @@ TEST(SystemProcessProbeLive, ChildStartTimeAndStartDateAgree) {
   ::kill(pid, SIGKILL);
   child.wait();
   EXPECT_FALSE(probe.isAlive(pid, std::nullopt));
+  EXPECT_FALSE(probe.isAlive(pid, std::to_string(stat->startTicks)));
+  EXPECT_FALSE(probe.startTime(pid));
 }
 
 TEST(SystemProcessProbeLive, AChildOfAnAppExecutableRunsInTheApp) {

@@ -1,4 +1,6 @@
+#include <map>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,88 @@ TEST_F(ProbeOverTable, TickCountsMatchExactly) {
   EXPECT_FALSE(probe.isAlive(10, "99999999999999999999999"));
   add(11, {.startTicks = 5, .recordPid = 12});
   EXPECT_FALSE(probe.isAlive(11, "5"));
+}
+
+TEST_F(ProbeOverTable, AHeldProcessIsAnsweredWithOneLookAtItsHandle) {
+  add(10, {.exe = "/usr/bin/codex", .startTicks = 126694});
+  ASSERT_TRUE(probe.isAlive(10, "126694"));
+  ASSERT_TRUE(probe.startTime(10));
+  EXPECT_EQ(source->heldCount(), 1u);
+  const int before = source->calls;
+  const int looks = source->endedLooks;
+  EXPECT_TRUE(probe.isAlive(10, "126694"));
+  EXPECT_FALSE(probe.isAlive(10, "126695"));
+  // One look each, and no signal, stat record or link.
+  EXPECT_EQ(source->endedLooks - looks, 2);
+  EXPECT_EQ(source->calls, before);
+  EXPECT_EQ(probe.startTime(10), boot + 126694 / ticksPerSecond);
+}
+
+TEST_F(ProbeOverTable, APidReusedByAnotherProcessNeverPassesForTheHeldOne) {
+  add(10, {.exe = "/usr/bin/codex", .startTicks = 126694});
+  ASSERT_TRUE(probe.isAlive(10, "126694"));
+  const auto first = probe.startTime(10);
+  // The process ends and an unrelated one gets its id, with another start.
+  add(10, {.exe = "/usr/bin/sleep", .startTicks = 200000, .name = "sleep"});
+  EXPECT_FALSE(probe.isAlive(10, "126694"));
+  EXPECT_TRUE(probe.isAlive(10, "200000"));
+  EXPECT_NE(probe.startTime(10), first);
+  EXPECT_EQ(probe.startTime(10), boot + 200000 / ticksPerSecond);
+  // It ends too: nothing runs under the id.
+  source->processes.erase(10);
+  EXPECT_FALSE(probe.isAlive(10, "200000"));
+  EXPECT_FALSE(probe.isAlive(10, std::nullopt));
+  EXPECT_FALSE(probe.startTime(10));
+  EXPECT_EQ(source->heldCount(), 0u);
+}
+
+TEST_F(ProbeOverTable, ManyHeldProcessesAreLookedAtOnce) {
+  add(10, {.startTicks = 1});
+  add(11, {.startTicks = 2});
+  add(12, {.startTicks = 3});
+  const std::vector<ProcessProbing::Liveness> asked{
+      {10, "1"}, {11, "2"}, {12, "4"}, {13, "5"}, {0, std::nullopt}, {11, std::nullopt}};
+  const std::vector<bool> expected{true, true, false, false, false, true};
+  EXPECT_EQ(probe.areAlive(asked), expected);
+  const int looks = source->endedLooks;
+  EXPECT_EQ(probe.areAlive(asked), expected);
+  EXPECT_EQ(source->endedLooks - looks, 1);
+  source->processes.erase(11);
+  EXPECT_EQ(probe.areAlive(asked), (std::vector<bool>{true, false, false, false, false, false}));
+}
+
+TEST_F(ProbeOverTable, StartTimesOfHeldProcessesTakeOneLook) {
+  add(10, {.exe = "/usr/bin/codex", .startTicks = 100});
+  add(11, {.exe = "/usr/bin/codex", .startTicks = 200});
+  add(12, {.startTicks = 300});  // no readable executable
+  const std::map<std::int32_t, std::optional<double>> expected{{10, boot + 100 / ticksPerSecond},
+                                                               {11, boot + 200 / ticksPerSecond},
+                                                               {12, std::nullopt},
+                                                               {13, std::nullopt},
+                                                               {0, std::nullopt}};
+  EXPECT_EQ(probe.startTimes({10, 11, 12, 13, 0}), expected);
+  const int looks = source->endedLooks;
+  EXPECT_EQ(probe.startTimes({10, 11, 12, 13, 0}), expected);
+  EXPECT_EQ(source->endedLooks - looks, 1);
+  add(11, {.exe = "/usr/bin/codex", .startTicks = 250});  // the id reused
+  EXPECT_EQ(probe.startTimes({11}).at(11), boot + 250 / ticksPerSecond);
+}
+
+TEST_F(ProbeOverTable, WithoutHandlesOrRoomForThemEveryAnswerIsFresh) {
+  add(10, {.startTicks = 1});
+  add(11, {.startTicks = 2});
+  SystemProcessProbe one(source, 1);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(one.isAlive(10, "1"));
+    EXPECT_TRUE(one.isAlive(11, "2"));
+    EXPECT_EQ(source->heldCount(), 1u);
+  }
+  source->handlesAvailable = false;
+  SystemProcessProbe none(source, 0);
+  add(11, {.startTicks = 3});
+  EXPECT_TRUE(none.isAlive(11, "3"));
+  EXPECT_FALSE(none.isAlive(11, "2"));
+  EXPECT_FALSE(one.isAlive(11, "2"));
 }
 
 TEST(SystemProcessProbeStartText, ParsesTheTextForm) {

@@ -211,8 +211,8 @@ TEST_F(TranscriptTitleReaderTest, AFailedOpenKeepsTheKnownTitlesAndAFailedStatFo
   EXPECT_EQ(titles.titles("/home/me/app", "s"), (TranscriptTitles{"known", {}}));
   files.heal(Call::open);
 
-  // The expected file exists, then its attributes cannot be read: the entry is dropped.
-  files.fail(Call::stat, EIO, 1);
+  // The expected file exists but its attributes cannot be read: the entry is dropped.
+  files.fail(Call::stat, EIO);
   EXPECT_EQ(titles.titles("/home/me/app", "s"), std::nullopt);
   files.heal(Call::stat);
   const int opens = files.calls(Call::open);

@@ -1,0 +1,55 @@
+#include "ArtFonts.h"
+
+#include <QString>
+
+namespace ArtFonts {
+namespace {
+
+QFont::Weight qtWeight(Face face) {
+  switch (face) {
+    case Face::light:
+      return QFont::Light;
+    case Face::regular:
+      return QFont::Normal;
+    case Face::bold:
+      return QFont::Bold;
+    case Face::extraBold:
+      return QFont::ExtraBold;
+  }
+  return QFont::Normal;
+}
+
+}  // namespace
+
+Face face(Design design, Weight weight) {
+  const bool rounded = design == Design::rounded;
+  switch (weight) {
+    case Weight::ultraLight:
+    case Weight::thin:
+    case Weight::light:
+      return rounded ? Face::light : Face::regular;
+    case Weight::regular:
+    case Weight::medium:
+      return Face::regular;
+    case Weight::semibold:
+    case Weight::bold:
+      return Face::bold;
+    case Weight::heavy:
+    case Weight::black:
+      return rounded ? Face::extraBold : Face::bold;
+  }
+  return Face::regular;
+}
+
+QFont font(Design design, Weight weight, double size) {
+  const std::string_view family = design == Design::rounded ? roundedFamily : standardFamily;
+  QFont made(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+  made.setWeight(qtWeight(face(design, weight)));
+  // Qt keeps 96 logical dots per inch on every device the art paints on, and pixel sizes are
+  // whole numbers only.
+  made.setPointSizeF(size * 72 / 96);
+  made.setHintingPreference(QFont::PreferNoHinting);
+  return made;
+}
+
+}  // namespace ArtFonts

@@ -1,0 +1,97 @@
+// One frame of a character view at the strip's medium cell, as the strip paints it 30 times a
+// second. Target: under 1 ms of CPU per frame for every character and state.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "Characters/CharacterID.h"
+#include "CorvelStateSamples.h"
+#include "View/CharacterView.h"
+
+namespace {
+
+constexpr double cellSize = 64;
+constexpr double frameStep = 1.0 / 30;
+
+// Frames of one view into one reused image of its overflow box, cleared each time, while the
+// art time runs on by a thirtieth of a second.
+void frames(benchmark::State& run, const CharacterView& view, const ArtEnvironment& environment,
+            double ratio) {
+  const QRectF overflow = view.overflowRect(environment, 0);
+  QImage image(static_cast<int>(std::ceil(overflow.width() * ratio)),
+               static_cast<int>(std::ceil(overflow.height() * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  double t = 1000;
+  for (auto _ : run) {
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    view.paint(painter, -overflow.topLeft(), t, environment);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+    t += frameStep;
+  }
+}
+
+ArtEnvironment carried() {
+  ArtEnvironment environment;
+  environment.dragState = CorvelDragState(0, false);
+  environment.dragState->fixed = DragPose::lifted;
+  return environment;
+}
+
+ArtEnvironment calm() {
+  ArtEnvironment environment;
+  environment.calmMotion = true;
+  return environment;
+}
+
+void registerRows() {
+  for (const CharacterID id : CharacterID::drawn()) {
+    for (const CorvelState& state : everyCorvelState()) {
+      const std::string name = std::string("CharacterFrame/") + std::string(toString(id)) + "/" +
+                               std::string(toString(state.kind()));
+      benchmark::RegisterBenchmark(name.c_str(), [id, state](benchmark::State& run) {
+        frames(run, CharacterView({id, 0}, state, cellSize), {}, 2);
+      })->Unit(benchmark::kMicrosecond);
+    }
+  }
+  // For information: the slowest desserts calm, at ratio 1 and carried.
+  for (const CharacterID id : {CharacterID::cookie, CharacterID::donut, CharacterID::takoyaki,
+                               CharacterID::creamPuff, CharacterID::pancake}) {
+    const std::string dessert(toString(id));
+    const CharacterView view({id, 0}, CorvelState::working(), cellSize);
+    benchmark::RegisterBenchmark(("Calm/" + dessert).c_str(), [view](benchmark::State& run) {
+      frames(run, view, calm(), 2);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("RatioOne/" + dessert).c_str(), [view](benchmark::State& run) {
+      frames(run, view, {}, 1);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Carried/" + dessert).c_str(), [view](benchmark::State& run) {
+      frames(run, view, carried(), 2);
+    })->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("Smoke", [](benchmark::State& run) {
+    frames(run, CharacterView({CharacterID::pudding, 0}, CorvelState::working(), cellSize), {}, 2);
+  })->Iterations(1);
+}
+
+}  // namespace
+
+// Off screen, so that the fonts load without a display.
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  registerRows();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

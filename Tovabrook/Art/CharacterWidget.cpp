@@ -1,0 +1,69 @@
+#include "CharacterWidget.h"
+
+#include <utility>
+
+#include <QPainter>
+#include <QString>
+
+#include "Motion/PreciseTimerScheduler.h"
+#include "Time/SystemClock.h"
+
+CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment,
+                                 CorvelTimeline::Clock clock,
+                                 std::unique_ptr<TimelineScheduler> scheduler, QWidget* parent)
+    : QWidget(parent),
+      view_(std::move(view)),
+      timeline_(
+          std::move(clock), std::move(environment),
+          [this](double) {
+            fitToOverflow();
+            update();
+          },
+          std::move(scheduler), this) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAutoFillBackground(false);
+  setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(QString::fromStdString(view_.label()));
+  fitToOverflow();
+}
+
+CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment, QWidget* parent)
+    : CharacterWidget(std::move(view), std::move(environment), SystemClock::now,
+                      std::make_unique<PreciseTimerScheduler>(), parent) {}
+
+void CharacterWidget::placeAt(QPointF frameTopLeft) {
+  frameTopLeft_ = frameTopLeft;
+  fitToOverflow();
+}
+
+void CharacterWidget::setEnvironment(ArtEnvironment environment) {
+  timeline_.setEnvironment(std::move(environment));
+  fitToOverflow();
+  update();
+}
+
+double CharacterWidget::time() const {
+  return timeline_.t().value_or(timeline_.environment().frozenTime.value_or(0));
+}
+
+void CharacterWidget::fitToOverflow() {
+  const QRectF overflow = view_.overflowRect(timeline_.environment(), time());
+  const QRect box = overflow.translated(frameTopLeft_).toAlignedRect();
+  if (box != geometry()) setGeometry(box);
+}
+
+void CharacterWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  view_.paint(painter, frameTopLeft_ - QPointF(pos()), time(), timeline_.environment());
+}
+
+void CharacterWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  timeline_.start();
+}
+
+void CharacterWidget::hideEvent(QHideEvent* event) {
+  timeline_.stop();
+  QWidget::hideEvent(event);
+}
