@@ -9,6 +9,7 @@
 #include <signal.h>
 
 #include "CodexAncestor.h"
+#include "Files/Files.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ std::optional<std::string> ProcProcessSource::cwdLink(std::int32_t pid) const {
 
 std::optional<std::string> ProcProcessSource::cmdline(std::int32_t pid) const {
   return CodexAncestor::readCommandLine(pid);
+}
+
+std::optional<std::string> ProcProcessSource::environ(std::int32_t pid) const {
+  if (pid <= 0) return std::nullopt;
+  return Files::read(FileSystem::system(), "/proc/" + std::to_string(pid) + "/environ",
+                     environCap);
 }
 
 std::optional<std::vector<std::int32_t>> ProcProcessSource::processIds() const {
