@@ -23,6 +23,23 @@ std::string mapped(std::string_view text, Map map) {
   return out;
 }
 
+utf8proc_category_t firstCategory(std::string_view cluster) {
+  return utf8proc_category(static_cast<utf8proc_int32_t>(scalarAt(cluster, 0).first));
+}
+
+bool isLetterCategory(utf8proc_category_t category) {
+  switch (category) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::pair<char32_t, std::size_t> scalarAt(std::string_view text, std::size_t at) {
@@ -45,19 +62,13 @@ std::optional<char32_t> lastScalar(std::string_view text) {
 
 bool isLetterOrNumber(std::string_view cluster) {
   if (cluster.empty()) return false;
-  switch (utf8proc_category(static_cast<utf8proc_int32_t>(scalarAt(cluster, 0).first))) {
-    case UTF8PROC_CATEGORY_LU:
-    case UTF8PROC_CATEGORY_LL:
-    case UTF8PROC_CATEGORY_LT:
-    case UTF8PROC_CATEGORY_LM:
-    case UTF8PROC_CATEGORY_LO:
-    case UTF8PROC_CATEGORY_ND:
-    case UTF8PROC_CATEGORY_NL:
-    case UTF8PROC_CATEGORY_NO:
-      return true;
-    default:
-      return false;
-  }
+  const auto category = firstCategory(cluster);
+  return isLetterCategory(category) || category == UTF8PROC_CATEGORY_ND ||
+         category == UTF8PROC_CATEGORY_NL || category == UTF8PROC_CATEGORY_NO;
+}
+
+bool isLetter(std::string_view cluster) {
+  return !cluster.empty() && isLetterCategory(firstCategory(cluster));
 }
 
 std::string uppercased(std::string_view text) { return mapped(text, utf8proc_toupper); }

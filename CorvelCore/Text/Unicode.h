@@ -19,6 +19,9 @@ std::optional<char32_t> lastScalar(std::string_view text);
 // Whether the cluster's first scalar is in a letter (L*) or number (N*) general category.
 bool isLetterOrNumber(std::string_view cluster);
 
+// Whether the cluster's first scalar is in a letter (L*) general category; digits are not.
+bool isLetter(std::string_view cluster);
+
 // Case mapping one code point at a time, so "ß" stays "ß"; invalid bytes are kept as they are.
 std::string uppercased(std::string_view text);
 std::string lowercased(std::string_view text);

@@ -15,6 +15,16 @@ TEST(UnicodeCategories, LetterOrNumberByFirstScalar) {
     EXPECT_EQ(Text::isLetterOrNumber(cluster), want) << cluster;
 }
 
+TEST(UnicodeCategories, LetterByFirstScalarWithoutNumbers) {
+  const std::vector<std::pair<std::string_view, bool>> cases = {
+      {"M", true},       {"z", true},       {"e", true},  {"한", true},
+      {"ʰ", true},       {"e\u0301", true}, {"7", false}, {"Ⅻ", false},
+      {"½", false},      {"٣", false},      {"-", false}, {".", false},
+      {"\u0301", false}, {"\t", false},     {"", false},  {"\xff", false},
+  };
+  for (const auto& [cluster, want] : cases) EXPECT_EQ(Text::isLetter(cluster), want) << cluster;
+}
+
 TEST(UnicodeCase, PerCodePoint) {
   EXPECT_EQ(Text::uppercased("web-app ǆ é"), "WEB-APP Ǆ É");
   EXPECT_EQ(Text::lowercased("Local SESSION (2) Ä"), "local session (2) ä");

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "TempDir.h"
+#include "TemporaryHome.h"
 
 // One application for every test, under CTest's launcher (no display, a private bus), with the
 // home and the XDG folders in a temporary folder and the system bus on the private one too, so
@@ -17,11 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus, 1);
-  const TempDir home;
-  ::setenv("HOME", home.path().c_str(), 1);
-  for (const char* variable :
-       {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
-    ::setenv(variable, home.path().c_str(), 1);
+  const TemporaryHome home;
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   return RUN_ALL_TESTS();

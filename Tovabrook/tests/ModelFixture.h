@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FakeSoundPlayer.h"
+#include "FakeWorkspace.h"
+#include "Files/FileSystem.h"
+#include "ManualExecutor.h"
+#include "Model/AppModel.h"
+#include "Process/FakeProcessProbe.h"
+#include "TempDir.h"
+
+// An application model on a temporary home with in-memory settings, a manual executor, a fake
+// workspace and sound player, and a login PATH the test sets. The model is built on first use,
+// so a test can shape the environment first.
+class ModelFixture {
+ public:
+  using Path = std::filesystem::path;
+
+  explicit ModelFixture(nlohmann::json stored = nlohmann::json::object())
+      : stored_(std::move(stored)) {
+    std::filesystem::create_directories(home() / ".claude/sessions");
+    std::filesystem::create_directories(appFolder);
+  }
+
+  Path home() const { return dir.path() / "home"; }
+
+  CorvelEnvironment environment() const {
+    CorvelEnvironment env(
+        home() / ".claude/sessions", home() / ".claude/jobs", support, std::nullopt, probe, nullptr,
+        [this] { return now; }, 2, 30, 2, 5);
+    env.home = home().string();
+    env.hookHelperURL = helper;
+    return env;
+  }
+
+  AppModel& model() {
+    if (!model_) {
+      auto settings = std::make_unique<AppSettings>(
+          SettingsDomain::inMemory(stored_),
+          LoginItem(FileSystem::system(), LoginItem::entryPathIn((dir.path() / "config").string()),
+                    "/usr/bin/tovabrook"),
+          home().string(), [] { return StripDirection::horizontal; });
+      AppModel::Platform platform{workspace, sounds, [this] { return loginPATH; },
+                                  [this] { ++warmLookups; }, appFolder.string()};
+      model_ = std::make_unique<AppModel>(environment(), std::move(settings), executor,
+                                          std::nullopt, std::move(platform));
+    }
+    return *model_;
+  }
+
+  TempDir dir;
+  Instant now{1'700'000'000};
+  ManualExecutor executor;
+  std::shared_ptr<FakeProcessProbe> probe =
+      std::make_shared<FakeProcessProbe>(std::set<std::int32_t>{}, Instant::distantPast());
+  std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+  std::shared_ptr<FakeSoundPlayer> sounds = std::make_shared<FakeSoundPlayer>();
+  std::optional<std::string> loginPATH;
+  std::optional<Path> helper;
+  Path support = home() / ".local/share/Tovabrook";
+  Path appFolder = dir.path() / "app";  // holds no hook helper unless the test puts one there
+  int warmLookups = 0;
+
+ private:
+  nlohmann::json stored_;
+  std::unique_ptr<AppModel> model_;
+};
