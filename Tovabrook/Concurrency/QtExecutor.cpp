@@ -1,5 +1,6 @@
 #include "Concurrency/QtExecutor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>

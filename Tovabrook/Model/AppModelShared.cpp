@@ -1,5 +1,9 @@
 #include "Model/AppModel.h"
 
+#include <memory>
+#include <utility>
+#include <variant>
+
 #include <QDBusConnection>
 
 #include "App/AppHome.h"

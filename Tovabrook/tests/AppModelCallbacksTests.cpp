@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
+#include "BusWait.h"
+#include "Concurrency/QtExecutor.h"
 #include "LogCapture.h"
 #include "ModelFixture.h"
 
@@ -216,6 +221,24 @@ TEST(AppModelCallbacks, CodexCommandLooksUpTheLoginPATHOnAWorker) {
   EXPECT_TRUE(answers.given.empty());
   fixture.executor.drain();
   EXPECT_EQ(answers.given, std::vector<std::optional<std::string>>{(bin / "codex").string()});
+}
+
+TEST(AppModelCallbacks, CodexCommandAnswersOnTheMainThreadOfTheLiveExecutor) {
+  QtExecutor live;
+  ModelFixture fixture;
+  fixture.runOn = &live;
+  fixture.loginPATH = "/nowhere";
+  AppModel& model = fixture.model();
+  bool answered = false;
+  bool answeredOnMain = false;
+  const QThread* main = QCoreApplication::instance()->thread();
+  model.store().codexCommand([&](std::optional<std::string> path) {
+    answered = true;
+    answeredOnMain = QThread::currentThread() == main && !path;
+  });
+  ASSERT_TRUE(waitFor([&] { return answered; }));
+  EXPECT_TRUE(answeredOnMain);
+  EXPECT_TRUE(fixture.loginPATHOffMain);
 }
 
 TEST(AppModelCallbacks, CodexCommandAnswersNoneWithoutALoginPATH) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include "FakeSoundPlayer.h"
 #include "FakeWorkspace.h"
@@ -46,10 +50,14 @@ class ModelFixture {
           LoginItem(FileSystem::system(), LoginItem::entryPathIn((dir.path() / "config").string()),
                     "/usr/bin/tovabrook"),
           home().string(), [] { return StripDirection::horizontal; });
-      AppModel::Platform platform{workspace, sounds, [this] { return loginPATH; },
-                                  [this] { ++warmLookups; }, appFolder.string()};
-      model_ = std::make_unique<AppModel>(environment(), std::move(settings), executor,
-                                          std::nullopt, std::move(platform));
+      const auto lookUp = [this] {
+        loginPATHOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
+        return loginPATH;
+      };
+      AppModel::Platform platform{workspace, sounds, lookUp, [this] { ++warmLookups; },
+                                  appFolder.string()};
+      model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
+                                          std::move(platform));
     }
     return *model_;
   }
@@ -57,11 +65,13 @@ class ModelFixture {
   TempDir dir;
   Instant now{1'700'000'000};
   ManualExecutor executor;
+  Executor* runOn = &executor;  // another executor, when the test sets one before the model is made
   std::shared_ptr<FakeProcessProbe> probe =
       std::make_shared<FakeProcessProbe>(std::set<std::int32_t>{}, Instant::distantPast());
   std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
   std::shared_ptr<FakeSoundPlayer> sounds = std::make_shared<FakeSoundPlayer>();
   std::optional<std::string> loginPATH;
+  std::atomic<bool> loginPATHOffMain = false;  // where the last lookup ran
   std::optional<Path> helper;
   Path support = home() / ".local/share/Tovabrook";
   Path appFolder = dir.path() / "app";  // holds no hook helper unless the test puts one there
