@@ -10,8 +10,7 @@ constexpr std::string_view codexName = "codex";
 std::optional<std::string> find(const std::optional<std::string>& loginPATH,
                                 const std::string& bundled,
                                 const Files::IsExecutable& isExecutable) {
-  if (auto found = Files::findOnPath(codexName, loginPATH.value_or(""), isExecutable))
-    return found;
+  if (auto found = Files::findOnPath(codexName, loginPATH.value_or(""), isExecutable)) return found;
   if (!bundled.empty() && isExecutable(bundled)) return bundled;
   return std::nullopt;
 }

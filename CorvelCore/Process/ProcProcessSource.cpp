@@ -42,8 +42,7 @@ std::optional<std::string> ProcProcessSource::cmdline(std::int32_t pid) const {
 
 std::optional<std::string> ProcProcessSource::environ(std::int32_t pid) const {
   if (pid <= 0) return std::nullopt;
-  return Files::read(FileSystem::system(), "/proc/" + std::to_string(pid) + "/environ",
-                     environCap);
+  return Files::read(FileSystem::system(), "/proc/" + std::to_string(pid) + "/environ", environCap);
 }
 
 std::optional<std::vector<std::int32_t>> ProcProcessSource::processIds() const {

@@ -73,8 +73,7 @@ bool isTerminalDevice(std::string_view tty) {
   constexpr std::string_view prefix = "/dev/tty";
   if (!tty.starts_with(prefix) || tty.size() == prefix.size()) return false;
   for (const char c : tty.substr(prefix.size()))
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-      return false;
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   return true;
 }
 

@@ -15,9 +15,9 @@ TEST(ProcProcessSourceLive, ReadsAChildsEnvironment) {
   ASSERT_EQ(child.readLine(), "ready");
   const auto bytes = source.environ(child.pid());
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(ProcessEnvironment::parseEnviron(*bytes),
-            (ProcessEnvironment::Variables{{"PATH", "/usr/bin:/bin"},
-                                           {"WARP_FOCUS_URL", "warp://x=y"}}));
+  EXPECT_EQ(
+      ProcessEnvironment::parseEnviron(*bytes),
+      (ProcessEnvironment::Variables{{"PATH", "/usr/bin:/bin"}, {"WARP_FOCUS_URL", "warp://x=y"}}));
   EXPECT_EQ(source.environ(0), std::nullopt);
   EXPECT_EQ(source.environ(-1), std::nullopt);
 }

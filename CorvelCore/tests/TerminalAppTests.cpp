@@ -32,9 +32,9 @@ TEST(TerminalApp, AvailableStartsWithTerminal) {
   EXPECT_EQ(TerminalApps::available(installedOnly({})), List{TerminalApp::terminal});
   EXPECT_EQ(TerminalApps::available(installedOnly({"dev.warp.Warp-Stable"})),
             (List{TerminalApp::terminal, TerminalApp::warp}));
-  EXPECT_EQ(TerminalApps::available(
-                installedOnly({"dev.warp.Warp-Stable", "com.googlecode.iterm2"})),
-            (List{TerminalApp::terminal, TerminalApp::iterm, TerminalApp::warp}));
+  EXPECT_EQ(
+      TerminalApps::available(installedOnly({"dev.warp.Warp-Stable", "com.googlecode.iterm2"})),
+      (List{TerminalApp::terminal, TerminalApp::iterm, TerminalApp::warp}));
 }
 
 TEST(TerminalApp, ResolvedFallsBackToTerminal) {

@@ -26,15 +26,19 @@ TEST(TerminalScriptShellQuote, ExactForms) {
 }
 
 TEST(TerminalScriptShellQuote, HostileTextReadsBackAsOneWord) {
-  for (const std::string text : {"'; rm -rf ~ #", "$(id)", "`id`", "a\nb", "\\'\\", "x y\t*", "한글 $HOME", "",
-                                 "'", "\\"}) {
+  for (const std::string text :
+       {"'; rm -rf ~ #", "$(id)", "`id`", "a\nb", "\\'\\", "x y\t*", "한글 $HOME", "", "'", "\\"}) {
     EXPECT_EQ(shellReadsBack(TerminalScript::shellQuote(text)), text) << text;
   }
 }
 
 TEST(TerminalScriptControlCharacters, C0DelAndC1) {
-  EXPECT_EQ(TerminalScript::withoutControlCharacters("a\tb\x1b[0m\x7f" "c\xc2\x85" "d\xc2\xa0" "e한"),
-            "ab[0mcd\xc2\xa0" "e한");
+  EXPECT_EQ(TerminalScript::withoutControlCharacters("a\tb\x1b[0m\x7f"
+                                                     "c\xc2\x85"
+                                                     "d\xc2\xa0"
+                                                     "e한"),
+            "ab[0mcd\xc2\xa0"
+            "e한");
   EXPECT_TRUE(TerminalScript::hasControlCharacters("x\xc2\x9f"));
   EXPECT_TRUE(TerminalScript::hasControlCharacters(std::string("a\0b", 3)));
   EXPECT_FALSE(TerminalScript::hasControlCharacters("plain 텍스트 \xc2\xa0"));
@@ -86,10 +90,15 @@ TEST(TerminalScriptShellLine, FolderWordAndCleanedCommand) {
       {"~", "ls", "cd ~ && ls"},
       {"~/p", "ls", "cd '~/p' && ls"},
       {"a\nb", "ls", "cd ~ && ls"},
-      {"a\xc2\x85" "b", "ls", "cd ~ && ls"},
+      {"a\xc2\x85"
+       "b",
+       "ls", "cd ~ && ls"},
       {"", "ls", "cd '' && ls"},
       {"/it's", "ls", "cd '/it'\"'\"'s' && ls"},
-      {"/p", "echo a\tb\xc2\x85" "c", "cd '/p' && echo abc"},
+      {"/p",
+       "echo a\tb\xc2\x85"
+       "c",
+       "cd '/p' && echo abc"},
       {"/p", "echo 'x' \"$HOME\" 한글", "cd '/p' && echo 'x' \"$HOME\" 한글"},
   };
   for (const auto& c : cases)

@@ -21,8 +21,10 @@
 AppModel::Platform AppModel::Platform::live() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return {std::make_shared<LinuxWorkspace>(), std::make_shared<CanberraSoundPlayer>(),
-          ProcessRunner::loginPATH, ProcessRunner::warmLookup,
+  return {std::make_shared<LinuxWorkspace>(),
+          std::make_shared<CanberraSoundPlayer>(),
+          ProcessRunner::loginPATH,
+          ProcessRunner::warmLookup,
           error ? std::string() : executable.parent_path().string(),
           std::make_shared<ProcProcessSource>(),
           std::make_shared<X11Desktop>(X11Desktop::ofApplication()),

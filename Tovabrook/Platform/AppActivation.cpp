@@ -24,8 +24,8 @@ std::map<std::string_view, std::vector<Running>> runningApps(const ProcessSource
   for (const std::int32_t pid : processes.processIds().value_or(std::vector<std::int32_t>{})) {
     const auto exe = processes.exeLink(pid);
     const auto path = exe ? CodexAncestor::executablePath(*exe) : std::nullopt;
-    const auto id = path ? AppIdentity::forExecutable(CodexAncestor::lastComponent(*path))
-                         : std::nullopt;
+    const auto id =
+        path ? AppIdentity::forExecutable(CodexAncestor::lastComponent(*path)) : std::nullopt;
     if (!id) continue;
     const auto stat = processes.stat(pid);
     const auto record = stat ? CodexAncestor::parseStat(*stat) : std::nullopt;

@@ -66,9 +66,9 @@ void prune(int folder) {
         !(status.stx_mask & STATX_TYPE) || !S_ISREG(status.stx_mode))
       continue;
     if (status.stx_mask & STATX_MTIME) {
-      const auto changed = std::chrono::system_clock::time_point(
-          std::chrono::seconds(status.stx_mtime.tv_sec) +
-          std::chrono::nanoseconds(status.stx_mtime.tv_nsec));
+      const auto changed =
+          std::chrono::system_clock::time_point(std::chrono::seconds(status.stx_mtime.tv_sec) +
+                                                std::chrono::nanoseconds(status.stx_mtime.tv_nsec));
       if (now - changed <= keptFor) continue;
     }
     ::unlinkat(folder, entry->d_name, 0);
@@ -91,9 +91,8 @@ std::optional<std::string> write(const std::string& folder, std::string_view tex
   const auto uuid = upperCased(Uuid::randomV4());
   if (!uuid) return std::nullopt;
   const std::string name = *uuid + "." + std::string(extension);
-  const Descriptor file(::openat(dir.get(), name.c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 privateMode));
+  const Descriptor file(::openat(
+      dir.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, privateMode));
   if (file.get() < 0) return std::nullopt;
   if (::fchmod(file.get(), privateMode) != 0 ||
       !Files::writeAll(FileSystem::system(), file.get(), text)) {

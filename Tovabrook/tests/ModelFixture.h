@@ -57,14 +57,9 @@ class ModelFixture {
         loginPATHOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
         return loginPATH;
       };
-      AppModel::Platform platform{workspace,
-                                  sounds,
-                                  lookUp,
-                                  [this] { ++warmLookups; },
-                                  appFolder.string(),
-                                  processes,
-                                  windows,
-                                  std::make_shared<TerminalLauncher>(terminalHost)};
+      auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
+      AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
+                                  appFolder.string(), processes, windows, terminals};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
     }

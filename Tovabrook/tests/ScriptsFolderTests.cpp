@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileMode.h"
 #include "FileText.h"
 #include "Platform/ScriptsFolder.h"
 #include "TempDir.h"
@@ -25,18 +26,13 @@ void age(const fs::path& path, int seconds) {
 }
 
 std::vector<std::string> newFiles(const fs::path& folder) {
-  static const std::regex name("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\.command");
+  static const std::regex name(
+      "[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\.command");
   std::vector<std::string> found;
   for (const auto& entry : fs::directory_iterator(folder))
     if (std::regex_match(entry.path().filename().string(), name))
       found.push_back(entry.path().string());
   return found;
-}
-
-mode_t modeOf(const fs::path& path) {
-  struct stat status {};
-  ::lstat(path.c_str(), &status);
-  return status.st_mode & 07777;
 }
 
 TEST(ScriptsFolder, MakesThePrivateFolderAndAnExecutableFile) {
@@ -56,8 +52,7 @@ TEST(ScriptsFolder, PrunesOnlyStaleRegularCommandFiles) {
   fs::create_directories(folder / "D.command");
   writeFile(folder / "D.command/inside", "kept");
   writeFile(dir.path() / "target", "kept");
-  for (const char* name : {"A.command", "B.command", "notes.txt"})
-    writeFile(folder / name, "x");
+  for (const char* name : {"A.command", "B.command", "notes.txt"}) writeFile(folder / name, "x");
   fs::create_symlink(dir.path() / "target", folder / "E.command");
   age(folder / "A.command", 30);
   for (const char* name : {"B.command", "notes.txt", "D.command", "E.command"})

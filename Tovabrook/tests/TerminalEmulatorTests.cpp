@@ -48,7 +48,8 @@ TEST(TerminalEmulator, ArgumentsByTheRealName) {
       {"wezterm-gui", {"wezterm", "start", "--", f}},
       {"lxterminal", {e, "-e", f}},
   };
-  for (const auto& c : cases) EXPECT_EQ(TerminalEmulator::arguments(c.name, e, f), c.want) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(TerminalEmulator::arguments(c.name, e, f), c.want) << c.name;
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ TEST_F(TerminalFocusTest, TheEmulatorsHighestWindowIsActivated) {
   windows.windows = {{9, 103}, {7, 103}, {5, 555}};
   EXPECT_TRUE(focus().focus(100));
   EXPECT_EQ(windows.activated, std::vector<DesktopWindows::Window>{9});
-  EXPECT_EQ(focus().owningApp(100, windows.windows),
-            (TerminalFocus::Owner{103, "konsole", 9}));
+  EXPECT_EQ(focus().owningApp(100, windows.windows), (TerminalFocus::Owner{103, "konsole", 9}));
 }
 
 TEST_F(TerminalFocusTest, AnIDEIsKnownByItsIdentity) {

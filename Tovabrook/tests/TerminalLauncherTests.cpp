@@ -167,7 +167,9 @@ TEST_F(TerminalLauncherTest, FailuresAnswerOnceWithTheirText) {
 
   // An executable that the system cannot start gives the system's reason.
   fs::remove(bin() / "x-terminal-emulator");
-  writeFile(bin() / "x-terminal-emulator", std::string("\x7f" "ELF\0garbage", 12));
+  writeFile(bin() / "x-terminal-emulator", std::string("\x7f"
+                                                       "ELF\0garbage",
+                                                       12));
   fs::permissions(bin() / "x-terminal-emulator", fs::perms::owner_all);
   const Failure failure = run(host(), "true", "~");
   ASSERT_TRUE(failure);

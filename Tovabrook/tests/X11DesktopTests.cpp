@@ -19,9 +19,10 @@ using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
   const auto reply = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
-      xcb_intern_atom_reply(connection,
-                            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                            nullptr),
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr),
       &std::free);
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -87,14 +88,14 @@ class X11DesktopTest : public ::testing::Test {
 };
 
 TEST_F(X11DesktopTest, ListsManagedWindowsTopFirstByProcess) {
-  const xcb_window_t low = window(41), high = window(42), unnamed = window(0), unmanaged = window(43);
+  const xcb_window_t low = window(41), high = window(42), unnamed = window(0),
+                     unmanaged = window(43);
   (void)unmanaged;
   setWindows(manager.get(), root, "_NET_CLIENT_LIST", {low, unnamed, high});
   setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {low, unnamed, high});
   xcb_flush(manager.get());
   const X11Desktop desktop(app.get(), root);
-  EXPECT_EQ(desktop.topLevels(),
-            (std::vector<DesktopWindows::TopLevel>{{high, 42}, {low, 41}}));
+  EXPECT_EQ(desktop.topLevels(), (std::vector<DesktopWindows::TopLevel>{{high, 42}, {low, 41}}));
 }
 
 // The whole focus: a session process whose parent, a child of this test, owns a window.

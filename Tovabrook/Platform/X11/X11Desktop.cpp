@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr std::uint32_t pagerSource = 2;
 }  // namespace
 
 X11Desktop X11Desktop::ofApplication() {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                            : nullptr;
+  const auto* x11 =
+      qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection || xcb_connection_has_error(connection)) return X11Desktop();
   const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -106,10 +106,9 @@ bool X11Desktop::activate(Window window) {
   message.data.data32[0] = pagerSource;
   message.data.data32[1] = XCB_CURRENT_TIME;
   const auto error = owned(xcb_request_check(
-      connection_,
-      xcb_send_event_checked(connection_, 0, root_,
-                             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                             reinterpret_cast<const char*>(&message))));
+      connection_, xcb_send_event_checked(
+                       connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message))));
   return !error;
 }
