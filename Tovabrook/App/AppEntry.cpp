@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -41,8 +42,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (role == SingleInstance::Role::unguarded)
-    std::fputs("tovabrook: no private runtime folder, so a second copy cannot be told apart\n",
-               stderr);
+    std::fputs("tovabrook: no usable single-instance lock, so this copy runs unguarded\n", stderr);
 
   AppDelegate delegate(role == SingleInstance::Role::owner ? &*instance : nullptr);
   delegate.willFinishLaunching();

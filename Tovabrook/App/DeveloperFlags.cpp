@@ -30,7 +30,8 @@ std::int64_t integerAfter(std::string_view flag, const Arguments& arguments,
 
 StripSize overlaySize(const Arguments& arguments) {
   const auto value = valueAfter("--size", arguments);
-  return value ? fromString<StripSize>(*value).value_or(StripSize::medium) : StripSize(StripSize::medium);
+  return value ? fromString<StripSize>(*value).value_or(StripSize::medium)
+               : StripSize(StripSize::medium);
 }
 
 }  // namespace

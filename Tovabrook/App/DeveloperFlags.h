@@ -58,8 +58,8 @@ struct CorvelMap {
   bool operator==(const CorvelMap&) const = default;
 };
 
-using Request = std::variant<AppIcon, Marketing, ContactSheet, Legend, CandidateSheet,
-                             BenchOverlay, CorvelWindow, CorvelMap>;
+using Request = std::variant<AppIcon, Marketing, ContactSheet, Legend, CandidateSheet, BenchOverlay,
+                             CorvelWindow, CorvelMap>;
 
 // The request of the first matching flag; none when the app should start. `arguments` are the
 // process's arguments without the program name. Paths are made absolute against the current

@@ -11,13 +11,19 @@ using namespace DeveloperFlags;
 // The slot that serves each kind of request.
 const auto& slotOf(const RendererSlots& renderers, const AppIcon&) { return renderers.appIcon; }
 const auto& slotOf(const RendererSlots& renderers, const Marketing&) { return renderers.marketing; }
-const auto& slotOf(const RendererSlots& renderers, const ContactSheet&) { return renderers.contactSheet; }
+const auto& slotOf(const RendererSlots& renderers, const ContactSheet&) {
+  return renderers.contactSheet;
+}
 const auto& slotOf(const RendererSlots& renderers, const Legend&) { return renderers.legend; }
 const auto& slotOf(const RendererSlots& renderers, const CandidateSheet&) {
   return renderers.candidateSheet;
 }
-const auto& slotOf(const RendererSlots& renderers, const BenchOverlay&) { return renderers.benchOverlay; }
-const auto& slotOf(const RendererSlots& renderers, const CorvelWindow&) { return renderers.corvelWindow; }
+const auto& slotOf(const RendererSlots& renderers, const BenchOverlay&) {
+  return renderers.benchOverlay;
+}
+const auto& slotOf(const RendererSlots& renderers, const CorvelWindow&) {
+  return renderers.corvelWindow;
+}
 const auto& slotOf(const RendererSlots& renderers, const CorvelMap&) { return renderers.corvelMap; }
 
 }  // namespace

@@ -36,9 +36,6 @@ class SingleInstance : public QObject {
   bool askOwnerToReopen(std::chrono::milliseconds connectFor = std::chrono::seconds(5),
                         std::chrono::milliseconds answerWithin = std::chrono::seconds(2));
 
-  // The owner's socket is listening.
-  bool listening() const { return server_.isListening(); }
-
   static constexpr const char* reopenRequest = "reopen\n";
   static constexpr const char* reopenAnswer = "ok\n";
 

@@ -28,13 +28,13 @@ NotificationMessage NotificationMessage::make(const std::string& title,
 }
 
 QVariantList NotificationMessage::notifyArguments(std::uint32_t replacesID) const {
-  return {qText(appName), QVariant::fromValue(static_cast<uint>(replacesID)), QString(),
-          summary,        body,
-          actions,        hints,
-          QVariant::fromValue(untilClosed)};
+  return {qText(appName), QVariant::fromValue(static_cast<uint>(replacesID)),
+          QString(),      summary,
+          body,           actions,
+          hints,          QVariant::fromValue(untilClosed)};
 }
 
-QString escapedMarkup(const QString& text) {
+QString NotificationMessage::escapedMarkup(const QString& text) {
   QString escaped;
   escaped.reserve(text.size());
   for (const QChar c : text) {

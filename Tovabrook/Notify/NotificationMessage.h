@@ -35,8 +35,8 @@ struct NotificationMessage {
   // Notify's arguments, replacing the notification with that server id (0: none).
   QVariantList notifyArguments(std::uint32_t replacesID) const;
 
+  // The text with `&`, `<` and `>` as entities, so that markup shows as written.
+  static QString escapedMarkup(const QString& text);
+
   bool operator==(const NotificationMessage&) const = default;
 };
-
-// The text with `&`, `<` and `>` as entities, so that markup shows as written.
-QString escapedMarkup(const QString& text);

@@ -26,8 +26,7 @@ AppearancePortal::AppearancePortal(std::optional<QDBusConnection> sessionBus, QO
   if (!sessionBus || !sessionBus->isConnected()) return;
   sessionBus->connect(portal, portalPath, settingsInterface, "SettingChanged", this,
                       SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-  QDBusMessage read =
-      QDBusMessage::createMethodCall(portal, portalPath, settingsInterface, "Read");
+  QDBusMessage read = QDBusMessage::createMethodCall(portal, portalPath, settingsInterface, "Read");
   read << QString(appearance) << QString(colorSchemeKey);
   auto* watcher = new QDBusPendingCallWatcher(sessionBus->asyncCall(read), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {

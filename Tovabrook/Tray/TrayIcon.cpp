@@ -32,8 +32,8 @@ void TrayIcon::setContextMenu(std::unique_ptr<QMenu> menu) {
 }
 
 void TrayIcon::activate(QSystemTrayIcon::ActivationReason reason) {
-  const bool toggles = reason == QSystemTrayIcon::Trigger ||
-                       (reason == QSystemTrayIcon::Context && !contextMenu_);
+  const bool toggles =
+      reason == QSystemTrayIcon::Trigger || (reason == QSystemTrayIcon::Context && !contextMenu_);
   if (toggles) panel_.toggle(PanelPlacement::anchor(icon_.geometry(), QCursor::pos()));
 }
 

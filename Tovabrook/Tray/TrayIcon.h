@@ -20,7 +20,7 @@ class TrayIcon : public QObject {
   Q_OBJECT
 
  public:
-  // `sessionBus` reaches the settings portal for the panel's light or dark look.
+  // `sessionBus` reaches the settings portal, whose light or dark preference colours the mark.
   TrayIcon(const std::vector<Friend>& friends, std::optional<QDBusConnection> sessionBus,
            QObject* parent = nullptr);
 

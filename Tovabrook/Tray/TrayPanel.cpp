@@ -20,8 +20,7 @@ TrayPanel::TrayPanel(Clock clock, QWidget* parent)
 }
 
 double TrayPanel::steadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void TrayPanel::setContentMaker(ContentMaker maker) { maker_ = std::move(maker); }
@@ -48,8 +47,7 @@ void TrayPanel::open(const QRect& anchor) {
   adjustSize();
   const QScreen* screen = QGuiApplication::screenAt(anchor.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (screen)
-    move(PanelPlacement::origin(size(), anchor, screen->availableGeometry()));
+  if (screen) move(PanelPlacement::origin(size(), anchor, screen->availableGeometry()));
   show();
   raise();
   activateWindow();

@@ -39,30 +39,34 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{"AppIconComesBeforeTheLegend",
                  {"--legend", "/l.png", "--app-icon", "/i"},
                  AppIcon{"/i"}},
-        FlagCase{"AFlagWithoutPathIsPassedOver",
-                 {"--legend", "/l", "--contact-sheet"},
-                 Legend{"/l"}},
+        FlagCase{
+            "AFlagWithoutPathIsPassedOver", {"--legend", "/l", "--contact-sheet"}, Legend{"/l"}},
         FlagCase{"MarketingSeriousIsThePlainLook",
                  {"--marketing", "/m", "--theme", "serious"},
                  Marketing{"/m", AppTheme::serious}},
         FlagCase{"MarketingThemeIsComparedExactly",
                  {"--marketing", "/m", "--theme", "Serious"},
                  Marketing{"/m", AppTheme::dessert}},
-        FlagCase{"MarketingWithoutTheme", {"--marketing", "/m"}, Marketing{"/m", AppTheme::dessert}},
+        FlagCase{
+            "MarketingWithoutTheme", {"--marketing", "/m"}, Marketing{"/m", AppTheme::dessert}},
         FlagCase{"ContactSheet", {"--contact-sheet", "/c"}, ContactSheet{"/c"}},
         FlagCase{"CandidateSheet", {"--candidate-sheet", "/c"}, CandidateSheet{"/c"}},
         FlagCase{"BenchOverlayFollowedBySize",
                  {"--bench-overlay", "--size", "large"},
                  BenchOverlay{120, StripSize::large}},
-        FlagCase{"BenchOverlayFrames", {"--bench-overlay", "40"}, BenchOverlay{40, StripSize::medium}},
-        FlagCase{"BenchOverlayLastNeedsNoValue", {"--bench-overlay"},
+        FlagCase{
+            "BenchOverlayFrames", {"--bench-overlay", "40"}, BenchOverlay{40, StripSize::medium}},
+        FlagCase{"BenchOverlayLastNeedsNoValue",
+                 {"--bench-overlay"},
                  BenchOverlay{120, StripSize::medium}},
         FlagCase{"BenchOverlayUnknownSizeIsMedium",
                  {"--bench-overlay", "--size", "huge"},
                  BenchOverlay{120, StripSize::medium}},
-        FlagCase{"BenchOverlaySmall", {"--size", "small", "--bench-overlay", "7"},
+        FlagCase{"BenchOverlaySmall",
+                 {"--size", "small", "--bench-overlay", "7"},
                  BenchOverlay{7, StripSize::small}},
-        FlagCase{"CorvelWindowDefaults", {"--corvel-window", "/w"}, CorvelWindow{"/w", false, 3, 14}},
+        FlagCase{
+            "CorvelWindowDefaults", {"--corvel-window", "/w"}, CorvelWindow{"/w", false, 3, 14}},
         FlagCase{"CorvelWindowOptions",
                  {"--waiting", "--corvel-window", "/w", "--out", "-2", "--past", "+9"},
                  CorvelWindow{"/w", true, -2, 9}},
@@ -70,10 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--corvel-map", "/m", "--busy", "abc"},
                  CorvelMap{"/m", 5, std::nullopt}},
         FlagCase{"CorvelMapBusy", {"--corvel-map", "/m", "--busy", "3"}, CorvelMap{"/m", 5, 3}},
-        FlagCase{"CorvelMapRows", {"--corvel-map", "/m", "--rows", "2"},
+        FlagCase{"CorvelMapRows",
+                 {"--corvel-map", "/m", "--rows", "2"},
                  CorvelMap{"/m", 2, std::nullopt}},
         FlagCase{"UnknownArgumentsStartTheApp", {"--theme", "serious", "--size"}, std::nullopt}),
-    [](const testing::TestParamInfo<FlagCase>& flagCase) { return std::string(flagCase.param.name); });
+    [](const testing::TestParamInfo<FlagCase>& flagCase) {
+      return std::string(flagCase.param.name);
+    });
 
 TEST(DeveloperFlagsInteger, ReadsDecimalWithOptionalSignIn64Bits) {
   EXPECT_EQ(integer("+7"), 7);
@@ -81,9 +88,8 @@ TEST(DeveloperFlagsInteger, ReadsDecimalWithOptionalSignIn64Bits) {
   EXPECT_EQ(integer("0"), 0);
   EXPECT_EQ(integer("9223372036854775807"), INT64_MAX);
   EXPECT_EQ(integer("-9223372036854775808"), INT64_MIN);
-  for (const char* missing :
-       {"", "7x", "x7", "9223372036854775808", "-9223372036854775809", "+", "-", "+-7", "++7",
-        " 7", "7 ", "0x10", "1e3", "3.0"})
+  for (const char* missing : {"", "7x", "x7", "9223372036854775808", "-9223372036854775809", "+",
+                              "-", "+-7", "++7", " 7", "7 ", "0x10", "1e3", "3.0"})
     EXPECT_EQ(integer(missing), std::nullopt) << '"' << missing << '"';
 }
 

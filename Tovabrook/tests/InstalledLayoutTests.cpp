@@ -1,7 +1,5 @@
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,18 +7,12 @@
 #include <QProcess>
 
 #include "AppProcess.h"
+#include "FileText.h"
 #include "TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // The line the app logs at start about its helper and its English table.
 QString startLine(const fs::path& folder, bool loaded) {
@@ -65,7 +57,7 @@ TEST_F(InstalledLayout, PutsTheProgramsAndTheTableTogetherBehindARelativeLink) {
     EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
   EXPECT_TRUE(fs::is_symlink(prefix() / "bin/tovabrook"));
   EXPECT_EQ(fs::read_symlink(prefix() / "bin/tovabrook"), fs::path("../lib/tovabrook/tovabrook"));
-  EXPECT_EQ(readText(prefix() / "share/applications/tovabrook.desktop"),
+  EXPECT_EQ(readFile(prefix() / "share/applications/tovabrook.desktop"),
             "[Desktop Entry]\nType=Application\nName=Tovabrook\nExec=tovabrook\nIcon=tovabrook\n"
             "Categories=Development;\n");
 }

@@ -54,15 +54,14 @@ TEST_P(MenuBarIconLook, HasHolesForEyesAndTheDotOnlyWithAttention) {
     EXPECT_GE(alphaAt(image, 12.8, 12.5), opaque);
   }
 
-  const QColor solid = image.pixelColor(static_cast<int>(9 * look.ratio),
-                                        static_cast<int>((18 - 10) * look.ratio));
+  const QColor solid =
+      image.pixelColor(static_cast<int>(9 * look.ratio), static_cast<int>((18 - 10) * look.ratio));
   EXPECT_EQ(solid.rgb(), MenuBarIcon::fill(look.colorScheme).rgb());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRatiosBothColours, MenuBarIconLook,
-                         ::testing::Values(Look{1, false, 1}, Look{1, true, 1},
-                                           Look{2, false, 1}, Look{2, true, 1},
-                                           Look{1, false, 2}, Look{1, true, 2},
+                         ::testing::Values(Look{1, false, 1}, Look{1, true, 1}, Look{2, false, 1},
+                                           Look{2, true, 1}, Look{1, false, 2}, Look{1, true, 2},
                                            Look{2, false, 2}, Look{2, true, 2}),
                          [](const ::testing::TestParamInfo<Look>& param) {
                            return std::to_string(param.param.ratio) + "x" +

@@ -1,51 +1,31 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include "AppProcess.h"
+#include "BusWait.h"
 #include "CodexAncestor.h"
 #include "FakeNotificationServer.h"
+#include "FileText.h"
 #include "TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readText(const fs::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 void replace(std::string& text, const std::string& placeholder, const std::string& value) {
   for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder))
     text.replace(at, placeholder.size(), value);
 }
 
-// Runs the main thread's events (the fake server answers on its own thread) until the condition
-// holds or the time is up.
-bool within(int milliseconds, const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.hasExpired(milliseconds)) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
-
 // A live Claude Code session of a process this test runs, in its record's folder.
 class LiveSession {
  public:
-  explicit LiveSession(const fs::path& home) : folder_(home / ".claude/sessions"), cwd_(home / "project") {
+  explicit LiveSession(const fs::path& home)
+      : folder_(home / ".claude/sessions"), cwd_(home / "project") {
     fs::create_directories(folder_);
     fs::create_directories(cwd_);
     process_.start("sleep", {"600"});
@@ -58,7 +38,7 @@ class LiveSession {
 
   // Rewrites the record as the agent does: a whole new file renamed into place.
   void write(const std::string& status) {
-    std::string record = readText(fs::path(TEST_FIXTURES_DIR) / "live-session.json");
+    std::string record = readFile(fs::path(TEST_FIXTURES_DIR) / "live-session.json");
     const auto pid = static_cast<std::int32_t>(process_.processId());
     replace(record, "@PID@", std::to_string(pid));
     replace(record, "@PROC_START@",
@@ -66,7 +46,7 @@ class LiveSession {
     replace(record, "@CWD@", cwd_.string());
     replace(record, "@STATUS@", status);
     const fs::path file = folder_ / (std::to_string(pid) + ".json");
-    std::ofstream(file.string() + ".tmp") << record;
+    writeFile(file.string() + ".tmp", record);
     fs::rename(file.string() + ".tmp", file);
   }
 
@@ -86,16 +66,19 @@ TEST(NotificationEndToEnd, ASessionThatTurnsToWaitingGivesOneNotifyWithItsTitle)
   AppProcess app(home.path());
   app.start();
   const fs::path registry = home.path() / ".local/share/Tovabrook/registry.json";
-  ASSERT_TRUE(within(15000, [&] {
-    return readText(registry).find("5e551000-0000-4000-8000-00000000e2e0") != std::string::npos;
-  })) << app.output().toStdString();
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return readFile(registry).find("5e551000-0000-4000-8000-00000000e2e0") != std::string::npos;
+      },
+      15000))
+      << app.output().toStdString();
   EXPECT_TRUE(server.notifies().empty());
 
   session.write(R"("status":"waiting","waitingFor":"permission prompt",)");
-  ASSERT_TRUE(within(15000, [&] { return !server.notifies().empty(); }))
+  ASSERT_TRUE(waitFor([&] { return !server.notifies().empty(); }, 15000))
       << app.output().toStdString();
   // Further passes see the same state and post nothing more.
-  within(5000, [&] { return server.notifies().size() > 1; });
+  waitFor([&] { return server.notifies().size() > 1; }, 5000);
   ASSERT_EQ(server.notifies().size(), 1u);
   const QList<QVariant> arguments = server.notifies().front().arguments();
   EXPECT_EQ(arguments.value(0).toString(), "Tovabrook");

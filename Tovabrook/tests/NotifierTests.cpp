@@ -59,9 +59,8 @@ class NotifierTest : public ::testing::Test {
 
   // Waits until the server has had `count` Notify calls and the notifier has their answers.
   bool posts(std::size_t count) {
-    return waitFor([&] {
-      return server->notifies().size() == count && notifier->posted().size() >= 1;
-    });
+    return waitFor(
+        [&] { return server->notifies().size() == count && notifier->posted().size() >= 1; });
   }
 
   static QVariantList arguments(const QDBusMessage& call) { return call.arguments(); }
@@ -200,8 +199,8 @@ TEST_F(NotifierTest, OtherActionsUnknownIdsAndOtherSendersDoNothing) {
   server->click(1, "dismiss");
   server->click(7);
   FakeBusService impostor;
-  impostor.emitSignal(FakeNotificationServer::path, FakeNotificationServer::name,
-                      "ActionInvoked", {uint(1), QString("default")});
+  impostor.emitSignal(FakeNotificationServer::path, FakeNotificationServer::name, "ActionInvoked",
+                      {uint(1), QString("default")});
   ASSERT_TRUE(settle(server->service().connection(), bus));
   ASSERT_TRUE(settle(impostor.connection(), bus));
   EXPECT_TRUE(revealed.empty());

@@ -20,8 +20,7 @@ TEST(PanelPlacement, OpensCentredUnderTheAnchorAndStaysInTheAvailableArea) {
   const std::vector<Case> cases{
       {"top panel", {1000, 0, 24, 24}, {5, 5}, {0, 28, 1920, 1052}, {862, 28}},
       {"under the icon", {1000, 30, 24, 24}, {5, 5}, {0, 0, 1920, 1080}, {862, 54}},
-      {"bottom panel, right corner", {1800, 1056, 24, 24}, {5, 5}, {0, 0, 1920, 1052},
-       {1620, 852}},
+      {"bottom panel, right corner", {1800, 1056, 24, 24}, {5, 5}, {0, 0, 1920, 1052}, {1620, 852}},
       {"left corner", {0, 0, 24, 24}, {5, 5}, {0, 28, 1920, 1052}, {0, 28}},
       {"no icon place: the cursor", {}, {500, 500}, {0, 0, 1920, 1080}, {351, 501}},
       {"second screen", {}, {2500, 10}, {1920, 0, 1280, 1024}, {2351, 11}},
