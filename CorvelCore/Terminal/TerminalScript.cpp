@@ -18,6 +18,26 @@ std::size_t controlLength(std::string_view text, std::size_t at) {
   return 0;
 }
 
+// "cd" into the folder, then the command without control characters. A folder with a control
+// character goes home instead: typed into a terminal, a line feed ends the line whatever the
+// quoting.
+std::string shellLine(std::string_view command, std::string_view cwd) {
+  const std::string folder =
+      cwd == "~" || hasControlCharacters(cwd) ? std::string("~") : shellQuote(cwd);
+  return "cd " + folder + " && " + withoutControlCharacters(command);
+}
+
+// "/dev/tty" and at least one ASCII letter or digit, as the whole text.
+bool isTerminalDevice(std::string_view tty) {
+  constexpr std::string_view prefix = "/dev/tty";
+  if (!tty.starts_with(prefix) || tty.size() == prefix.size()) return false;
+  for (const char c : tty.substr(prefix.size()))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+constexpr int focusTimeoutSeconds = 10;
+
 }  // namespace
 
 bool hasControlCharacters(std::string_view text) {
@@ -57,29 +77,6 @@ std::string shellQuote(std::string_view text) {
   out += '\'';
   return out;
 }
-
-namespace {
-
-// "cd" into the folder, then the command without control characters. A folder with a control
-// character goes home instead: no quoting keeps a line feed from ending the line.
-std::string shellLine(std::string_view command, std::string_view cwd) {
-  const std::string folder =
-      cwd == "~" || hasControlCharacters(cwd) ? std::string("~") : shellQuote(cwd);
-  return "cd " + folder + " && " + withoutControlCharacters(command);
-}
-
-// "/dev/tty" and at least one ASCII letter or digit, as the whole text.
-bool isTerminalDevice(std::string_view tty) {
-  constexpr std::string_view prefix = "/dev/tty";
-  if (!tty.starts_with(prefix) || tty.size() == prefix.size()) return false;
-  for (const char c : tty.substr(prefix.size()))
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-  return true;
-}
-
-constexpr int focusTimeoutSeconds = 10;
-
-}  // namespace
 
 std::string appleScriptLiteral(std::string_view text) {
   std::string out = "\"";
