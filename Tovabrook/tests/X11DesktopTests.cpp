@@ -88,11 +88,11 @@ class X11DesktopTest : public ::testing::Test {
 };
 
 TEST_F(X11DesktopTest, ListsManagedWindowsTopFirstByProcess) {
-  const xcb_window_t low = window(41), high = window(42), unnamed = window(0),
-                     unmanaged = window(43);
-  (void)unmanaged;
-  setWindows(manager.get(), root, "_NET_CLIENT_LIST", {low, unnamed, high});
-  setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {low, unnamed, high});
+  const xcb_window_t low = window(41), high = window(42), unnamed = window(0);
+  window(43);                                                // not managed
+  const xcb_window_t gone = xcb_generate_id(manager.get());  // a window that does not exist
+  setWindows(manager.get(), root, "_NET_CLIENT_LIST", {low, gone, unnamed, high});
+  setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {low, unnamed, gone, high});
   xcb_flush(manager.get());
   const X11Desktop desktop(app.get(), root);
   EXPECT_EQ(desktop.topLevels(), (std::vector<DesktopWindows::TopLevel>{{high, 42}, {low, 41}}));
