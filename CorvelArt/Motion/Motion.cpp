@@ -19,4 +19,9 @@ double value(double x, std::span<const Keyframe> track, bool eased) {
   return track.back().value;
 }
 
+double phase(double t, double period) {
+  const double cycles = t / period;
+  return cycles - std::floor(cycles);
+}
+
 }  // namespace Motion

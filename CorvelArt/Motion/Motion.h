@@ -16,4 +16,7 @@ namespace Motion {
 // eased. At two keys of one time, exactly that time gives the first.
 double value(double x, std::span<const Keyframe> track, bool eased);
 
+// How far into its current cycle of `period` seconds the time `t` is, 0 to below 1.
+double phase(double t, double period);
+
 }  // namespace Motion

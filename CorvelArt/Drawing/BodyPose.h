@@ -1,0 +1,18 @@
+#pragma once
+
+#include "State/CorvelState.h"
+
+// How a state moves the body, about its bottom centre: an offset in box units, a scale and a
+// turn in degrees, clockwise on screen. The default is the rest pose.
+struct BodyPose {
+  double dx = 0;
+  double dy = 0;
+  double sx = 1;
+  double sy = 1;
+  double rot = 0;
+
+  // The state's pose at art time t; in calm motion every state breathes.
+  static BodyPose of(const CorvelState& state, double t, bool calm);
+
+  bool operator==(const BodyPose&) const = default;
+};

@@ -1,0 +1,49 @@
+#include "DeviceGroup.h"
+
+#include <cmath>
+#include <utility>
+
+#include <QTransform>
+
+DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padding,
+                                const Operations& operations) {
+  DeviceGroup group;
+  const QTransform toDevice = target.deviceTransform();
+  const QRect pixels =
+      toDevice.mapRect(bounds).toAlignedRect().adjusted(-padding, -padding, padding, padding);
+  if (pixels.isEmpty()) return group;
+
+  group.origin_ = pixels.topLeft();
+  group.image_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+  group.image_.fill(Qt::transparent);
+  QPainter painter(&group.image_);
+  painter.setRenderHints(target.renderHints());
+  painter.setTransform(toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+  operations(painter);
+  return group;
+}
+
+void DeviceGroup::drawOn(QPainter& target, QPointF deviceOffset) const {
+  if (isEmpty()) return;
+  // The world transform that, followed by the device's own scaling, maps device pixels to
+  // themselves.
+  bool invertible = false;
+  const QTransform fromDevice = target.deviceTransform().inverted(&invertible);
+  if (!invertible) return;
+  target.save();
+  target.setWorldTransform(fromDevice * target.worldTransform());
+  target.setRenderHint(QPainter::SmoothPixmapTransform);
+  target.drawImage(QPointF(origin_) + deviceOffset, image_);
+  target.restore();
+}
+
+DeviceGroup DeviceGroup::withImage(QImage image) const {
+  DeviceGroup group = *this;
+  group.image_ = std::move(image);
+  return group;
+}
+
+double DeviceGroup::scaleOf(const QPainter& painter) {
+  const QTransform transform = painter.deviceTransform();
+  return std::sqrt(std::abs(transform.m11() * transform.m22() - transform.m12() * transform.m21()));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRectF>
+
+// A group of drawing operations rendered offscreen at the target's device resolution, so that
+// layers built from it stay as sharp at 2× as the target itself.
+class DeviceGroup {
+ public:
+  // Draws the group's operations in the target painter's current units.
+  using Operations = std::function<void(QPainter&)>;
+
+  // Renders what `operations` draw inside `bounds` (current units), with `padding` device pixels
+  // of room round it.
+  static DeviceGroup render(QPainter& target, const QRectF& bounds, int padding,
+                            const Operations& operations);
+
+  // Paints the image back pixel for pixel, moved by `deviceOffset` device pixels, at the
+  // target's opacity.
+  void drawOn(QPainter& target, QPointF deviceOffset = {}) const;
+
+  bool isEmpty() const { return image_.isNull(); }
+  const QImage& image() const { return image_; }
+  // The same group with its image replaced, for layers derived from it.
+  DeviceGroup withImage(QImage image) const;
+
+  // Device pixels per current unit of a painter's transform, the mean of its two axes.
+  static double scaleOf(const QPainter& painter);
+
+ private:
+  QImage image_;
+  // Where the image's top left pixel lies on the device.
+  QPoint origin_;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <QColor>
+#include <QImage>
+
+// An image to paint into, with nothing in it; at a device pixel ratio, `width` × `height` points.
+inline QImage transparentImage(int width, int height, double ratio = 1) {
+  QImage image(static_cast<int>(width * ratio), static_cast<int>(height * ratio),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// Within `tolerance` on each channel, alpha included.
+inline bool near(const QColor& a, const QColor& b, int tolerance = 6) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+inline QColor opaque(std::uint32_t hex) {
+  return QColor(static_cast<int>(hex >> 16), static_cast<int>((hex >> 8) & 0xFF),
+                static_cast<int>(hex & 0xFF));
+}
+
+// Kept for a person to look at, in a folder of the system's temporary folder that each run
+// overwrites.
+inline bool keepPicture(const QImage& image, const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "corvel-art-pictures";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return image.save(QString::fromStdString((folder / (name + ".png")).string()), "PNG");
+}
+
+// The premultiplied colour of one point of an image, the mean of the device pixels that make it
+// up at its ratio, so that images at different ratios compare by what each point adds.
+inline QColor meanPremultiplied(const QImage& image, int x, int y) {
+  const int n = static_cast<int>(image.devicePixelRatio());
+  int red = 0, green = 0, blue = 0, alpha = 0;
+  for (int dy = 0; dy < n; ++dy) {
+    for (int dx = 0; dx < n; ++dx) {
+      const QRgb p = image.pixel(n * x + dx, n * y + dy);
+      red += qRed(p);
+      green += qGreen(p);
+      blue += qBlue(p);
+      alpha += qAlpha(p);
+    }
+  }
+  const int count = n * n;
+  return QColor(red / count, green / count, blue / count, alpha / count);
+}

@@ -1,0 +1,114 @@
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+#include "ArtImages.h"
+#include "Paint/ContinuousRoundedRect.h"
+#include "Paint/GaussianBlur.h"
+#include "Paint/ShadowLayer.h"
+#include "Paint/TransparencyLayer.h"
+
+namespace {
+
+TEST(GaussianBlur, ThreeBoxesComeCloseToTheVariance) {
+  const std::vector<std::pair<double, std::array<int, 3>>> table = {
+      {2, {3, 3, 5}}, {2.6, {5, 5, 5}}, {5.2, {9, 11, 11}}, {10.4, {21, 21, 21}}};
+  for (const auto& [sigma, widths] : table) {
+    EXPECT_EQ(GaussianBlur::boxWidths(sigma), widths) << sigma;
+    double variance = 0;
+    for (const int w : widths) variance += (w * w - 1) / 12.0;
+    EXPECT_NEAR(std::sqrt(variance), sigma, 0.2) << sigma;
+  }
+  // Under a pixel the boxes are single pixels: no blur.
+  EXPECT_EQ(GaussianBlur::boxWidths(0.5), (std::array<int, 3>{1, 1, 1}));
+}
+
+TEST(GaussianBlur, SpreadsAPointEvenlyAndKeepsItsMass) {
+  const int size = 41;
+  std::vector<float> values(size * size, 0);
+  values[20 * size + 20] = 1;
+  GaussianBlur::blur(values, size, size, 3);
+  EXPECT_NEAR(std::accumulate(values.begin(), values.end(), 0.0), 1, 1e-5);
+  EXPECT_FLOAT_EQ(values[20 * size + 15], values[20 * size + 25]);
+  EXPECT_FLOAT_EQ(values[15 * size + 20], values[20 * size + 15]);
+  EXPECT_GT(values[20 * size + 20], values[20 * size + 23]);
+  std::vector<float> untouched = {0, 1, 0};
+  GaussianBlur::blur(untouched, 3, 1, 0);
+  EXPECT_EQ(untouched, (std::vector<float>{0, 1, 0}));
+}
+
+// A 20-unit square casting a shadow of radius 5.2, 3 down, at a device pixel ratio.
+QImage shadowed(double ratio) {
+  QImage image = transparentImage(60, 60, ratio);
+  QPainter painter(&image);
+  ShadowLayer::paint(painter, QRectF(20, 10, 20, 20),
+                     [](QPainter& group) { group.fillRect(QRectF(20, 10, 20, 20), Qt::white); },
+                     QColor(0, 0, 0, 255), 5.2, {0, 3});
+  painter.end();
+  return image;
+}
+
+TEST(ShadowLayer, CastsTheBlurredGroupDownAndDrawsTheGroupOver) {
+  const QImage image = shadowed(1);
+  ASSERT_TRUE(keepPicture(image, "shadow-layer"));
+  EXPECT_EQ(image.pixelColor(30, 20), QColor(Qt::white));
+  // Below the square the shadow fades out; above it, moved down, it is fainter.
+  const int below = image.pixelColor(30, 31).alpha();
+  EXPECT_GT(below, 60);
+  EXPECT_LT(image.pixelColor(30, 38).alpha(), below);
+  EXPECT_LT(image.pixelColor(30, 8).alpha(), image.pixelColor(30, 31).alpha());
+  EXPECT_EQ(image.pixelColor(30, 59).alpha(), 0);
+  EXPECT_EQ(image.pixelColor(30, 31).red(), 0);
+}
+
+TEST(ShadowLayer, AtTwiceTheResolutionCastsTheSameShadowTwiceAsLarge) {
+  const QImage once = shadowed(1);
+  const QImage twice = shadowed(2);
+  for (int y = 30; y < 50; ++y) {
+    const int single = once.pixelColor(30, y).alpha();
+    // The two device pixels that make up this one, averaged.
+    const int doubled =
+        (twice.pixelColor(60, 2 * y).alpha() + twice.pixelColor(60, 2 * y + 1).alpha()) / 2;
+    EXPECT_NEAR(doubled, single, 6) << y;
+  }
+}
+
+TEST(TransparencyLayer, CompositesTheGroupAsOne) {
+  QImage image = transparentImage(60, 30);
+  QPainter painter(&image);
+  TransparencyLayer::paint(painter, QRectF(0, 0, 60, 30), 0.5, [](QPainter& group) {
+    group.fillRect(QRectF(0, 0, 40, 30), Qt::red);
+    group.fillRect(QRectF(20, 0, 40, 30), Qt::red);
+  });
+  painter.end();
+  EXPECT_NEAR(image.pixelColor(10, 15).alpha(), 128, 1);
+  EXPECT_EQ(image.pixelColor(30, 15).alpha(), image.pixelColor(10, 15).alpha());
+  EXPECT_EQ(image.pixelColor(30, 15).red(), 255);
+}
+
+TEST(ContinuousRoundedRect, StaysInsideItsRectAndIsSymmetric) {
+  const QRectF rect(10, 20, 60, 30);
+  const QPainterPath path = continuousRoundedRect(rect, 8);
+  EXPECT_EQ(path.boundingRect(), rect);
+  EXPECT_TRUE(path.contains(QPointF(40, 35)));
+  EXPECT_FALSE(path.contains(QPointF(10.5, 20.5)));
+  for (const QPointF probe : {QPointF(11, 22), QPointF(12.5, 21), QPointF(14, 20.8)}) {
+    const QPointF mirrored(rect.left() + rect.right() - probe.x(), probe.y());
+    const QPointF flipped(probe.x(), rect.top() + rect.bottom() - probe.y());
+    EXPECT_EQ(path.contains(probe), path.contains(mirrored));
+    EXPECT_EQ(path.contains(probe), path.contains(flipped));
+  }
+}
+
+TEST(ContinuousRoundedRect, BecomesACapsuleAtHalfTheShorterSide) {
+  const QRectF rect(0, 0, 60, 20);
+  const QPainterPath capsule = continuousRoundedRect(rect, 10);
+  EXPECT_EQ(continuousRoundedRect(rect, 50), capsule);
+  EXPECT_EQ(capsule.boundingRect(), rect);
+  // Round ends: the middle of each end is on the outline, its corners are well outside.
+  EXPECT_TRUE(capsule.contains(QPointF(0.3, 10)));
+  EXPECT_FALSE(capsule.contains(QPointF(2, 2)));
+  EXPECT_TRUE(capsule.contains(QPointF(10, 0.3)));
+}
+
+}  // namespace
