@@ -11,15 +11,24 @@
 #include "Hooks/HookTarget.h"
 #include "L10n/Localizer.h"
 #include "Model/OpenLog.h"
+#include "Platform/AppActivation.h"
 #include "Platform/LinuxWorkspace.h"
+#include "Platform/TerminalFocus.h"
+#include "Platform/X11/X11Desktop.h"
+#include "Process/ProcProcessSource.h"
 #include "Sound/CanberraSoundPlayer.h"
 
 AppModel::Platform AppModel::Platform::live() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  return {std::make_shared<LinuxWorkspace>(), std::make_shared<CanberraSoundPlayer>(),
-          ProcessRunner::loginPATH, ProcessRunner::warmLookup,
-          error ? std::string() : executable.parent_path().string()};
+  return {std::make_shared<LinuxWorkspace>(),
+          std::make_shared<CanberraSoundPlayer>(),
+          ProcessRunner::loginPATH,
+          ProcessRunner::warmLookup,
+          error ? std::string() : executable.parent_path().string(),
+          std::make_shared<ProcProcessSource>(),
+          std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
+          std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live())};
 }
 
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
@@ -60,6 +69,16 @@ void AppModel::installStoreCallbacks() {
     opener_.open(url, settings_->openSessionsIn(), std::move(done));
   };
   terminalScriptsDir_ = (std::filesystem::path(supportDir_) / "terminal-scripts").string();
+  store_.onRunInTerminal = [this, scriptsDir = terminalScriptsDir_](
+                               const std::string& command, const std::string& cwd,
+                               CorvelStore::Reply<std::optional<std::string>> done) {
+    platform_.terminals->run(command, cwd, settings_->terminalApp(), scriptsDir, std::move(done));
+  };
+  store_.onFocusTerminal = [this](std::int32_t pid, CorvelStore::Reply<bool> done) {
+    TerminalFocus focus(*platform_.processes, *platform_.windows,
+                        [this](const std::string& link) { return workspace().openLink(link); });
+    done(focus.focus(pid));
+  };
   store_.codexAppInstalled = [this] { return workspace().isInstalled(Workspace::codexApp); };
   store_.openMode = [this](SessionProvider provider) {
     if (provider == SessionProvider::codex)
@@ -70,6 +89,10 @@ void AppModel::installStoreCallbacks() {
   };
   store_.onOpenDesktopApp = [this](CorvelStore::Reply<DesktopAppOpen> done) {
     opener_.openClaudeApp(std::move(done));
+  };
+  store_.onActivateApp = [this](const std::vector<std::string>& ids,
+                                CorvelStore::Reply<bool> done) {
+    done(AppActivation::activate(ids, *platform_.processes, *platform_.windows));
   };
   store_.codexCommand = [this](CorvelStore::Reply<std::optional<std::string>> done) {
     executor_.inBackground(

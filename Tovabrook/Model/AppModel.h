@@ -18,7 +18,10 @@
 #include "Hooks/HookInstallerError.h"
 #include "Model/DesktopOpener.h"
 #include "Model/ToolFolders.h"
+#include "Platform/DesktopWindows.h"
+#include "Platform/TerminalLauncher.h"
 #include "Platform/Workspace.h"
+#include "Process/ProcessSource.h"
 #include "Settings/AppSettings.h"
 #include "Sound/SoundEffect.h"
 #include "Sound/SoundPlanner.h"
@@ -47,6 +50,11 @@ class AppModel : public QObject {
     std::function<void()> warmLookup;
     // The folder of the app's executable, beside which the build puts the hook helper.
     std::string appFolder;
+    // The process table and the desktop's windows, for focusing terminals and activating apps.
+    std::shared_ptr<const ProcessSource> processes;
+    std::shared_ptr<DesktopWindows> windows;
+    // Runs commands in the user's terminal.
+    std::shared_ptr<TerminalLauncher> terminals;
 
     static Platform live();
   };

@@ -30,10 +30,9 @@ TEST(AppModelConstruction, WiresTheStoreWithoutStartingIt) {
   EXPECT_TRUE(store.onOpenDesktopApp);
   EXPECT_TRUE(store.codexCommand);
   EXPECT_TRUE(store.onStateChange);
-  // The terminal services install these; until then the store's own rules apply.
-  EXPECT_FALSE(store.onRunInTerminal);
-  EXPECT_FALSE(store.onFocusTerminal);
-  EXPECT_FALSE(store.onActivateApp);
+  EXPECT_TRUE(store.onRunInTerminal);
+  EXPECT_TRUE(store.onFocusTerminal);
+  EXPECT_TRUE(store.onActivateApp);
   EXPECT_FALSE(store.onTransition);
 
   fixture.executor.drain();

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "FakeDesktopWindows.h"
+#include "FakeProcessSource.h"
 #include "FakeSoundPlayer.h"
 #include "FakeWorkspace.h"
 #include "Files/FileSystem.h"
@@ -20,7 +22,8 @@
 #include "TempDir.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake
-// workspace and sound player, and a login PATH the test sets. The model is built on first use,
+// workspace, sound player, process table and window list, a terminal host, and a login PATH the
+// test sets. The model is built on first use,
 // so a test can shape the environment first.
 class ModelFixture {
  public:
@@ -54,8 +57,9 @@ class ModelFixture {
         loginPATHOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
         return loginPATH;
       };
-      AppModel::Platform platform{workspace, sounds, lookUp, [this] { ++warmLookups; },
-                                  appFolder.string()};
+      auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
+      AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
+                                  appFolder.string(), processes, windows, terminals};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
     }
@@ -76,6 +80,10 @@ class ModelFixture {
   Path support = home() / ".local/share/Tovabrook";
   Path appFolder = dir.path() / "app";  // holds no hook helper unless the test puts one there
   int warmLookups = 0;
+  std::shared_ptr<FakeProcessSource> processes = std::make_shared<FakeProcessSource>();
+  std::shared_ptr<FakeDesktopWindows> windows = std::make_shared<FakeDesktopWindows>();
+  // No emulator to be found unless the test names one.
+  TerminalLauncher::Host terminalHost{std::nullopt, std::nullopt, home().string()};
 
  private:
   nlohmann::json stored_;

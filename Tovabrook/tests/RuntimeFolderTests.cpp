@@ -7,18 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "App/RuntimeFolder.h"
+#include "FileMode.h"
 #include "TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using RuntimeFolder::resolve;
-
-mode_t modeOf(const fs::path& path) {
-  struct stat info {};
-  ::lstat(path.c_str(), &info);
-  return info.st_mode & 07777;
-}
 
 TEST(RuntimeFolder, IsXdgRuntimeDirWhenAbsolute) {
   const TempDir temp;
