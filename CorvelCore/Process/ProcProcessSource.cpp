@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "CodexAncestor.h"
+#include "Files/Files.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ std::optional<std::string> ProcProcessSource::cwdLink(std::int32_t pid) const {
 
 std::optional<std::string> ProcProcessSource::cmdline(std::int32_t pid) const {
   return CodexAncestor::readCommandLine(pid);
+}
+
+std::optional<std::string> ProcProcessSource::environ(std::int32_t pid) const {
+  if (pid <= 0) return std::nullopt;
+  return Files::read(FileSystem::system(), "/proc/" + std::to_string(pid) + "/environ", environCap);
 }
 
 std::optional<std::vector<std::int32_t>> ProcProcessSource::processIds() const {

@@ -18,6 +18,7 @@ class ProcProcessSource final : public ProcessSource {
   std::optional<std::string> exeLink(std::int32_t pid) const override;
   std::optional<std::string> cwdLink(std::int32_t pid) const override;
   std::optional<std::string> cmdline(std::int32_t pid) const override;
+  std::optional<std::string> environ(std::int32_t pid) const override;
   std::optional<std::vector<std::int32_t>> processIds() const override;
   std::optional<double> bootTime() const override;
   int signalZero(std::int32_t pid) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,9 @@
 // The raw process facts the probe reads, one call each, so that its rules can run over a table.
 class ProcessSource {
  public:
+  // Just under 4 MiB: the most of another process's environment that is ever read.
+  static constexpr std::size_t environCap = 4'194'303;
+
   virtual ~ProcessSource() = default;
 
   // The text of /proc/PID/stat.
@@ -18,6 +22,8 @@ class ProcessSource {
   // The NUL-separated arguments of /proc/PID/cmdline, cut short as
   // CodexAncestor::readCommandLine does: the probe only looks at the first two.
   virtual std::optional<std::string> cmdline(std::int32_t pid) const = 0;
+  // The bytes of /proc/PID/environ; nothing when unreadable or larger than `environCap`.
+  virtual std::optional<std::string> environ(std::int32_t pid) const = 0;
   // Every running process id.
   virtual std::optional<std::vector<std::int32_t>> processIds() const = 0;
   // "btime" of /proc/stat, seconds since 1970.

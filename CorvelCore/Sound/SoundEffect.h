@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// The short sounds of the strip and of finishing sessions. The sound layer maps each system
-// sound name to a sound of the desktop's theme.
+// The short sounds of the strip and of finishing sessions, each known by its system sound name
+// and by the desktop sound theme's event that plays it.
 class SoundEffect {
  public:
   enum Case { pickUp, drop, done, doneQuiet };
@@ -12,6 +12,7 @@ class SoundEffect {
   constexpr operator Case() const { return value_; }
 
   std::string_view systemName() const;
+  std::string_view eventID() const;
 
  private:
   Case value_;

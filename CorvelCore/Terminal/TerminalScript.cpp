@@ -1,5 +1,6 @@
 #include "TerminalScript.h"
 
+#include "Terminal/TerminalApp.h"
 #include "Utf8.h"
 
 namespace TerminalScript {
@@ -16,6 +17,26 @@ std::size_t controlLength(std::string_view text, std::size_t at) {
   }
   return 0;
 }
+
+// "cd" into the folder, then the command without control characters. A folder with a control
+// character goes home instead: typed into a terminal, a line feed ends the line whatever the
+// quoting.
+std::string shellLine(std::string_view command, std::string_view cwd) {
+  const std::string folder =
+      cwd == "~" || hasControlCharacters(cwd) ? std::string("~") : shellQuote(cwd);
+  return "cd " + folder + " && " + withoutControlCharacters(command);
+}
+
+// "/dev/tty" and at least one ASCII letter or digit, as the whole text.
+bool isTerminalDevice(std::string_view tty) {
+  constexpr std::string_view prefix = "/dev/tty";
+  if (!tty.starts_with(prefix) || tty.size() == prefix.size()) return false;
+  for (const char c : tty.substr(prefix.size()))
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+constexpr int focusTimeoutSeconds = 10;
 
 }  // namespace
 
@@ -55,6 +76,65 @@ std::string shellQuote(std::string_view text) {
   }
   out += '\'';
   return out;
+}
+
+std::string appleScriptLiteral(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+std::string timed(std::string_view script, int seconds) {
+  return "with timeout of " + std::to_string(seconds) + " seconds\n" + std::string(script) +
+         "\nend timeout";
+}
+
+std::string source(std::string_view command, std::string_view cwd) {
+  return timed("tell application \"Terminal\"\n  activate\n  do script " +
+                   appleScriptLiteral(shellLine(command, cwd)) + "\nend tell",
+               timeoutSeconds);
+}
+
+std::string itermSource(std::string_view command, std::string_view cwd) {
+  return timed(
+      "tell application id \"com.googlecode.iterm2\"\n  activate\n"
+      "  set w to (create window with default profile)\n  tell current session of w\n"
+      "    write text " +
+          appleScriptLiteral(shellLine(command, cwd)) + "\n  end tell\nend tell",
+      timeoutSeconds);
+}
+
+std::string commandFile(std::string_view command, std::string_view cwd) {
+  return "#!/bin/sh\n" + shellLine(command, cwd) + "\n";
+}
+
+std::optional<std::string> focusSource(std::string_view bundleID, std::string_view tty) {
+  if (!isTerminalDevice(tty)) return std::nullopt;
+  const std::string literal = appleScriptLiteral(tty);
+  if (bundleID == TerminalApps::bundleID(TerminalApp::terminal))
+    return timed(
+        "tell application \"Terminal\"\n  repeat with w in windows\n    repeat with t in tabs of "
+        "w\n      if tty of t is " +
+            literal +
+            " then\n        set miniaturized of w to false\n        set selected of t to true\n"
+            "        set index of w to 1\n        activate\n        return true\n      end if\n"
+            "    end repeat\n  end repeat\nend tell\nreturn false",
+        focusTimeoutSeconds);
+  if (bundleID == TerminalApps::bundleID(TerminalApp::iterm))
+    return timed(
+        "tell application id \"com.googlecode.iterm2\"\n  repeat with w in windows\n"
+        "    repeat with t in tabs of w\n      repeat with s in sessions of t\n"
+        "        if tty of s is " +
+            literal +
+            " then\n          select w\n          select t\n          select s\n"
+            "          activate\n          return true\n        end if\n      end repeat\n"
+            "    end repeat\n  end repeat\nend tell\nreturn false",
+        focusTimeoutSeconds);
+  return std::nullopt;
 }
 
 }  // namespace TerminalScript

@@ -5,214 +5,29 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <sqlite3.h>
-#include <nlohmann/json.hpp>
-
-#include "Claude/TranscriptTitleReader.h"
-#include "CodexAncestor.h"
 #include "ManualExecutor.h"
-#include "Process/SystemProcessProbe.h"
-#include "SleepingProcesses.h"
 #include "Store/ClaudePass.h"
 #include "Store/CorvelStore.h"
 #include "Store/Publishing.h"
+#include "SyntheticHome.h"
 #include "SyscallCount.h"
 #include "TempDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Shape {
-  int claudeSessions = 100;
-  int jobs = 30;  // of the Claude sessions, the first run as background jobs
-  std::size_t transcriptBytes = 5'000'000;
-  int codexThreads = 50;
-  int backlog = 50'000;
-};
-
-Instant wallClock() {
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  return Instant(std::chrono::duration<double>(since).count());
-}
-
-std::string stamp(Instant at) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", at.secondsSince1970());
-  return text;
-}
-
-void write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-void execute(const fs::path& database, const std::string& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open(database.c_str(), &db);
-  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-}
-
-// A process as Claude Code on Linux records its own: the pid and the start in clock ticks after
-// boot; and as the hook helper records a Codex process: the start in seconds.
-struct ProcessFacts {
-  explicit ProcessFacts(std::int32_t of)
-      : pid(of),
-        startTicks(std::to_string(
-            CodexAncestor::parseStat(*CodexAncestor::readStat(pid)).value().startTicks)),
-        startSeconds(CodexAncestor::systemLookup(pid).value().start) {}
-
-  std::int32_t pid;
-  std::string startTicks;
-  double startSeconds;
-};
-
-class SyntheticHome {
- public:
-  SyntheticHome(const Shape& shape, Instant now)
-      : shape_(shape),
-        processes_(static_cast<std::size_t>(shape.claudeSessions + shape.codexThreads)) {
-    for (int i = 0; i < shape.claudeSessions; ++i) {
-      char id[40];
-      std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
-      claude_.push_back(id);
-      writeClaudeSession(i, ProcessFacts(processes_[static_cast<std::size_t>(i)]), now);
-    }
-    std::string rows;
-    for (int i = 0; i < shape.codexThreads; ++i) {
-      const std::string thread = "019a0000-0000-7000-8000-" + std::to_string(100000000000 + i);
-      codex_.push_back(thread);
-      const fs::path rollout =
-          dir_.path() / "codex/sessions/2025/01/01" / ("rollout-" + thread + ".jsonl");
-      write(
-          rollout,
-          R"({"type":"event_msg","timestamp":"2025-01-01T10:00:00Z","payload":{"type":"task_complete"}})"
-          "\n");
-      rows += "INSERT INTO threads VALUES ('" + thread + "','cli',0,'/home/bench/codex-" +
-              std::to_string(i) + "'," +
-              std::to_string(static_cast<long long>((now.secondsSince1970() - 60 * i) * 1000)) +
-              ",'Codex " + std::to_string(i) + "','" + rollout.string() + "');";
-    }
-    fs::create_directories(dir_.path() / "codex");
-    execute(dir_.path() / "codex/state_5.sqlite",
-            "CREATE TABLE threads (id TEXT PRIMARY KEY, source TEXT, archived INTEGER, cwd TEXT, "
-            "updated_at_ms INTEGER, name TEXT, rollout_path TEXT);" +
-                rows);
-    execute(dir_.path() / "codex/goals_1.sqlite",
-            "CREATE TABLE thread_goals (thread_id TEXT, status TEXT);"
-            "CREATE TABLE thread_goal_continuation_deferrals (thread_id TEXT);");
-    fs::create_directories(dir_.path() / "config/Claude/claude-code-sessions");
-
-    // The backlog: each Codex session starts in its own process, then Claude turns follow.
-    std::string lines;
-    for (std::size_t i = 0; i < codex_.size(); ++i) {
-      const ProcessFacts codex(processes_[static_cast<std::size_t>(shape.claudeSessions) + i]);
-      lines += line(now, nlohmann::json{{"hook_event_name", "SessionStart"},
-                                        {"session_id", codex_[i]},
-                                        {"provider", "codex"},
-                                        {"codex_pid", codex.pid},
-                                        {"codex_start", codex.startSeconds}});
-    }
-    lines += claudeEvents(shape.backlog - static_cast<int>(codex_.size()), now);
-    write(log(), lines);
-  }
-
-  CorvelEnvironment environment(std::function<Instant()> clock) const {
-    const fs::path root = dir_.path();
-    CorvelEnvironment env(root / "claude/sessions", root / "claude/jobs", root / "support",
-                          root / "claude/projects", std::make_shared<SystemProcessProbe>(), nullptr,
-                          std::move(clock), 2, 30, 2, 5);
-    env.claudeAppSessionsDir = root / "config/Claude/claude-code-sessions";
-    env.claudeScratchDir = root / "config/Claude/scratch-workspaces";
-    env.codexDir = root / "codex";
-    env.home = "/home/bench";
-    return env;
-  }
-
-  const fs::path& root() const { return dir_.path(); }
-
-  // New hook lines for the sessions already there, as corvel-hook appends them.
-  void appendClaudeEvents(int count, Instant at) {
-    std::ofstream(log(), std::ios::binary | std::ios::app) << claudeEvents(count, at);
-  }
-
- private:
-  fs::path log() const { return dir_.path() / "support/hook-events.jsonl"; }
-
-  static std::string line(Instant at, const nlohmann::json& fields) {
-    return stamp(at) + "\t" + fields.dump() + "\n";
-  }
-
-  std::string claudeEvents(int count, Instant at) {
-    std::string lines;
-    for (int i = 0; i < count; ++i, ++turn_) {
-      const auto& id = claude_[static_cast<std::size_t>(turn_) % claude_.size()];
-      const bool prompt = (turn_ / claude_.size()) % 2 == 0;
-      lines +=
-          line(at, {{"hook_event_name", prompt ? "UserPromptSubmit" : "Stop"}, {"session_id", id}});
-    }
-    return lines;
-  }
-
-  void writeClaudeSession(int i, const ProcessFacts& process, Instant now) {
-    static const char* const statuses[] = {"idle", "shell", "busy", "waiting", "idle"};
-    const std::string& id = claude_.back();
-    const std::string cwd = "/home/bench/project-" + std::to_string(i);
-    nlohmann::json record{{"pid", process.pid},
-                          {"procStart", process.startTicks},
-                          {"sessionId", id},
-                          {"cwd", cwd},
-                          {"status", statuses[i % 5]},
-                          {"startedAt", static_cast<long long>(now.secondsSince1970() * 1000)}};
-    if (i < shape_.jobs) {
-      const std::string shortId = id.substr(0, 8);
-      record["kind"] = "bg";
-      write(dir_.path() / "claude/jobs" / shortId / "state.json",
-            nlohmann::json{{"sessionId", id}, {"state", "running"}, {"cwd", cwd}}.dump());
-    }
-    write(dir_.path() / "claude/sessions" / (std::to_string(10000 + i) + ".json"), record.dump());
-    write(TranscriptTitleReader::transcriptURL((dir_.path() / "claude/projects").string(), cwd, id),
-          transcript(i));
-  }
-
-  // Filler lines, with the title line 100 KiB before the end: inside the last 256 KiB.
-  std::string transcript(int i) const {
-    const std::string filler =
-        R"({"type":"assistant","message":{"role":"assistant","content":[{"type":"text","text":")" +
-        std::string(900, 'x') + "\"}]}}\n";
-    const std::string title =
-        R"({"type":"custom-title","customTitle":"Project )" + std::to_string(i) + "\"}\n";
-    const std::size_t tailBytes = std::min<std::size_t>(102'400, shape_.transcriptBytes / 2);
-    std::string text;
-    text.reserve(shape_.transcriptBytes + filler.size());
-    while (text.size() + tailBytes < shape_.transcriptBytes) text += filler;
-    text += title;
-    while (text.size() < shape_.transcriptBytes) text += filler;
-    return text;
-  }
-
-  Shape shape_;
-  SleepingProcesses processes_;
-  TempDir dir_;
-  std::vector<std::string> claude_;
-  std::vector<std::string> codex_;
-  std::size_t turn_ = 0;
-};
+using namespace SyntheticHomes;
 
 // A store on a synthetic home, run by hand on this thread.
 class Bench {
  public:
   explicit Bench(const Shape& shape)
-      : home_(shape, now_), store_(home_.environment([this] { return now_; }), executor_) {
+      : home_(dir_.path(), Layout::compact(), shape, now_),
+        store_(home_.environment([this] { return now_; }), executor_) {
     for (int i = 0; i < 3; ++i) pass();
   }
 
@@ -229,6 +44,7 @@ class Bench {
  private:
   Instant now_ = wallClock();
   ManualExecutor executor_;
+  TempDir dir_;
   SyntheticHome home_;
   CorvelStore store_;
 };

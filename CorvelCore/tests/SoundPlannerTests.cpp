@@ -18,6 +18,13 @@ TEST(SoundEffect, SystemNames) {
   EXPECT_EQ(SoundEffect(SoundEffect::doneQuiet).systemName(), "Purr");
 }
 
+TEST(SoundEffect, EventIDsOfTheDesktopSoundTheme) {
+  EXPECT_EQ(SoundEffect(SoundEffect::pickUp).eventID(), "audio-volume-change");
+  EXPECT_EQ(SoundEffect(SoundEffect::drop).eventID(), "device-added");
+  EXPECT_EQ(SoundEffect(SoundEffect::done).eventID(), "complete");
+  EXPECT_EQ(SoundEffect(SoundEffect::doneQuiet).eventID(), "message");
+}
+
 TEST(SoundPlanner, PickUpAndDropNeedEffectsAndNoQuiet) {
   EXPECT_EQ(SoundPlanner::pickUp(true, false), SoundEffect::pickUp);
   EXPECT_EQ(SoundPlanner::drop(true, false), SoundEffect::drop);

@@ -136,7 +136,7 @@ StripDirection AppSettings::dockDirectionOn(const std::vector<ScreenInfo>& scree
 }
 
 std::optional<bool> AppSettings::legacyPinnedOnly(const SettingsDomain& defaults) {
-  const auto stored = defaults.object("pinnedOnly");
+  const auto stored = defaults.object(legacyPinnedOnlyKey);
   return stored ? JSONFields::boolean(*stored) : std::nullopt;
 }
 

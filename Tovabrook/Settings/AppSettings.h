@@ -55,6 +55,7 @@ class AppSettings : public QObject {
   static StripDirection dockDirectionOn(const std::vector<ScreenInfo>& screens);
 
   // The legacy "pinnedOnly" when it holds a Boolean.
+  static constexpr std::string_view legacyPinnedOnlyKey = "pinnedOnly";
   static std::optional<bool> legacyPinnedOnly(const SettingsDomain& defaults);
 
   SettingsDomain& defaults() { return defaults_; }

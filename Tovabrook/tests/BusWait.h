@@ -8,12 +8,13 @@
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
 
-// Runs the main thread's events until the condition holds or two seconds pass.
-inline bool waitFor(const std::function<bool()>& condition) {
+// Runs the main thread's events until the condition holds or the time (two seconds unless
+// given) passes.
+inline bool waitFor(const std::function<bool()>& condition, qint64 milliseconds = 2000) {
   QElapsedTimer timer;
   timer.start();
   while (!condition()) {
-    if (timer.hasExpired(2000)) return false;
+    if (timer.hasExpired(milliseconds)) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -13,9 +15,12 @@
 
 // A service on the tests' private bus: its own connection, which owns a well-known name when
 // given one, answers method calls from a table on a thread of its own (so that a blocking call
-// from the main thread gets its answer) and sends signals.
+// from the main thread gets its answer), keeps every call it was sent and sends signals.
 class FakeBusService {
  public:
+  // Makes the reply's arguments from the call; runs on the service's thread.
+  using Responder = std::function<QVariantList(const QDBusMessage& call)>;
+
   explicit FakeBusService(const QString& wellKnownName = {})
       : connection_(QDBusConnection::connectToBus(
             QDBusConnection::SessionBus,
@@ -40,8 +45,15 @@ class FakeBusService {
   // Calls of `member` of `interface` on `path` get these arguments back.
   void answer(const QString& path, const QString& interface, const QString& member,
               const QVariantList& reply) {
-    answers_.set({path, interface, member}, reply);
+    respond(path, interface, member, [reply](const QDBusMessage&) { return reply; });
   }
+  void respond(const QString& path, const QString& interface, const QString& member,
+               Responder responder) {
+    answers_.set({path, interface, member}, std::move(responder));
+  }
+
+  // Every method call so far, answered or not, in the order they came.
+  std::vector<QDBusMessage> calls() const { return answers_.calls(); }
 
   void emitSignal(const QString& path, const QString& interface, const QString& name,
                   const QVariantList& arguments) {
@@ -55,22 +67,28 @@ class FakeBusService {
 
   class Answers : public QDBusVirtualObject {
    public:
-    void set(const Call& call, const QVariantList& reply) {
+    void set(const Call& call, Responder responder) {
       std::lock_guard lock(mutex_);
-      replies_[call] = reply;
+      replies_[call] = std::move(responder);
+    }
+    std::vector<QDBusMessage> calls() const {
+      std::lock_guard lock(mutex_);
+      return calls_;
     }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
       std::lock_guard lock(mutex_);
+      calls_.push_back(message);
       const auto found = replies_.find({message.path(), message.interface(), message.member()});
       if (found == replies_.end()) return false;
-      connection.send(message.createReply(found->second));
+      connection.send(message.createReply(found->second(message)));
       return true;
     }
     QString introspect(const QString&) const override { return {}; }
 
    private:
-    std::mutex mutex_;
-    std::map<Call, QVariantList> replies_;
+    mutable std::mutex mutex_;
+    std::map<Call, Responder> replies_;
+    std::vector<QDBusMessage> calls_;
   };
 
   QThread thread_;

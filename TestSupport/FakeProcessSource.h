@@ -20,6 +20,7 @@ class FakeProcessSource : public ProcessSource {
     std::uint64_t startTicks = 0;
     std::string name = "proc";                             // the stat record's command name
     std::optional<std::int32_t> recordPid = std::nullopt;  // a stat record of another pid
+    std::optional<std::string> environ = std::nullopt;     // nothing: unreadable or too large
   };
 
   std::map<std::int32_t, Process> processes;
@@ -52,6 +53,10 @@ class FakeProcessSource : public ProcessSource {
   std::optional<std::string> cmdline(std::int32_t pid) const override {
     const Process* process = find(pid);
     return process ? process->cmdline : std::nullopt;
+  }
+  std::optional<std::string> environ(std::int32_t pid) const override {
+    const Process* process = find(pid);
+    return process ? process->environ : std::nullopt;
   }
   std::optional<std::vector<std::int32_t>> processIds() const override {
     ++calls;

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sqlite3.h>
+#include <nlohmann/json.hpp>
+
+#include "Claude/TranscriptTitleReader.h"
+#include "CodexAncestor.h"
+#include "Environment/CorvelEnvironment.h"
+#include "Process/SystemProcessProbe.h"
+#include "SleepingProcesses.h"
+
+// A home full of agent sessions for the benchmarks: Claude Code's live-session records, jobs and
+// transcripts, Codex's thread database and rollouts, and a backlog of hook events, each session
+// with a sleeping process of its own that lives as long as the home.
+namespace SyntheticHomes {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+  int claudeSessions = 100;
+  int jobs = 30;  // of the Claude sessions, the first run as background jobs
+  std::size_t transcriptBytes = 5'000'000;
+  int codexThreads = 50;
+  int backlog = 50'000;
+  // The live-session statuses, taken in turn.
+  std::vector<std::string> statuses = {"idle", "shell", "busy", "waiting", "idle"};
+};
+
+// Where each part of the home lies below its root.
+struct Layout {
+  fs::path claude;  // sessions/, jobs/, projects/
+  fs::path codex;
+  fs::path support;
+  fs::path claudeApp;  // the Claude desktop app's folder
+
+  // Short folders of a benchmark's own.
+  static Layout compact() { return {"claude", "codex", "support", "config/Claude"}; }
+  // A real home's, as the live environment finds them.
+  static Layout home() { return {".claude", ".codex", ".local/share/Tovabrook", ".config/Claude"}; }
+};
+
+inline Instant wallClock() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return Instant(std::chrono::duration<double>(since).count());
+}
+
+inline std::string stamp(Instant at) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", at.secondsSince1970());
+  return text;
+}
+
+inline void write(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline void execute(const fs::path& database, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(database.c_str(), &db);
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+// A process as Claude Code on Linux records its own: the pid and the start in clock ticks after
+// boot; and as the hook helper records a Codex process: the start in seconds.
+struct ProcessFacts {
+  explicit ProcessFacts(std::int32_t of)
+      : pid(of),
+        startTicks(std::to_string(
+            CodexAncestor::parseStat(*CodexAncestor::readStat(pid)).value().startTicks)),
+        startSeconds(CodexAncestor::systemLookup(pid).value().start) {}
+
+  std::int32_t pid;
+  std::string startTicks;
+  double startSeconds;
+};
+
+class SyntheticHome {
+ public:
+  SyntheticHome(fs::path root, Layout layout, const Shape& shape, Instant now)
+      : root_(std::move(root)),
+        layout_(std::move(layout)),
+        shape_(shape),
+        processes_(static_cast<std::size_t>(shape.claudeSessions + shape.codexThreads)) {
+    for (int i = 0; i < shape.claudeSessions; ++i) {
+      char id[40];
+      std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
+      claude_.push_back(id);
+      writeClaudeSession(i, ProcessFacts(processes_[static_cast<std::size_t>(i)]), now);
+    }
+    std::string rows;
+    for (int i = 0; i < shape.codexThreads; ++i) {
+      const std::string thread = "019a0000-0000-7000-8000-" + std::to_string(100000000000 + i);
+      codex_.push_back(thread);
+      const fs::path rollout =
+          in(layout_.codex) / "sessions/2025/01/01" / ("rollout-" + thread + ".jsonl");
+      write(
+          rollout,
+          R"({"type":"event_msg","timestamp":"2025-01-01T10:00:00Z","payload":{"type":"task_complete"}})"
+          "\n");
+      rows += "INSERT INTO threads VALUES ('" + thread + "','cli',0,'/home/bench/codex-" +
+              std::to_string(i) + "'," +
+              std::to_string(static_cast<long long>((now.secondsSince1970() - 60 * i) * 1000)) +
+              ",'Codex " + std::to_string(i) + "','" + rollout.string() + "');";
+    }
+    fs::create_directories(in(layout_.codex));
+    execute(in(layout_.codex) / "state_5.sqlite",
+            "CREATE TABLE threads (id TEXT PRIMARY KEY, source TEXT, archived INTEGER, cwd TEXT, "
+            "updated_at_ms INTEGER, name TEXT, rollout_path TEXT);" +
+                rows);
+    execute(in(layout_.codex) / "goals_1.sqlite",
+            "CREATE TABLE thread_goals (thread_id TEXT, status TEXT);"
+            "CREATE TABLE thread_goal_continuation_deferrals (thread_id TEXT);");
+    fs::create_directories(in(layout_.claudeApp) / "claude-code-sessions");
+
+    // The backlog: each Codex session starts in its own process, then Claude turns follow.
+    std::string lines;
+    for (std::size_t i = 0; i < codex_.size(); ++i) {
+      const ProcessFacts codex(processes_[static_cast<std::size_t>(shape.claudeSessions) + i]);
+      lines += line(now, nlohmann::json{{"hook_event_name", "SessionStart"},
+                                        {"session_id", codex_[i]},
+                                        {"provider", "codex"},
+                                        {"codex_pid", codex.pid},
+                                        {"codex_start", codex.startSeconds}});
+    }
+    lines += claudeEvents(shape.backlog - static_cast<int>(codex_.size()), now);
+    write(log(), lines);
+  }
+
+  CorvelEnvironment environment(std::function<Instant()> clock) const {
+    CorvelEnvironment env(in(layout_.claude) / "sessions", in(layout_.claude) / "jobs",
+                          in(layout_.support), in(layout_.claude) / "projects",
+                          std::make_shared<SystemProcessProbe>(), nullptr, std::move(clock), 2, 30,
+                          2, 5);
+    env.claudeAppSessionsDir = in(layout_.claudeApp) / "claude-code-sessions";
+    env.claudeScratchDir = in(layout_.claudeApp) / "scratch-workspaces";
+    env.codexDir = in(layout_.codex);
+    env.home = "/home/bench";
+    return env;
+  }
+
+  const fs::path& root() const { return root_; }
+  fs::path in(const fs::path& part) const { return root_ / part; }
+
+  // New hook lines for the sessions already there, as corvel-hook appends them.
+  void appendClaudeEvents(int count, Instant at) {
+    std::ofstream(log(), std::ios::binary | std::ios::app) << claudeEvents(count, at);
+  }
+
+  // A finished turn for every Codex session, as its Stop hook reports it.
+  void appendCodexStops(Instant at) {
+    std::string lines;
+    for (const auto& thread : codex_)
+      lines +=
+          line(at, {{"hook_event_name", "Stop"}, {"session_id", thread}, {"provider", "codex"}});
+    std::ofstream(log(), std::ios::binary | std::ios::app) << lines;
+  }
+
+ private:
+  fs::path log() const { return in(layout_.support) / "hook-events.jsonl"; }
+
+  static std::string line(Instant at, const nlohmann::json& fields) {
+    return stamp(at) + "\t" + fields.dump() + "\n";
+  }
+
+  std::string claudeEvents(int count, Instant at) {
+    std::string lines;
+    for (int i = 0; i < count; ++i, ++turn_) {
+      const auto& id = claude_[static_cast<std::size_t>(turn_) % claude_.size()];
+      const bool prompt = (turn_ / claude_.size()) % 2 == 0;
+      lines +=
+          line(at, {{"hook_event_name", prompt ? "UserPromptSubmit" : "Stop"}, {"session_id", id}});
+    }
+    return lines;
+  }
+
+  void writeClaudeSession(int i, const ProcessFacts& process, Instant now) {
+    const std::string& id = claude_.back();
+    const std::string cwd = "/home/bench/project-" + std::to_string(i);
+    nlohmann::json record{{"pid", process.pid},
+                          {"procStart", process.startTicks},
+                          {"sessionId", id},
+                          {"cwd", cwd},
+                          {"status", shape_.statuses[i % shape_.statuses.size()]},
+                          {"startedAt", static_cast<long long>(now.secondsSince1970() * 1000)}};
+    if (i < shape_.jobs) {
+      const std::string shortId = id.substr(0, 8);
+      record["kind"] = "bg";
+      write(in(layout_.claude) / "jobs" / shortId / "state.json",
+            nlohmann::json{{"sessionId", id}, {"state", "running"}, {"cwd", cwd}}.dump());
+    }
+    write(in(layout_.claude) / "sessions" / (std::to_string(10000 + i) + ".json"), record.dump());
+    write(TranscriptTitleReader::transcriptURL((in(layout_.claude) / "projects").string(), cwd, id),
+          transcript(i));
+  }
+
+  // Filler lines, with the title line 100 KiB before the end: inside the last 256 KiB.
+  std::string transcript(int i) const {
+    const std::string filler =
+        R"({"type":"assistant","message":{"role":"assistant","content":[{"type":"text","text":")" +
+        std::string(900, 'x') + "\"}]}}\n";
+    const std::string title =
+        R"({"type":"custom-title","customTitle":"Project )" + std::to_string(i) + "\"}\n";
+    const std::size_t tailBytes = std::min<std::size_t>(102'400, shape_.transcriptBytes / 2);
+    std::string text;
+    text.reserve(shape_.transcriptBytes + filler.size());
+    while (text.size() + tailBytes < shape_.transcriptBytes) text += filler;
+    text += title;
+    while (text.size() < shape_.transcriptBytes) text += filler;
+    return text;
+  }
+
+  fs::path root_;
+  Layout layout_;
+  Shape shape_;
+  SleepingProcesses processes_;
+  std::vector<std::string> claude_;
+  std::vector<std::string> codex_;
+  std::size_t turn_ = 0;
+};
+
+}  // namespace SyntheticHomes

@@ -1,0 +1,65 @@
+#include "AppDelegate.h"
+
+#include <optional>
+
+#include <QDBusConnection>
+#include <QSystemTrayIcon>
+
+#include "App/LightLook.h"
+#include "App/SingleInstance.h"
+#include "Model/AppModel.h"
+#include "Model/OpenLog.h"
+#include "Notify/Notifier.h"
+#include "Time/SystemClock.h"
+#include "Tray/TrayIcon.h"
+
+namespace {
+
+std::optional<QDBusConnection> connectedSessionBus() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return std::nullopt;
+  return bus;
+}
+
+}  // namespace
+
+AppDelegate::AppDelegate(SingleInstance* instance, QObject* parent)
+    : QObject(parent), instance_(instance) {}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::willFinishLaunching() {
+  LightLook::apply();
+  model_ = &AppModel::shared();
+  AppModel& model = *model_;
+  notifier_ = std::make_unique<Notifier>(
+      model.store(), model.settings(), connectedSessionBus(),
+      Notifier::Actions{[&model](const std::string& id) { model.reveal(id); },
+                        [&model] { model.openCorvel(); }},
+      SystemClock::now);
+  notifier_->start();
+  makeTrayIcon();
+}
+
+void AppDelegate::didFinishLaunching() {
+  model_->gate().start();
+  model_->launch();
+  if (!instance_) return;
+  AppModel& model = *model_;
+  connect(instance_, &SingleInstance::reopenRequested, this, [&model] {
+    qCDebug(openLog, "reopen requested");
+    model.openCorvel();
+  });
+}
+
+void AppDelegate::willTerminate() { model_->store().stop(); }
+
+void AppDelegate::makeTrayIcon() {
+  AppModel& model = *model_;
+  tray_ = std::make_unique<TrayIcon>(model.store().friends.value(), connectedSessionBus());
+  connect(&model, &AppModel::storeFriendsChanged, tray_.get(),
+          [this, &model] { tray_->noteFriends(model.store().friends.value()); });
+  if (!QSystemTrayIcon::isSystemTrayAvailable())
+    qCInfo(openLog, "no tray host on this desktop: the tray icon shows once one starts");
+  tray_->show();
+}

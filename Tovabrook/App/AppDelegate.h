@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+class AppModel;
+class Notifier;
+class SingleInstance;
+class TrayIcon;
+
+// Builds and starts the app's services in a fixed order around the start of the event loop, and
+// stops them when the app quits. The tray icon belongs here, to the running app, not to the
+// model, so that a model built for the renderers makes none.
+class AppDelegate : public QObject {
+  Q_OBJECT
+
+ public:
+  // `instance` is the single-instance guard whose reopen requests open the Corvel window; none
+  // when this copy runs unguarded.
+  explicit AppDelegate(SingleInstance* instance, QObject* parent = nullptr);
+  ~AppDelegate() override;
+
+  // Before the event loop starts: the look, the model, the notifier and the tray icon.
+  void willFinishLaunching();
+  // On the event loop's first turn: the activity gate, the launch, the reopen listener.
+  void didFinishLaunching();
+  // When the app is about to quit: the store's loop stops.
+  void willTerminate();
+
+ private:
+  void makeTrayIcon();
+
+  SingleInstance* instance_;
+  AppModel* model_ = nullptr;
+  std::unique_ptr<Notifier> notifier_;
+  std::unique_ptr<TrayIcon> tray_;
+};

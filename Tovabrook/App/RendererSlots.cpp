@@ -1,0 +1,42 @@
+#include "RendererSlots.h"
+
+#include <cstdio>
+#include <string>
+#include <variant>
+
+namespace {
+
+using namespace DeveloperFlags;
+
+// The slot that serves each kind of request.
+const auto& slotOf(const RendererSlots& renderers, const AppIcon&) { return renderers.appIcon; }
+const auto& slotOf(const RendererSlots& renderers, const Marketing&) { return renderers.marketing; }
+const auto& slotOf(const RendererSlots& renderers, const ContactSheet&) {
+  return renderers.contactSheet;
+}
+const auto& slotOf(const RendererSlots& renderers, const Legend&) { return renderers.legend; }
+const auto& slotOf(const RendererSlots& renderers, const CandidateSheet&) {
+  return renderers.candidateSheet;
+}
+const auto& slotOf(const RendererSlots& renderers, const BenchOverlay&) {
+  return renderers.benchOverlay;
+}
+const auto& slotOf(const RendererSlots& renderers, const CorvelWindow&) {
+  return renderers.corvelWindow;
+}
+const auto& slotOf(const RendererSlots& renderers, const CorvelMap&) { return renderers.corvelMap; }
+
+}  // namespace
+
+RendererSlots RendererSlots::builtIn() { return {}; }
+
+int RendererSlots::run(const Request& request) const {
+  return std::visit(
+      [this, &request](const auto& typed) {
+        if (const auto& slot = slotOf(*this, typed)) return slot(typed);
+        const std::string line = std::string(flag(request)) + ": not built yet\n";
+        std::fputs(line.c_str(), stderr);
+        return 1;
+      },
+      request);
+}

@@ -1,0 +1,68 @@
+#include "Model/AppModel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::optional<Friend> withID(const std::vector<Friend>& friends, const std::string& id) {
+  const auto found =
+      std::find_if(friends.begin(), friends.end(), [&](const Friend& one) { return one.id == id; });
+  if (found == friends.end()) return std::nullopt;
+  return *found;
+}
+
+}  // namespace
+
+void AppModel::setSelection(std::optional<std::string> id) {
+  const bool changed = id != selection_;
+  selection_ = std::move(id);
+  if (changed) emit selectionChanged();
+  if (!holding_) setHeldSelection(std::nullopt);
+}
+
+void AppModel::setHeldSelection(std::optional<std::string> id) {
+  if (id == heldSelection_) return;
+  heldSelection_ = std::move(id);
+  emit heldSelectionChanged();
+}
+
+void AppModel::reveal(const std::string& id) {
+  holding_ = true;
+  setSelection(id);
+  holding_ = false;
+  setHeldSelection(id);
+  openCorvel();
+}
+
+std::optional<Friend> AppModel::selectedFriend() const {
+  if (!selection_) return std::nullopt;
+  if (auto found = withID(store_.friends.value(), *selection_)) return found;
+  return withID(store_.pastFriends.value(), *selection_);
+}
+
+void AppModel::setWelcomeOpen(bool value) {
+  if (value == welcomeOpen_) return;
+  welcomeOpen_ = value;
+  emit welcomeOpenChanged();
+}
+
+void AppModel::setSettingsPane(SettingsPane pane) {
+  if (pane == settingsPane_) return;
+  settingsPane_ = pane;
+  emit settingsPaneChanged();
+}
+
+void AppModel::openCorvel() { showWindow(&AppWindows::corvelWindow); }
+
+void AppModel::openSettings(std::optional<SettingsPane> pane) {
+  if (!welcomeOpen_ && pane) setSettingsPane(*pane);
+  showWindow(&AppWindows::settingsWindow);
+}
+
+void AppModel::openPastFriends() { showWindow(&AppWindows::pastFriendsWindow); }
+
+void AppModel::showWindow(QWidget* (AppWindows::*window)()) {
+  QWidget* shown = welcomeOpen_ ? windows_->welcome() : (windows_.get()->*window)();
+  if (shown) AppWindows::bringForward(*shown);
+}

@@ -1,0 +1,3 @@
+#include "Model/OpenLog.h"
+
+Q_LOGGING_CATEGORY(openLog, "Tovabrook.open")

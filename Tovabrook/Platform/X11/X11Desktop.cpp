@@ -1,0 +1,114 @@
+#include "Platform/X11/X11Desktop.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+
+namespace {
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+Owned<Reply> owned(Reply* reply) {
+  return Owned<Reply>(reply, &std::free);
+}
+
+// Long enough for any window list: the length is counted in 32-bit units.
+constexpr std::uint32_t maxListLength = 1u << 20;
+
+constexpr std::uint32_t pagerSource = 2;
+
+}  // namespace
+
+X11Desktop X11Desktop::ofApplication() {
+  const auto* x11 =
+      qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection || xcb_connection_has_error(connection)) return X11Desktop();
+  const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  if (screens.rem == 0) return X11Desktop();
+  return X11Desktop(connection, screens.data->root);
+}
+
+X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root)
+    : connection_(connection), root_(root) {
+  constexpr std::array<std::string_view, 4> names{"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
+                                                  "_NET_WM_PID", "_NET_ACTIVE_WINDOW"};
+  std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(names[i].size()),
+                                 names[i].data());
+  std::array<xcb_atom_t, names.size()> atoms{};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto reply = owned(xcb_intern_atom_reply(connection_, cookies[i], nullptr));
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  atoms_ = {atoms[0], atoms[1], atoms[2], atoms[3]};
+  if (std::find(atoms.begin(), atoms.end(), XCB_ATOM_NONE) != atoms.end()) connection_ = nullptr;
+}
+
+std::vector<xcb_window_t> X11Desktop::windowList(xcb_atom_t property) const {
+  const auto reply = owned(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, root_, property, XCB_ATOM_WINDOW, 0, maxListLength),
+      nullptr));
+  if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32) return {};
+  const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+  return {windows, windows + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The managed windows in _NET_CLIENT_LIST, ordered top first by _NET_CLIENT_LIST_STACKING;
+// any that the stacking list lacks come last.
+std::vector<DesktopWindows::TopLevel> X11Desktop::topLevels() const {
+  if (!connection_) return {};
+  const std::vector<xcb_window_t> clients = windowList(atoms_.clientList);
+  const std::vector<xcb_window_t> stacking = windowList(atoms_.clientListStacking);
+  std::vector<xcb_window_t> ordered;
+  for (auto it = stacking.rbegin(); it != stacking.rend(); ++it)
+    if (std::find(clients.begin(), clients.end(), *it) != clients.end() &&
+        std::find(ordered.begin(), ordered.end(), *it) == ordered.end())
+      ordered.push_back(*it);
+  for (const xcb_window_t client : clients)
+    if (std::find(ordered.begin(), ordered.end(), client) == ordered.end())
+      ordered.push_back(client);
+
+  std::vector<xcb_get_property_cookie_t> cookies;
+  cookies.reserve(ordered.size());
+  for (const xcb_window_t window : ordered)
+    cookies.push_back(
+        xcb_get_property(connection_, 0, window, atoms_.wmPid, XCB_ATOM_CARDINAL, 0, 1));
+  std::vector<TopLevel> windows;
+  for (std::size_t i = 0; i < ordered.size(); ++i) {
+    const auto reply = owned(xcb_get_property_reply(connection_, cookies[i], nullptr));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) != 4)
+      continue;
+    const auto pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    if (pid > 0 && pid <= static_cast<std::uint32_t>(INT32_MAX))
+      windows.push_back({ordered[i], static_cast<std::int32_t>(pid)});
+  }
+  return windows;
+}
+
+bool X11Desktop::activate(Window window) {
+  if (!connection_ || window == XCB_WINDOW_NONE) return false;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = atoms_.activeWindow;
+  message.data.data32[0] = pagerSource;
+  message.data.data32[1] = XCB_CURRENT_TIME;
+  const auto error = owned(xcb_request_check(
+      connection_, xcb_send_event_checked(
+                       connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message))));
+  return !error;
+}

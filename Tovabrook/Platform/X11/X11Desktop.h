@@ -1,0 +1,37 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include "Platform/DesktopWindows.h"
+
+// The desktop's windows through the window manager's EWMH properties on the root window. The
+// one X11 layer of the app: what else it asks of X11 belongs here too. Without a connection
+// (Wayland, offscreen) it finds no window and activates none.
+class X11Desktop final : public DesktopWindows {
+ public:
+  // Over the application's own connection, when the application runs on X11.
+  static X11Desktop ofApplication();
+
+  // Over a connection that outlives this object, for the screen whose root is given.
+  X11Desktop(xcb_connection_t* connection, xcb_window_t root);
+
+  std::vector<TopLevel> topLevels() const override;
+  // Sends _NET_ACTIVE_WINDOW as a pager would (source indication 2), which window managers
+  // honour over their focus-stealing rules more often than an application's own request.
+  bool activate(Window window) override;
+
+ private:
+  struct Atoms {
+    xcb_atom_t clientList = XCB_ATOM_NONE;
+    xcb_atom_t clientListStacking = XCB_ATOM_NONE;
+    xcb_atom_t wmPid = XCB_ATOM_NONE;
+    xcb_atom_t activeWindow = XCB_ATOM_NONE;
+  };
+
+  X11Desktop() = default;
+  std::vector<xcb_window_t> windowList(xcb_atom_t property) const;
+
+  xcb_connection_t* connection_ = nullptr;
+  xcb_window_t root_ = XCB_WINDOW_NONE;
+  Atoms atoms_;
+};

@@ -1,0 +1,125 @@
+#include "Windows/AppWindows.h"
+
+#include <utility>
+
+#include <QScreen>
+#include <QString>
+#include <QVBoxLayout>
+
+#include "Model/AppModel.h"
+#include "Model/OpenLog.h"
+#include "Windows/CloseObserver.h"
+#include "Windows/WindowTitles.h"
+
+namespace {
+
+enum class Sizing { resizable, byContent };
+
+// A titled, closable top-level window holding the content edge to edge. A resizable one never
+// goes below the content's minimum size; the other takes the content's size.
+AppWindows::Window host(AppWindows::Window content, const std::string& title, Sizing sizing) {
+  auto window = std::make_unique<QWidget>(
+      nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  auto* layout = new QVBoxLayout(window.get());
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content.release());
+  window->setWindowTitle(QString::fromStdString(title));
+  if (sizing == Sizing::byContent) layout->setSizeConstraint(QLayout::SetFixedSize);
+  // Applies the constraint now, not at the first show, so that sizing and centring see it.
+  layout->activate();
+  return window;
+}
+
+void centre(QWidget& window) {
+  if (const QScreen* screen = window.screen()) {
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+  }
+}
+
+QString text(std::string_view name) {
+  return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+}  // namespace
+
+AppWindows::AppWindows(AppModel& model) : model_(model) {}
+
+AppWindows::~AppWindows() {
+  if (welcome_ && welcome_->window) delete welcome_->window.data();
+}
+
+QWidget* AppWindows::keep(Window& slot, const std::function<Window()>& make,
+                          std::string_view name) {
+  if (!slot) slot = make();
+  if (!slot) qCInfo(openLog, "The %s window is not built yet", name.data());
+  return slot.get();
+}
+
+QWidget* AppWindows::corvelWindow() {
+  return keep(
+      corvel_, [this] { return makers.corvel ? makers.corvel(model_) : nullptr; }, "Corvel");
+}
+
+QWidget* AppWindows::settingsWindow() {
+  return keep(
+      settings_, [this] { return makeSettings(); }, "settings");
+}
+
+QWidget* AppWindows::pastFriendsWindow() {
+  return keep(
+      pastFriends_, [this] { return makePastFriends(); }, "past friends");
+}
+
+AppWindows::Window AppWindows::makeSettings() {
+  if (!makers.settingsView) return nullptr;
+  auto window = host(makers.settingsView(model_), WindowTitles::settings(), Sizing::resizable);
+  window->setObjectName(text(settingsID));
+  window->resize(settingsSize);
+  centre(*window);
+  return window;
+}
+
+AppWindows::Window AppWindows::makePastFriends() {
+  if (!makers.pastFriendsView) return nullptr;
+  auto close = [manager = QPointer<AppWindows>(this)] {
+    if (manager && manager->pastFriends_) manager->pastFriends_->close();
+  };
+  auto window = host(makers.pastFriendsView(model_, std::move(close)),
+                     WindowTitles::pastFriends(model_.settings().theme()), Sizing::byContent);
+  centre(*window);
+  return window;
+}
+
+void AppWindows::applyTitles(AppTheme theme) {
+  if (corvel_) corvel_->setWindowTitle(QString::fromStdString(WindowTitles::corvel(theme)));
+  if (pastFriends_)
+    pastFriends_->setWindowTitle(QString::fromStdString(WindowTitles::pastFriends(theme)));
+  if (settings_) settings_->setWindowTitle(QString::fromStdString(WindowTitles::settings()));
+}
+
+void AppWindows::showWelcome(Window content, std::function<bool()> applied,
+                             std::function<void()> done) {
+  // The window deletes itself once closed; an earlier one left open keeps its own observer.
+  QWidget& shown = *host(std::move(content), WindowTitles::welcome(), Sizing::byContent).release();
+  auto* observer = new CloseObserver(shown, [manager = QPointer<AppWindows>(this), &shown,
+                                             applied = std::move(applied), done = std::move(done)] {
+    if (manager) {
+      manager->model_.settings().setWelcomeClosed(!applied());
+      if (manager->welcome_ && manager->welcome_->window == &shown) manager->welcome_.reset();
+    }
+    shown.deleteLater();
+    done();
+  });
+  welcome_ = Welcome{&shown, observer};
+  centre(shown);
+  bringForward(shown);
+}
+
+void AppWindows::bringForward(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include "L10n/AppTheme.h"
+
+class AppModel;
+class CloseObserver;
+
+// The application model's windows: Corvel, settings and past friends, each made on first use and
+// kept (closing only hides it), and the first-run welcome while it is open. The contents come
+// from makers that their own parts of the app register. Main thread only.
+class AppWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  using Window = std::unique_ptr<QWidget>;
+
+  struct Makers {
+    // The whole Corvel window, frame, title and size memory included.
+    std::function<Window(AppModel&)> corvel;
+    // The contents that this manager hosts in windows of its own.
+    std::function<Window(AppModel&)> settingsView;
+    std::function<Window(AppModel&, std::function<void()> close)> pastFriendsView;
+  };
+
+  static constexpr std::string_view corvelID = "corvel";
+  static constexpr std::string_view settingsID = "settings";
+  static constexpr QSize settingsSize{720, 560};
+
+  explicit AppWindows(AppModel& model);
+  ~AppWindows() override;
+
+  Makers makers;
+
+  QWidget* corvel() const { return corvel_.get(); }
+  QWidget* settings() const { return settings_.get(); }
+  QWidget* pastFriends() const { return pastFriends_.get(); }
+  QWidget* welcome() const { return welcome_ ? welcome_->window.data() : nullptr; }
+
+  // The window the opening operations show, made on first use and kept; none, with one line
+  // logged, while its maker is missing.
+  QWidget* corvelWindow();
+  QWidget* settingsWindow();
+  QWidget* pastFriendsWindow();
+
+  // New windows around the registered contents, not shown; none without a maker.
+  Window makeSettings();
+  Window makePastFriends();
+
+  // Retitles whichever of the Corvel, past-friends and settings windows exist.
+  void applyTitles(AppTheme theme);
+
+  // Shows the welcome window around the content, replacing an earlier one. When it is about to
+  // close, it records whether the welcome was left unfinished (`applied` false), forgets the
+  // window and runs `done`, once.
+  void showWelcome(Window content, std::function<bool()> applied, std::function<void()> done);
+
+  // Shows the window in front of the others and gives it the focus.
+  static void bringForward(QWidget& window);
+
+ private:
+  struct Welcome {
+    QPointer<QWidget> window;
+    CloseObserver* observer;
+  };
+
+  QWidget* keep(Window& slot, const std::function<Window()>& make, std::string_view name);
+
+  AppModel& model_;
+  Window corvel_;
+  Window settings_;
+  Window pastFriends_;
+  std::optional<Welcome> welcome_;
+};

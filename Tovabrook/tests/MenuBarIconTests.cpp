@@ -1,0 +1,99 @@
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "L10n/L10n.h"
+#include "L10n/Localizer.h"
+#include "Tray/MenuBarIcon.h"
+
+namespace {
+
+// The pixel under a point given in the icon's points, y up.
+int alphaAt(const QImage& image, double x, double y) {
+  const double ratio = image.devicePixelRatio();
+  return qAlpha(image.pixel(static_cast<int>(std::floor(x * ratio)),
+                            static_cast<int>(std::floor((MenuBarIcon::height - y) * ratio))));
+}
+
+constexpr int opaque = 250;
+constexpr int clear = 32;
+
+struct Look {
+  int ratio;
+  bool attention;
+  std::optional<std::uint32_t> colorScheme;
+};
+
+class MenuBarIconLook : public ::testing::TestWithParam<Look> {};
+
+TEST_P(MenuBarIconLook, HasHolesForEyesAndTheDotOnlyWithAttention) {
+  const Look look = GetParam();
+  const QImage image =
+      MenuBarIcon::image(look.attention, MenuBarIcon::fill(look.colorScheme), look.ratio);
+  EXPECT_EQ(image.size(), QSize(20 * look.ratio, 18 * look.ratio));
+  EXPECT_EQ(image.devicePixelRatio(), look.ratio);
+
+  EXPECT_LE(alphaAt(image, 6.6, 7.4), clear) << "left eye";
+  EXPECT_LE(alphaAt(image, 11.4, 7.4), clear) << "right eye";
+  EXPECT_GE(alphaAt(image, 9, 10), opaque) << "dome";
+  EXPECT_GE(alphaAt(image, 9, 2), opaque) << "base";
+  EXPECT_LE(alphaAt(image, 0.2, 17.8), clear) << "top-left corner";
+  EXPECT_LE(alphaAt(image, 19.8, 0.2), clear) << "bottom-right corner";
+  // The dot's centre, and a point of the dome inside the erased circle but beside the dot.
+  if (look.attention) {
+    EXPECT_GE(alphaAt(image, 16.2, 14.2), opaque);
+    EXPECT_LE(alphaAt(image, 12.8, 12.5), clear);
+  } else {
+    EXPECT_LE(alphaAt(image, 16.2, 14.2), clear);
+    EXPECT_GE(alphaAt(image, 12.8, 12.5), opaque);
+  }
+
+  const QColor solid =
+      image.pixelColor(static_cast<int>(9 * look.ratio), static_cast<int>((18 - 10) * look.ratio));
+  EXPECT_EQ(solid.rgb(), MenuBarIcon::fill(look.colorScheme).rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRatiosBothColours, MenuBarIconLook,
+                         ::testing::Values(Look{1, false, 1}, Look{1, true, 1}, Look{2, false, 1},
+                                           Look{2, true, 1}, Look{1, false, 2}, Look{1, true, 2},
+                                           Look{2, false, 2}, Look{2, true, 2}),
+                         [](const ::testing::TestParamInfo<Look>& param) {
+                           return std::to_string(param.param.ratio) + "x" +
+                                  (param.param.attention ? "Attention" : "Calm") +
+                                  (param.param.colorScheme == 2u ? "Dark" : "White");
+                         });
+
+TEST(MenuBarIcon, IsDarkOnlyWhenTheDesktopPrefersLight) {
+  const QColor white(Qt::white);
+  const QColor dark(0x3D, 0x2B, 0x33);
+  EXPECT_EQ(MenuBarIcon::fill(std::nullopt), white);
+  EXPECT_EQ(MenuBarIcon::fill(0u), white);
+  EXPECT_EQ(MenuBarIcon::fill(1u), white);
+  EXPECT_EQ(MenuBarIcon::fill(2u), dark);
+  EXPECT_EQ(MenuBarIcon::fill(3u), white);
+}
+
+TEST(MenuBarIcon, ComesAtOneAndTwoTimes) {
+  const QIcon icon = MenuBarIcon::icon(true, Qt::white);
+  const QList<QSize> sizes = icon.availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(20, 18))) << sizes.size();
+  EXPECT_TRUE(sizes.contains(QSize(40, 36))) << sizes.size();
+}
+
+TEST(MenuBarIcon, TheDescriptionsDifferByTheAttentionPhrase) {
+  EXPECT_EQ(MenuBarIcon::description(false), L10n::tr("토바브룩"));
+  EXPECT_EQ(MenuBarIcon::description(true), L10n::tr("토바브룩, 확인이 필요해요"));
+  const auto table = Localizer::parseStrings(Localizer::englishTablePath());
+  ASSERT_TRUE(table);
+  const Localizer english = Localizer::english(*table);
+  EXPECT_EQ(english.tr("토바브룩"), "Tovabrook");
+  EXPECT_TRUE(english.tr("토바브룩, 확인이 필요해요").starts_with("Tovabrook, "));
+}
+
+}  // namespace

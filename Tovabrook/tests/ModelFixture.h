@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "FakeDesktopWindows.h"
+#include "FakeProcessSource.h"
+#include "FakeSoundPlayer.h"
+#include "FakeWorkspace.h"
+#include "Files/FileSystem.h"
+#include "ManualExecutor.h"
+#include "Model/AppModel.h"
+#include "Process/FakeProcessProbe.h"
+#include "TempDir.h"
+
+// An application model on a temporary home with in-memory settings, a manual executor, a fake
+// workspace, sound player, process table and window list, a terminal host, and a login PATH the
+// test sets. The model is built on first use,
+// so a test can shape the environment first.
+class ModelFixture {
+ public:
+  using Path = std::filesystem::path;
+
+  explicit ModelFixture(nlohmann::json stored = nlohmann::json::object())
+      : stored_(std::move(stored)) {
+    std::filesystem::create_directories(home() / ".claude/sessions");
+    std::filesystem::create_directories(appFolder);
+  }
+
+  Path home() const { return dir.path() / "home"; }
+
+  CorvelEnvironment environment() const {
+    CorvelEnvironment env(
+        home() / ".claude/sessions", home() / ".claude/jobs", support, std::nullopt, probe, nullptr,
+        [this] { return now; }, 2, 30, 2, 5);
+    env.home = home().string();
+    env.hookHelperURL = helper;
+    return env;
+  }
+
+  AppModel& model() {
+    if (!model_) {
+      auto settings = std::make_unique<AppSettings>(
+          SettingsDomain::inMemory(stored_),
+          LoginItem(FileSystem::system(), LoginItem::entryPathIn((dir.path() / "config").string()),
+                    "/usr/bin/tovabrook"),
+          home().string(), [] { return StripDirection::horizontal; });
+      const auto lookUp = [this] {
+        loginPATHOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
+        return loginPATH;
+      };
+      auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
+      AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
+                                  appFolder.string(), processes, windows, terminals};
+      model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
+                                          std::move(platform));
+    }
+    return *model_;
+  }
+
+  TempDir dir;
+  Instant now{1'700'000'000};
+  ManualExecutor executor;
+  Executor* runOn = &executor;  // another executor, when the test sets one before the model is made
+  std::shared_ptr<FakeProcessProbe> probe =
+      std::make_shared<FakeProcessProbe>(std::set<std::int32_t>{}, Instant::distantPast());
+  std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
+  std::shared_ptr<FakeSoundPlayer> sounds = std::make_shared<FakeSoundPlayer>();
+  std::optional<std::string> loginPATH;
+  std::atomic<bool> loginPATHOffMain = false;  // where the last lookup ran
+  std::optional<Path> helper;
+  Path support = home() / ".local/share/Tovabrook";
+  Path appFolder = dir.path() / "app";  // holds no hook helper unless the test puts one there
+  int warmLookups = 0;
+  std::shared_ptr<FakeProcessSource> processes = std::make_shared<FakeProcessSource>();
+  std::shared_ptr<FakeDesktopWindows> windows = std::make_shared<FakeDesktopWindows>();
+  // No emulator to be found unless the test names one.
+  TerminalLauncher::Host terminalHost{std::nullopt, std::nullopt, home().string()};
+
+ private:
+  nlohmann::json stored_;
+  std::unique_ptr<AppModel> model_;
+};

@@ -1,0 +1,131 @@
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include "ChildProcess.h"
+#include "Platform/TerminalFocus.h"
+#include "Platform/X11/X11Desktop.h"
+#include "PrivateXServer.h"
+#include "Process/ProcProcessSource.h"
+
+namespace {
+
+using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+  const auto reply = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr),
+      &std::free);
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+void setWindows(xcb_connection_t* connection, xcb_window_t root, const char* property,
+                const std::vector<xcb_window_t>& windows) {
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, atom(connection, property),
+                      XCB_ATOM_WINDOW, 32, static_cast<std::uint32_t>(windows.size()),
+                      windows.data());
+}
+
+// The test plays the window manager: it lists the managed windows on the root and takes the
+// requests that clients send to the root with SubstructureRedirect.
+class X11DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager.reset(server.connect());
+    app.reset(server.connect());
+    ASSERT_TRUE(manager && app) << "Xvfb did not start";
+    root = xcb_setup_roots_iterator(xcb_get_setup(manager.get())).data->root;
+    const std::uint32_t redirect =
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const auto error = std::unique_ptr<xcb_generic_error_t, decltype(&std::free)>(
+        xcb_request_check(manager.get(), xcb_change_window_attributes_checked(
+                                             manager.get(), root, XCB_CW_EVENT_MASK, &redirect)),
+        &std::free);
+    ASSERT_FALSE(error);
+  }
+
+  // An unmapped top-level window naming `pid` as its process; none for 0.
+  xcb_window_t window(std::uint32_t pid) {
+    const xcb_window_t id = xcb_generate_id(manager.get());
+    xcb_create_window(manager.get(), XCB_COPY_FROM_PARENT, id, root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    if (pid > 0)
+      xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, id,
+                          atom(manager.get(), "_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
+    return id;
+  }
+
+  // The next _NET_ACTIVE_WINDOW request that reaches the manager within two seconds.
+  std::optional<xcb_client_message_event_t> activationRequest() {
+    const xcb_atom_t active = atom(manager.get(), "_NET_ACTIVE_WINDOW");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until) {
+      const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
+          xcb_poll_for_event(manager.get()), &std::free);
+      if (!event) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        continue;
+      }
+      if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
+      const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+      if (message->type == active) return *message;
+    }
+    return std::nullopt;
+  }
+
+  PrivateXServer server;
+  Connection manager{nullptr, &xcb_disconnect};
+  Connection app{nullptr, &xcb_disconnect};
+  xcb_window_t root = XCB_WINDOW_NONE;
+};
+
+TEST_F(X11DesktopTest, ListsManagedWindowsTopFirstByProcess) {
+  const xcb_window_t low = window(41), high = window(42), unnamed = window(0);
+  window(43);                                                // not managed
+  const xcb_window_t gone = xcb_generate_id(manager.get());  // a window that does not exist
+  setWindows(manager.get(), root, "_NET_CLIENT_LIST", {low, gone, unnamed, high});
+  setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {low, unnamed, gone, high});
+  xcb_flush(manager.get());
+  const X11Desktop desktop(app.get(), root);
+  EXPECT_EQ(desktop.topLevels(), (std::vector<DesktopWindows::TopLevel>{{high, 42}, {low, 41}}));
+}
+
+// The whole focus: a session process whose parent, a child of this test, owns a window.
+TEST_F(X11DesktopTest, FocusActivatesTheParentsWindow) {
+  ChildProcess parent("/bin/sh", {"-c", "/bin/sleep 60 & echo $!; wait"});
+  const int session = std::stoi(parent.readLine());
+  const xcb_window_t other = window(static_cast<std::uint32_t>(::getpid()));
+  const xcb_window_t terminal = window(static_cast<std::uint32_t>(parent.pid()));
+  const xcb_window_t below = window(static_cast<std::uint32_t>(parent.pid()));
+  setWindows(manager.get(), root, "_NET_CLIENT_LIST", {terminal, other, below});
+  setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {below, other, terminal});
+  xcb_flush(manager.get());
+
+  const ProcProcessSource processes;
+  X11Desktop desktop(app.get(), root);
+  TerminalFocus focus(processes, desktop, [](const std::string&) { return false; });
+  EXPECT_TRUE(focus.focus(session));
+  const auto request = activationRequest();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->window, terminal);
+  EXPECT_EQ(request->format, 32);
+  EXPECT_EQ(request->data.data32[0], 2u);
+  ::kill(session, SIGKILL);
+}
+
+TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
+  // The tests run on the offscreen platform, which has no X11 connection.
+  X11Desktop desktop = X11Desktop::ofApplication();
+  EXPECT_TRUE(desktop.topLevels().empty());
+  EXPECT_FALSE(desktop.activate(1));
+}
+
+}  // namespace
