@@ -10,7 +10,9 @@
 #include "Style/ThemeFont.h"
 
 HelpPopover::HelpPopover(const QString& text, QWidget* anchor)
-    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint), anchor_(anchor), label_(new QLabel(text, this)) {
+    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint),
+      anchor_(anchor),
+      label_(new QLabel(text, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
