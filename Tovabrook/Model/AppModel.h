@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
@@ -28,6 +30,7 @@
 #include "Sound/SoundPlayer.h"
 #include "Store/CorvelStore.h"
 #include "Strip/DockEdge.h"
+#include "Strip/StripBadge.h"
 #include "Windows/AppWindows.h"
 #include "Windows/SettingsPane.h"
 
@@ -116,6 +119,15 @@ class AppModel : public QObject {
   void openCorvel();
   void openSettings(std::optional<SettingsPane> pane = std::nullopt);
   void openPastFriends();
+
+  // What the strip shows, read again when the store's friends or the strip settings change:
+  // nothing while folded, else the friends still on it, narrowed by the waiting-only mode.
+  std::vector<Friend> stripFriends() const;
+  // How many friends the waiting-only mode hides from the strip, when it hides any.
+  std::optional<std::int64_t> stripHint() const;
+  static std::optional<StripBadge> badge(const std::vector<Friend>& friends, bool folded) {
+    return StripBadge::of(friends, folded);
+  }
 
   // Written by the strip each time it lays itself out.
   std::optional<Rect> stripFrame;
