@@ -24,6 +24,7 @@
 #include "Model/ToolFolders.h"
 #include "Platform/DesktopWindows.h"
 #include "Platform/TerminalLauncher.h"
+#include "Platform/WindowStates.h"
 #include "Platform/Workspace.h"
 #include "Process/ProcessSource.h"
 #include "Settings/AppSettings.h"
@@ -31,7 +32,6 @@
 #include "Sound/SoundPlanner.h"
 #include "Sound/SoundPlayer.h"
 #include "Store/CorvelStore.h"
-#include "Platform/WindowStates.h"
 #include "Strip/DockEdge.h"
 #include "Strip/FloatingToast.h"
 #include "Strip/LetGoToast.h"
@@ -168,7 +168,6 @@ class AppModel : public QObject {
   // The toast shown now; at most one, the queue holding those that wait.
   const std::optional<LetGoToast>& toast() const { return toast_; }
   const ToastQueue<LetGoToast>& toasts() const { return toasts_; }
-  FloatingToast& floatingToast() { return *platform_.floatingToast; }
   // Builds a toast with a fresh token, offers it to the queue and presents it when the queue
   // says it shows now.
   void offerToast(std::string id, std::string text, ToastKind kind,

@@ -21,8 +21,8 @@ bool AppModel::setStripOut(const std::string& id, bool off) {
   if (!store_.setStripOut(id, off)) return false;
   std::string name;
   for (const auto* list : {&store_.friends.value(), &store_.pastFriends.value()}) {
-    const auto found = std::find_if(list->begin(), list->end(),
-                                    [&](const Friend& one) { return one.id == id; });
+    const auto found =
+        std::find_if(list->begin(), list->end(), [&](const Friend& one) { return one.id == id; });
     if (found == list->end()) continue;
     name = found->name;
     break;

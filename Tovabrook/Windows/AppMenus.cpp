@@ -78,8 +78,9 @@ std::unique_ptr<QMenuBar> mainMenu(AppModel& model) {
   QMenu& app = *bar->addMenu(tr("토바브룩"));
   addItem(app, "토바브룩에 관하여", {}, showAbout);
   app.addSeparator();
-  app.addAction(new ActionMenuItem(tr("설정…"), QKeySequence(Qt::CTRL | Qt::Key_Comma),
-                                   [&model] { model.openSettings(); }, &app));
+  app.addAction(new ActionMenuItem(
+      tr("설정…"), QKeySequence(Qt::CTRL | Qt::Key_Comma), [&model] { model.openSettings(); },
+      &app));
   app.addSeparator();
   addItem(app, "토바브룩 숨기기", QKeySequence(Qt::CTRL | Qt::Key_H),
           [&model] { model.windows().hideAll(); });

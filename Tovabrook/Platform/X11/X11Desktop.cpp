@@ -137,8 +137,8 @@ std::vector<xcb_atom_t> X11Desktop::atomsNamed(const std::vector<std::string>& n
   std::vector<xcb_intern_atom_cookie_t> cookies;
   cookies.reserve(names.size());
   for (const std::string& name : names)
-    cookies.push_back(xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()),
-                                      name.data()));
+    cookies.push_back(
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
   std::vector<xcb_atom_t> atoms;
   for (const auto cookie : cookies) {
     const auto reply = owned(xcb_intern_atom_reply(connection_, cookie, nullptr));
@@ -165,8 +165,8 @@ void X11Desktop::rewriteStates(xcb_window_t window, const std::vector<xcb_atom_t
     if (add && !present) held.push_back(state);
     if (!add) held.erase(std::remove(held.begin(), held.end(), state), held.end());
   }
-  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atoms_.wmState, XCB_ATOM_ATOM,
-                      32, static_cast<std::uint32_t>(held.size()), held.data());
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atoms_.wmState, XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(held.size()), held.data());
 }
 
 void X11Desktop::requestStates(xcb_window_t window, const std::vector<xcb_atom_t>& states,
