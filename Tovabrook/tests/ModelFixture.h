@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "FakeAlerts.h"
 #include "FakeDesktopWindows.h"
 #include "FakeFloatingToast.h"
 #include "FakeProcessSource.h"
@@ -24,7 +25,7 @@
 #include "TempDir.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake
-// workspace, sound player, process table, window list, window states and toast panel, a terminal
+// workspace, sound player, process table, window list, window states, toast panel and alerts, a terminal
 // host, and a login PATH the test sets. The model is built on first use,
 // so a test can shape the environment first.
 class ModelFixture {
@@ -62,7 +63,7 @@ class ModelFixture {
       auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
       AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
                                   appFolder.string(), processes, windows, terminals,
-                                  windowStates,       toastPanel};
+                                  windowStates,       toastPanel,       alerts};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
     }
@@ -87,6 +88,7 @@ class ModelFixture {
   std::shared_ptr<FakeDesktopWindows> windows = std::make_shared<FakeDesktopWindows>();
   std::shared_ptr<FakeWindowStates> windowStates = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeFloatingToast> toastPanel = std::make_shared<FakeFloatingToast>();
+  std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
   // No emulator to be found unless the test names one.
   TerminalLauncher::Host terminalHost{std::nullopt, std::nullopt, home().string()};
 
