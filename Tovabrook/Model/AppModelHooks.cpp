@@ -1,11 +1,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include <QFile>
-
 #include "L10n/L10n.h"
 #include "Model/AppModel.h"
 #include "Model/OpenLog.h"
+#include "Platform/Trash.h"
 
 namespace {
 
@@ -126,11 +125,9 @@ std::optional<std::string> AppModel::removeEverything() {
     if (auto text = settings_->setLaunchAtLogin(false)) return text;
   store_.shutDown();
   if (exists(supportDir_)) {
-    QFile folder(QString::fromStdString(supportDir_));
-    if (!folder.moveToTrash()) {
+    if (const auto error = Trash::move(supportDir_)) {
       store_.resume();
-      return L10n::tr("토바브룩 폴더를 휴지통으로 옮기지 못했어요: %@",
-                      folder.errorString().toStdString());
+      return L10n::tr("토바브룩 폴더를 휴지통으로 옮기지 못했어요: %@", *error);
     }
   }
   settings_->defaults().removeDomain();
