@@ -1,11 +1,9 @@
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +13,7 @@
 #include "BusWait.h"
 #include "ModelFixture.h"
 #include "Strip/ActionMenuItem.h"
+#include "WidgetPictures.h"
 #include "Windows/AppMenus.h"
 
 namespace {
@@ -72,11 +71,11 @@ struct MenuFixture {
   Activity activity;
 };
 
-std::string savedPicture(QWidget& widget, const QString& name, QImage& image) {
-  image = widget.grab().toImage();
-  const QString path = QDir::temp().filePath(name);
-  image.save(path);
-  return path.toStdString();
+// The widget as a person sees it, kept under a name for a person to look at.
+QImage keptPicture(QWidget& widget, const std::string& name) {
+  const QImage image = renderOverWhite(widget);
+  keepWidgetPicture(image, name);
+  return image;
 }
 
 // Pixels darker than mid grey: the menu's text.
@@ -107,9 +106,8 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   MenuFixture menus;
   const auto bar = AppMenus::mainMenu(menus.model());
   bar->adjustSize();
-  QImage image;
-  std::cout << "main menu bar: " << savedPicture(*bar, "tovabrook-main-menu-bar.png", image)
-            << "\n";
+  useLightLook();
+  QImage image = keptPicture(*bar, "main-menu-bar");
   for (const QAction* title : bar->actions())
     EXPECT_GT(inkIn(image, bar->actionGeometry(const_cast<QAction*>(title))), 20)
         << title->text().toStdString();
@@ -118,8 +116,7 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   for (int i = 0; i < 3; ++i) {
     QMenu& menu = *bar->actions().at(i)->menu();
     menu.adjustSize();
-    const QString file = QString::fromStdString("tovabrook-" + names[i] + "-menu.png");
-    std::cout << names[i] << " menu: " << savedPicture(menu, file, image) << "\n";
+    image = keptPicture(menu, names[i] + "-menu");
     for (QAction* item : menu.actions()) {
       const QRect row = menu.actionGeometry(item).intersected(image.rect());
       if (item->isSeparator())
@@ -130,7 +127,7 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   }
   const auto dock = AppMenus::dockMenu(menus.model());
   dock->adjustSize();
-  std::cout << "dock menu: " << savedPicture(*dock, "tovabrook-dock-menu.png", image) << "\n";
+  image = keptPicture(*dock, "dock-menu");
   for (QAction* item : dock->actions())
     EXPECT_GT(inkIn(image, dock->actionGeometry(item).intersected(image.rect())), 20);
 }
@@ -158,9 +155,8 @@ TEST(AppMenus, AWindowShowsItsMenuBarAboveItsContent) {
   AppMenus::installMainMenu(menus.model());
   settings->show();
   ASSERT_TRUE(waitFor([&] { return settings->isVisible(); }));
-  QImage image;
-  std::cout << "settings window: "
-            << savedPicture(*settings, "tovabrook-window-with-menu.png", image) << "\n";
+  useLightLook();
+  const QImage image = keptPicture(*settings, "window-with-main-menu");
   const QMenuBar* bar = ActivationPolicy::menuBar(*settings);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().top(), 0);
