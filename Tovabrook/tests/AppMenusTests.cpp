@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include "BusWait.h"
@@ -269,6 +270,25 @@ TEST(AppMenus, EditItemsGoToTheFocusedWidgetWhenItHasTheCommand) {
   label->setFocus();
   edit.actions().at(0)->trigger();  // undo: a label has none, and nothing happens
   EXPECT_EQ(field->text(), "tidy");
+}
+
+TEST(AppMenus, AboutShowsTheNameAndVersionAsPlainText) {
+  MenuFixture menus;
+  useLightLook();
+  const auto bar = AppMenus::mainMenu(menus.model());
+  bar->actions().at(0)->menu()->actions().at(0)->trigger();
+  QMessageBox* box = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<QMessageBox*>(top); found && found->isVisible()) box = found;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), "토바브룩");
+  EXPECT_EQ(box->text().toStdString(), AppModel::appVersion());
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  const QImage image = keptPicture(*box, "about");
+  const QLabel* text = box->findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(inkIn(image, text->geometry()), 20) << "the version is drawn";
+  box->close();
 }
 
 TEST(AppMenus, HidingTheAppHidesItsWindowsOnly) {
