@@ -1,20 +1,20 @@
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 #include "BusWait.h"
 #include "ModelFixture.h"
 #include "Strip/ActionMenuItem.h"
+#include "WidgetPictures.h"
 #include "Windows/AppMenus.h"
 
 namespace {
@@ -72,11 +72,11 @@ struct MenuFixture {
   Activity activity;
 };
 
-std::string savedPicture(QWidget& widget, const QString& name, QImage& image) {
-  image = widget.grab().toImage();
-  const QString path = QDir::temp().filePath(name);
-  image.save(path);
-  return path.toStdString();
+// The widget as a person sees it, kept under a name for a person to look at.
+QImage keptPicture(QWidget& widget, const std::string& name) {
+  const QImage image = renderOverWhite(widget);
+  keepWidgetPicture(image, name);
+  return image;
 }
 
 // Pixels darker than mid grey: the menu's text.
@@ -107,9 +107,8 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   MenuFixture menus;
   const auto bar = AppMenus::mainMenu(menus.model());
   bar->adjustSize();
-  QImage image;
-  std::cout << "main menu bar: " << savedPicture(*bar, "tovabrook-main-menu-bar.png", image)
-            << "\n";
+  useLightLook();
+  QImage image = keptPicture(*bar, "main-menu-bar");
   for (const QAction* title : bar->actions())
     EXPECT_GT(inkIn(image, bar->actionGeometry(const_cast<QAction*>(title))), 20)
         << title->text().toStdString();
@@ -118,8 +117,7 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   for (int i = 0; i < 3; ++i) {
     QMenu& menu = *bar->actions().at(i)->menu();
     menu.adjustSize();
-    const QString file = QString::fromStdString("tovabrook-" + names[i] + "-menu.png");
-    std::cout << names[i] << " menu: " << savedPicture(menu, file, image) << "\n";
+    image = keptPicture(menu, names[i] + "-menu");
     for (QAction* item : menu.actions()) {
       const QRect row = menu.actionGeometry(item).intersected(image.rect());
       if (item->isSeparator())
@@ -130,7 +128,7 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   }
   const auto dock = AppMenus::dockMenu(menus.model());
   dock->adjustSize();
-  std::cout << "dock menu: " << savedPicture(*dock, "tovabrook-dock-menu.png", image) << "\n";
+  image = keptPicture(*dock, "dock-menu");
   for (QAction* item : dock->actions())
     EXPECT_GT(inkIn(image, dock->actionGeometry(item).intersected(image.rect())), 20);
 }
@@ -158,9 +156,8 @@ TEST(AppMenus, AWindowShowsItsMenuBarAboveItsContent) {
   AppMenus::installMainMenu(menus.model());
   settings->show();
   ASSERT_TRUE(waitFor([&] { return settings->isVisible(); }));
-  QImage image;
-  std::cout << "settings window: "
-            << savedPicture(*settings, "tovabrook-window-with-menu.png", image) << "\n";
+  useLightLook();
+  const QImage image = keptPicture(*settings, "window-with-main-menu");
   const QMenuBar* bar = ActivationPolicy::menuBar(*settings);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->geometry().top(), 0);
@@ -273,6 +270,25 @@ TEST(AppMenus, EditItemsGoToTheFocusedWidgetWhenItHasTheCommand) {
   label->setFocus();
   edit.actions().at(0)->trigger();  // undo: a label has none, and nothing happens
   EXPECT_EQ(field->text(), "tidy");
+}
+
+TEST(AppMenus, AboutShowsTheNameAndVersionAsPlainText) {
+  MenuFixture menus;
+  useLightLook();
+  const auto bar = AppMenus::mainMenu(menus.model());
+  bar->actions().at(0)->menu()->actions().at(0)->trigger();
+  QMessageBox* box = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<QMessageBox*>(top); found && found->isVisible()) box = found;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), "토바브룩");
+  EXPECT_EQ(box->text().toStdString(), AppModel::appVersion());
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  const QImage image = keptPicture(*box, "about");
+  const QLabel* text = box->findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(inkIn(image, text->geometry()), 20) << "the version is drawn";
+  box->close();
 }
 
 TEST(AppMenus, HidingTheAppHidesItsWindowsOnly) {
