@@ -26,6 +26,17 @@ TEST(Screens, QtRectanglesFlipAboutThePrimaryScreen) {
   EXPECT_EQ(Screens::fromQt(QRect(-700, 0, 800, 650), shifted), Rect(-800, 0, 800, 650));
 }
 
+TEST(Screens, RectanglesGoBackToQtAsTheyCame) {
+  for (const QRect primary : {QRect(0, 0, 1920, 1080), QRect(100, 50, 800, 600)}) {
+    for (const QRect rect : {QRect(1920, 200, 1280, 800), QRect(-700, 0, 800, 650), primary}) {
+      EXPECT_EQ(Screens::toQt(Screens::fromQt(rect, primary), primary), QRectF(rect));
+    }
+  }
+  // An alert placed at (510, 503) on a 1440 x 875 primary has its top edge 212 below the top.
+  EXPECT_EQ(Screens::toQt(Rect(510, 503, 420, 160), QRect(0, 0, 1440, 875)),
+            QRectF(510, 212, 420, 160));
+}
+
 TEST(Screens, TheCurrentScreensStartWithThePrimary) {
   const auto screens = Screens::current();
   ASSERT_EQ(screens.size(), static_cast<std::size_t>(QGuiApplication::screens().size()));
