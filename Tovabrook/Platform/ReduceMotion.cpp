@@ -14,8 +14,8 @@ ReduceMotion::ReduceMotion(std::optional<QDBusConnection> sessionBus, QObject* p
   connect(&portal_, &SettingsPortal::settingChanged, this, &ReduceMotion::take);
   // Both at once: the rule needs the second only when the first is missing, and waiting for
   // one before asking the other would double the wait at start.
-  for (const auto& [space, key] : {std::pair{appearance, reducedMotionKey},
-                                   std::pair{gnomeInterface, enableAnimationsKey}}) {
+  for (const auto& [space, key] :
+       {std::pair{appearance, reducedMotionKey}, std::pair{gnomeInterface, enableAnimationsKey}}) {
     portal_.read(space, key, [this, space, key](const std::optional<QVariant>& value) {
       if (value) take(space, key, *value);
     });
@@ -31,9 +31,8 @@ bool ReduceMotion::reduces(std::optional<std::uint32_t> reducedMotion,
 
 void ReduceMotion::take(const QString& space, const QString& key, const QVariant& value) {
   if (space == appearance && key == reducedMotionKey) {
-    reducedMotion_ = value.metaType() == QMetaType::fromType<uint>()
-                         ? std::optional(value.toUInt())
-                         : std::nullopt;
+    reducedMotion_ = value.metaType() == QMetaType::fromType<uint>() ? std::optional(value.toUInt())
+                                                                     : std::nullopt;
   } else if (space == gnomeInterface && key == enableAnimationsKey) {
     enableAnimations_ = value.metaType() == QMetaType::fromType<bool>()
                             ? std::optional(value.toBool())

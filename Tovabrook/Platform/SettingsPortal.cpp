@@ -33,8 +33,8 @@ void SettingsPortal::read(const QString& space, const QString& key, Answer answe
   const int changesBefore = changes_[setting];
   auto* watcher = new QDBusPendingCallWatcher(bus_->asyncCall(call, readTimeoutMs), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, setting, changesBefore, answered = std::move(answered)](
-              QDBusPendingCallWatcher* finished) {
+          [this, setting, changesBefore,
+           answered = std::move(answered)](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             if (changes_[setting] != changesBefore) return;
             const QDBusMessage reply = finished->reply();

@@ -12,17 +12,13 @@
 #include "FakeBusService.h"
 #include "ModelFixture.h"
 #include "Platform/ReduceMotion.h"
+#include "PortalNames.h"
 #include "SignalCount.h"
 
 namespace {
 
-const QString portal = "org.freedesktop.portal.Desktop";
-const QString portalPath = "/org/freedesktop/portal/desktop";
-const QString settingsInterface = "org.freedesktop.portal.Settings";
 const QString appearance = "org.freedesktop.appearance";
 const QString gnome = "org.gnome.desktop.interface";
-
-QVariant wrapped(const QVariant& value) { return QVariant::fromValue(QDBusVariant(value)); }
 
 // A portal that knows the settings given, each answered as Read does, and says it has no such
 // setting for any other.
@@ -47,7 +43,8 @@ class ReduceMotionTest : public ::testing::Test {
     ReduceMotion reduce(bus);
     EXPECT_TRUE(waitFor([&] { return service.calls().size() >= 2; }));
     EXPECT_TRUE(settle(service.connection(), bus));
-    // A true value may still be on its way on a loaded machine; a false one has nothing to wait for.
+    // A true value may still be on its way on a loaded machine; a false one has nothing to wait
+    // for.
     waitFor([&] { return reduce.value(); }, 100);
     return reduce.value();
   }
@@ -70,9 +67,11 @@ TEST_F(ReduceMotionTest, ThePortalsOwnKeyComesFirstAndGnomesAfterIt) {
        {{{appearance, "reduced-motion"}, wrapped(wrapped(uint(0)))},
         {{gnome, "enable-animations"}, wrapped(wrapped(false))}},
        false},
-      {"no reduced-motion: animations off", {{{gnome, "enable-animations"}, wrapped(wrapped(false))}},
+      {"no reduced-motion: animations off",
+       {{{gnome, "enable-animations"}, wrapped(wrapped(false))}},
        true},
-      {"no reduced-motion: animations on", {{{gnome, "enable-animations"}, wrapped(wrapped(true))}},
+      {"no reduced-motion: animations on",
+       {{{gnome, "enable-animations"}, wrapped(wrapped(true))}},
        false},
       {"reduced-motion of the wrong type falls back",
        {{{appearance, "reduced-motion"}, wrapped(wrapped(QString("1")))},
@@ -115,7 +114,8 @@ TEST_F(ReduceMotionTest, FollowsAnnouncedChangesOnce) {
   ASSERT_TRUE(waitFor([&] { return service.calls().size() >= 2; }));
   ASSERT_TRUE(settle(service.connection(), bus));
   std::vector<bool> heard;
-  QObject::connect(&reduce, &ReduceMotion::changed, [&heard](bool value) { heard.push_back(value); });
+  QObject::connect(&reduce, &ReduceMotion::changed,
+                   [&heard](bool value) { heard.push_back(value); });
 
   const auto announce = [&](const QString& space, const QString& key, const QVariant& value) {
     service.emitSignal(portalPath, settingsInterface, "SettingChanged",
