@@ -15,8 +15,7 @@ inline std::filesystem::path keptPictureFolder(const std::string& module) {
   return folder;
 }
 
-inline bool keepPictureIn(const std::string& module, const QImage& image,
-                          const std::string& name) {
+inline bool keepPictureIn(const std::string& module, const QImage& image, const std::string& name) {
   const std::filesystem::path file = keptPictureFolder(module) / (name + ".png");
   return image.save(QString::fromStdString(file.string()), "PNG");
 }

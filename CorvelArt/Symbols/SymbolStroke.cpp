@@ -1,11 +1,8 @@
 #include "SymbolStroke.h"
 
-#include <QPainterPathStroker>
+#include "Paint/StrokeOutlines.h"
 
 QPainterPath strokedOutline(const QPainterPath& line, double width) {
-  QPainterPathStroker stroker;
-  stroker.setWidth(width);
-  stroker.setCapStyle(Qt::RoundCap);
-  stroker.setJoinStyle(Qt::RoundJoin);
-  return stroker.createStroke(line).simplified();
+  // Simplified, so that the pieces of a drawing unite into one clean outline.
+  return StrokeOutlines::outline(line, width).simplified();
 }

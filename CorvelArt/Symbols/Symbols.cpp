@@ -1,8 +1,8 @@
 #include "Symbols.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include <QPainter>

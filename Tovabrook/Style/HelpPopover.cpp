@@ -10,8 +10,9 @@
 #include "Style/ThemeFont.h"
 
 HelpPopover::HelpPopover(const QString& text, QWidget* anchor)
-    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint), anchor_(anchor), label_(new QLabel(text, this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
+    : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint),
+      anchor_(anchor),
+      label_(new QLabel(text, this)) {
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

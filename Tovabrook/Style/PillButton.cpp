@@ -63,18 +63,18 @@ void PillButton::paintEvent(QPaintEvent*) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(0, drop);
-    p.fillPath(continuousRoundedRect(bounds, bounds.height() / 2), background);
+    p.fillPath(capsule(), background);
     // The border lies inside the edge, as a capsule inset by half its width.
-    const QRectF inner = bounds.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2,
-                                         -borderWidth / 2);
+    const QRectF inner =
+        bounds.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
     p.setPen(QPen(Theme::ink(), borderWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPath(continuousRoundedRect(inner, inner.height() / 2));
     p.setFont(font());
     p.setPen(foreground);
-    p.drawText(bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding,
-                               -verticalPadding),
-               Qt::AlignCenter | Qt::TextSingleLine, text());
+    p.drawText(
+        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding),
+        Qt::AlignCenter | Qt::TextSingleLine, text());
     p.restore();
   };
   if (isEnabled()) {

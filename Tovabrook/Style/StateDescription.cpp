@@ -49,9 +49,9 @@ std::string firstLines(const Friend& friendRecord, AppTheme theme, const Localiz
     case Kind::trouble: {
       // The rules' default message would only repeat the first line.
       const bool defaultMessage = state.text() == "문제가 생겼어요";
-      return withLine(say("문제가 생겼어요", "오류가 났어요"),
-                      defaultMessage ? std::nullopt
-                                   : std::optional(localizer.lookup(state.text())));
+      return withLine(
+          say("문제가 생겼어요", "오류가 났어요"),
+          defaultMessage ? std::nullopt : std::optional(localizer.lookup(state.text())));
     }
     case Kind::longRunning:
       if (!friendRecord.detail)
@@ -130,8 +130,7 @@ std::string origin(const Friend& friendRecord, const Localizer& localizer) {
       line = localizer.tr("Codex 앱에서 열었어요");
       break;
   }
-  if (friendRecord.remoteControl)
-    line += std::string(separator) + localizer.tr("원격 제어 켜짐");
+  if (friendRecord.remoteControl) line += std::string(separator) + localizer.tr("원격 제어 켜짐");
   return line;
 }
 

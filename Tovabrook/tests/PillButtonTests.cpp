@@ -57,8 +57,8 @@ TEST(PillButton, DisabledIsFadedTo45PerCentAndPressedDropsBy1Point5) {
   disabled.button.setEnabled(false);
   const QImage faded = renderOverWhite(disabled.button, 2);
   keepWidgetPicture(faded, "pill-disabled");
-  EXPECT_TRUE(closeTo(pointColour(faded, 18, disabled.button.height() / 2.0),
-                      QColor(241, 171, 196), 3));
+  EXPECT_TRUE(
+      closeTo(pointColour(faded, 18, disabled.button.height() / 2.0), QColor(241, 171, 196), 3));
 
   Pill pressed(true);
   const std::optional<int> resting = firstLabelRow(renderOverWhite(pressed.button, 2), Qt::white);

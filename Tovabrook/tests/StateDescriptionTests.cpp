@@ -21,8 +21,8 @@ constexpr double newYear = 1'767'225'600;
 
 Friend friendIn(CorvelState state, std::optional<std::string> detail = std::nullopt,
                 bool backgroundWork = false) {
-  return Friend{.state = std::move(state), .detail = std::move(detail),
-                .backgroundWork = backgroundWork};
+  return Friend{
+      .state = std::move(state), .detail = std::move(detail), .backgroundWork = backgroundWork};
 }
 
 struct SentenceCase {
@@ -45,15 +45,14 @@ TEST(StateDescription, TextWordsEveryStateInBothVoices) {
        "문제가 생겼어요\nrate limit", "오류가 났어요\nrate limit"},
       {"trouble, per cent", friendIn(CorvelState::trouble("50% done %@ %d")),
        "문제가 생겼어요\n50% done %@ %d", "오류가 났어요\n50% done %@ %d"},
-      {"long running", friendIn(CorvelState::longRunning()),
-       "오래 일하고 있어요. 한번 봐 주세요", "오래 실행 중이에요. 확인해 보세요"},
+      {"long running", friendIn(CorvelState::longRunning()), "오래 일하고 있어요. 한번 봐 주세요",
+       "오래 실행 중이에요. 확인해 보세요"},
       {"long running, detail", friendIn(CorvelState::longRunning(), "50% %@"),
        "오래 일하고 있어요\n50% %@", "오래 실행 중이에요\n50% %@"},
       {"working", friendIn(CorvelState::working()), "열심히 일하고 있어요", "실행 중이에요"},
       {"working, empty detail", friendIn(CorvelState::working(), ""), "일하고 있어요\n",
        "실행 중이에요\n"},
-      {"working, detail, background",
-       friendIn(CorvelState::working(), "Bash", true),
+      {"working, detail, background", friendIn(CorvelState::working(), "Bash", true),
        "일하고 있어요\nBash\n백그라운드 작업이 끝나길 기다리고 있어요",
        "실행 중이에요\nBash\n백그라운드 작업이 끝나길 기다리고 있어요"},
       {"new", friendIn(CorvelState::newFriend()), "방금 코르벨에 왔어요", "방금 시작했어요"},
@@ -79,8 +78,7 @@ TEST(StateDescription, ScheduledTextShowsTheLocalWakeUpTime) {
   const ZoneOverride seoul("Asia/Seoul");
   const Friend morning = friendIn(CorvelState::scheduled(Instant(newYear + 5 * 60)));
   EXPECT_EQ(StateDescription::text(morning, dessert, korean), "9:05에 다시 와서 이어서 해요");
-  EXPECT_EQ(StateDescription::text(morning, serious, korean),
-            "9:05에 다시 확인하도록 예약했어요");
+  EXPECT_EQ(StateDescription::text(morning, serious, korean), "9:05에 다시 확인하도록 예약했어요");
   const Friend evening = friendIn(CorvelState::scheduled(Instant(newYear + 12.5 * 3600)));
   EXPECT_EQ(StateDescription::text(evening, dessert, korean), "21:30에 다시 와서 이어서 해요");
   const ZoneOverride utc("UTC");
@@ -114,11 +112,13 @@ Localizer english(bool plain) {
 
 TEST(StateDescription, EnglishLooksUpOutsideTextsWithoutFormattingThem) {
   const Localizer full = english(true);
-  const Friend answer = friendIn(CorvelState::needsAttention(AttentionKind::answer, "확인이 필요해요"));
+  const Friend answer =
+      friendIn(CorvelState::needsAttention(AttentionKind::answer, "확인이 필요해요"));
   EXPECT_EQ(StateDescription::text(answer, dessert, full), "Waiting for an answer\nNeeds a look");
   EXPECT_EQ(StateDescription::text(answer, serious, full), "Waiting for a reply\nNeeds a look");
-  EXPECT_EQ(StateDescription::text(friendIn(CorvelState::trouble("문제가 생겼어요")), dessert, full),
-            "Something went wrong");
+  EXPECT_EQ(
+      StateDescription::text(friendIn(CorvelState::trouble("문제가 생겼어요")), dessert, full),
+      "Something went wrong");
   EXPECT_EQ(StateDescription::text(friendIn(CorvelState::trouble("%@ at 50%")), serious, full),
             "An error occurred\n%@ at 50%");
   const ZoneOverride seoul("Asia/Seoul");
@@ -144,7 +144,7 @@ TEST(StateDescription, StatusJoinsLabelAgeAndBackgroundNote) {
     std::optional<double> age;
     std::string shown;
   };
-  const std::vector<Case> ages = {{59, "방금"},     {3599, "59분"},  {3600, "1시간"},
+  const std::vector<Case> ages = {{59, "방금"},      {3599, "59분"}, {3600, "1시간"},
                                   {86399, "23시간"}, {86400, "1일"}, {-30, "방금"}};
   for (const Case& c : ages) {
     SCOPED_TRACE(*c.age);
@@ -184,32 +184,34 @@ TEST(StateDescription, OriginPlaceAndChipFollowProviderAndOrigin) {
   const std::vector<PlaceCase> cases = {
       {"claude ide, no id", P::claude, O::ide, std::nullopt, false, "IDE에서 열었어요", "IDE",
        "IDE"},
-      {"claude ide, unknown id", P::claude, O::ide, "com.example.editor", false,
-       "IDE에서 열었어요", "IDE", "IDE"},
+      {"claude ide, unknown id", P::claude, O::ide, "com.example.editor", false, "IDE에서 열었어요",
+       "IDE", "IDE"},
       {"claude cursor", P::claude, O::ide, cursor, false, "Cursor에서 열었어요", "Cursor",
        "Cursor"},
       {"claude terminal", P::claude, O::terminal, std::nullopt, false, "터미널에서 열었어요",
        std::nullopt, "터미널"},
-      {"claude background", P::claude, O::background, std::nullopt, false,
-       "백그라운드에서 돌아요", std::nullopt, "백그라운드"},
+      {"claude background", P::claude, O::background, std::nullopt, false, "백그라운드에서 돌아요",
+       std::nullopt, "백그라운드"},
       {"claude desktop, remote", P::claude, O::desktop, std::nullopt, true,
        "Claude 앱에서 열었어요 · 원격 제어 켜짐", std::nullopt, "Claude 앱"},
       {"claude in the codex app", P::claude, O::codexApp, std::nullopt, false,
        "Codex 앱에서 열었어요", std::nullopt, "터미널"},
       {"codex terminal, remote", P::codex, O::terminal, std::nullopt, true,
        "터미널에서 열었어요 · 원격 제어 켜짐", "Codex · 터미널", "Codex · 터미널"},
-      {"codex background", P::codex, O::background, std::nullopt, false,
-       "백그라운드에서 돌아요", "Codex · 터미널", "Codex · 터미널"},
+      {"codex background", P::codex, O::background, std::nullopt, false, "백그라운드에서 돌아요",
+       "Codex · 터미널", "Codex · 터미널"},
       {"codex desktop", P::codex, O::desktop, std::nullopt, false, "Claude 앱에서 열었어요",
        "Codex · 터미널", "Codex · 터미널"},
-      {"codex vs code", P::codex, O::ide, vsCode, false, "VS Code에서 열었어요",
-       "Codex · VS Code", "Codex · VS Code"},
-      {"codex app", P::codex, O::codexApp, std::nullopt, false, "Codex 앱에서 열었어요",
-       "Codex 앱", "Codex 앱"},
+      {"codex vs code", P::codex, O::ide, vsCode, false, "VS Code에서 열었어요", "Codex · VS Code",
+       "Codex · VS Code"},
+      {"codex app", P::codex, O::codexApp, std::nullopt, false, "Codex 앱에서 열었어요", "Codex 앱",
+       "Codex 앱"},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Friend f{.origin = c.origin, .remoteControl = c.remoteControl, .provider = c.provider,
+    const Friend f{.origin = c.origin,
+                   .remoteControl = c.remoteControl,
+                   .provider = c.provider,
                    .ideBundleId = c.ide};
     EXPECT_EQ(StateDescription::origin(f, korean), c.originLine);
     EXPECT_EQ(StateDescription::place(f, korean), c.place);

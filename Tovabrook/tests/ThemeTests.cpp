@@ -26,9 +26,9 @@ TEST(Theme, SharesTheArtPalettesColoursAndHasItsOwnOpaqueOnes) {
 }
 
 TEST(ThemeFont, DessertIsRoundedAndThePlainLookTurnsOnlyHeavyIntoSemibold) {
-  const std::vector<Weight> weights = {Weight::ultraLight, Weight::thin,     Weight::light,
-                                       Weight::regular,    Weight::medium,   Weight::semibold,
-                                       Weight::bold,       Weight::heavy,    Weight::black};
+  const std::vector<Weight> weights = {Weight::ultraLight, Weight::thin,   Weight::light,
+                                       Weight::regular,    Weight::medium, Weight::semibold,
+                                       Weight::bold,       Weight::heavy,  Weight::black};
   for (const Weight weight : weights) {
     EXPECT_EQ(themeFace(AppTheme::dessert, weight), (ThemeFace{Design::rounded, weight}));
     const Weight plain = weight == Weight::heavy ? Weight::semibold : weight;
