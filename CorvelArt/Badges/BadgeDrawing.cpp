@@ -10,6 +10,7 @@
 #include "Paint/ContinuousRoundedRect.h"
 #include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
+#include "Paint/StrokeOutlines.h"
 #include "Palette/Palette.h"
 #include "Shapes/Shapes.h"
 #include "Text/GlyphPaths.h"
@@ -147,7 +148,7 @@ void BadgeDrawing::sticker(QPainter& painter, std::span<const Piece> pieces) con
                      [&](QPainter& layer) {
                        for (const Piece& piece : pieces) {
                          if (piece.fill) layer.fillPath(piece.path, Qt::white);
-                         layer.strokePath(piece.path, roundPen(Qt::white, piece.lineWidth + 2 * o));
+                         StrokeOutlines::stroke(layer, piece.path, Qt::white, piece.lineWidth + 2 * o);
                        }
                      },
                      Palette::stickerShadow(), Palette::stickerShadowRadius / unit,
@@ -155,7 +156,7 @@ void BadgeDrawing::sticker(QPainter& painter, std::span<const Piece> pieces) con
   for (const Piece& piece : pieces) {
     if (piece.fill) painter.fillPath(piece.path, *piece.fill);
     if (piece.lineWidth > 0)
-      painter.strokePath(piece.path, roundPen(piece.lineColor, piece.lineWidth));
+      StrokeOutlines::stroke(painter, piece.path, piece.lineColor, piece.lineWidth);
   }
 }
 
@@ -331,7 +332,7 @@ void BadgeDrawing::sleepLetters(QPainter& painter) const {
     painter.save();
     painter.translate(45 - 13 * m, 13 + 8.5 * m + Motion::value(c, drift, true));
     painter.fillPath(outline, Qt::white);
-    painter.strokePath(outline, roundPen(Qt::white, 2 * border));
+    StrokeOutlines::stroke(painter, outline, Qt::white, 2 * border);
     painter.setOpacity(Motion::value(c, glow, true));
     painter.fillPath(outline, Palette::sleepZ());
     painter.restore();

@@ -4,8 +4,8 @@
 
 #include <QRectF>
 
-#include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
+#include "Paint/StrokeOutlines.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
 
@@ -28,8 +28,8 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
   const auto band = [&](QPainter& layer) {
     for (const CharacterPiece& piece : pieces) {
       if (piece.fill) layer.fillPath(piece.path, Qt::white);
-      layer.strokePath(piece.path,
-                       roundPen(Qt::white, piece.outlineWidth() + outlineBoost + stickerBand));
+      StrokeOutlines::stroke(layer, piece.path, Qt::white,
+                             piece.outlineWidth() + outlineBoost + stickerBand);
     }
   };
   const double reach = widest / 2 + 1;
@@ -43,7 +43,7 @@ void inkUnderlay(QPainter& painter, std::span<const CharacterPiece> pieces, doub
   if (outlineBoost <= 0) return;
   for (const CharacterPiece& piece : pieces) {
     if (!piece.fill && !piece.ink) continue;
-    painter.strokePath(piece.path, roundPen(Palette::ink(), piece.outlineWidth() + outlineBoost));
+    StrokeOutlines::stroke(painter, piece.path, Palette::ink(), piece.outlineWidth() + outlineBoost);
   }
 }
 
@@ -55,9 +55,9 @@ void pieces(QPainter& painter, std::span<const CharacterPiece> pieces,
   for (const CharacterPiece& piece : pieces) {
     if (piece.fill) painter.fillPath(piece.path, colour(piece, *piece.fill));
     if (piece.line) {
-      painter.strokePath(piece.path, roundPen(colour(piece, *piece.line), piece.lineWidth));
+      StrokeOutlines::stroke(painter, piece.path, colour(piece, *piece.line), piece.lineWidth);
     } else if (piece.ink) {
-      painter.strokePath(piece.path, roundPen(Palette::ink(), Palette::inkLineWidth));
+      StrokeOutlines::stroke(painter, piece.path, Palette::ink(), Palette::inkLineWidth);
     }
   }
 }

@@ -8,7 +8,7 @@
 #include <QPolygonF>
 
 #include "Motion/Motion.h"
-#include "Paint/RoundPen.h"
+#include "Paint/StrokeOutlines.h"
 #include "Palette/Palette.h"
 #include "Shapes/Shapes.h"
 
@@ -30,7 +30,7 @@ class FacePainter {
     fill(path, colour);
   }
   void stroke(const QPainterPath& path, double width) {
-    painter_.strokePath(path, roundPen(face_.ink, width));
+    StrokeOutlines::stroke(painter_, path, face_.ink, width);
   }
   void arc(QPointF from, QPointF control, QPointF to, double width) {
     QPainterPath path(from);

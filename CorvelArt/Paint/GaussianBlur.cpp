@@ -1,50 +1,45 @@
 #include "GaussianBlur.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace GaussianBlur {
 namespace {
 
-// One box pass along a row of `count` values, through a scratch copy padded with `radius` + 1
-// zeros at each end, so that the running sum reads past the ends without checks.
-void boxRow(float* row, int count, int radius, std::vector<float>& copy) {
-  copy.assign(static_cast<std::size_t>(count + 2 * radius + 2), 0.0f);
-  float* padded = copy.data() + radius + 1;
-  std::copy(row, row + count, padded);
+// Box passes run only down columns, keeping one running sum per column, so that the sums of a
+// row are independent of each other and run side by side; the passes along rows are the same
+// passes over the transposed grid. Row and column passes commute, so their order is free.
+
+// `grid` is `width` wide and `height` tall; the result lands in `grid`, with `other` as scratch.
+void boxColumns(std::vector<float>& grid, std::vector<float>& other, std::size_t width,
+                std::size_t height, std::size_t radius, std::vector<float>& sums) {
   const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-  float sum = 0;
-  for (int i = -radius; i <= radius; ++i) sum += padded[i];
-  for (int i = 0; i < count; ++i) {
-    row[i] = sum * scale;
-    sum += padded[i + radius + 1] - padded[i - radius];
+  other.resize(grid.size());
+  const float* __restrict in = grid.data();
+  float* __restrict out = other.data();
+  float* __restrict sum = sums.data();
+  const auto addRow = [&](std::size_t y, float sign) {
+    const float* __restrict row = in + y * width;
+    for (std::size_t x = 0; x < width; ++x) sum[x] += sign * row[x];
+  };
+  std::fill(sum, sum + width, 0.0f);
+  for (std::size_t y = 0; y <= radius && y < height; ++y) addRow(y, 1);
+  for (std::size_t y = 0; y < height; ++y) {
+    float* __restrict row = out + y * width;
+    for (std::size_t x = 0; x < width; ++x) row[x] = sum[x] * scale;
+    if (y + radius + 1 < height) addRow(y + radius + 1, 1);
+    if (y >= radius) addRow(y - radius, -1);
   }
+  grid.swap(other);
 }
 
-// The same pass down every column at once, a row at a time, so that memory is read in order.
-void boxColumns(std::vector<float>& values, int width, int height, int radius,
-                std::vector<float>& copy, std::vector<float>& sums) {
-  copy = values;
-  const auto w = static_cast<std::size_t>(width);
-  const auto rowAt = [&](int y) -> const float* {
-    return y < 0 || y >= height ? nullptr : copy.data() + static_cast<std::size_t>(y) * w;
-  };
-  const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-  sums.assign(w, 0.0f);
-  for (int y = -radius; y <= radius; ++y) {
-    const float* row = rowAt(y);
-    for (std::size_t x = 0; x < w; ++x) sums[x] += row ? row[x] : 0.0f;
-  }
-  for (int y = 0; y < height; ++y) {
-    float* out = values.data() + static_cast<std::size_t>(y) * w;
-    const float* entering = rowAt(y + radius + 1);
-    const float* leaving = rowAt(y - radius);
-    for (std::size_t x = 0; x < w; ++x) {
-      out[x] = sums[x] * scale;
-      sums[x] += (entering ? entering[x] : 0.0f) - (leaving ? leaving[x] : 0.0f);
-    }
-  }
+void transpose(std::vector<float>& grid, std::vector<float>& other, std::size_t width,
+               std::size_t height) {
+  other.resize(grid.size());
+  for (std::size_t y = 0; y < height; ++y)
+    for (std::size_t x = 0; x < width; ++x) other[x * height + y] = grid[y * width + x];
+  grid.swap(other);
 }
 
 }  // namespace
@@ -67,14 +62,17 @@ std::array<int, 3> boxWidths(double sigma) {
 
 void blur(std::vector<float>& values, int width, int height, double sigma) {
   if (sigma <= 0 || width <= 0 || height <= 0) return;
-  std::vector<float> copy;
-  std::vector<float> sums;
-  for (const int box : boxWidths(sigma)) {
-    const int radius = (box - 1) / 2;
-    if (radius == 0) continue;
-    for (int y = 0; y < height; ++y)
-      boxRow(values.data() + static_cast<std::ptrdiff_t>(y) * width, width, radius, copy);
-    boxColumns(values, width, height, radius, copy, sums);
+  auto w = static_cast<std::size_t>(width);
+  auto h = static_cast<std::size_t>(height);
+  std::vector<float> other;
+  std::vector<float> sums(std::max(w, h));
+  for (int direction = 0; direction < 2; ++direction) {
+    for (const int box : boxWidths(sigma)) {
+      const auto radius = static_cast<std::size_t>((box - 1) / 2);
+      if (radius > 0) boxColumns(values, other, w, h, radius, sums);
+    }
+    transpose(values, other, w, h);
+    std::swap(w, h);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ShadowLayer.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -12,11 +13,17 @@ namespace {
 QImage shadowOf(const QImage& group, const QColor& colour, double sigma) {
   const int width = group.width();
   const int height = group.height();
+  // Each alpha's fraction, looked up rather than divided for every pixel.
+  static constexpr std::array<float, 256> fractions = [] {
+    std::array<float, 256> made{};
+    for (std::size_t a = 0; a < made.size(); ++a) made[a] = static_cast<float>(a) / 255;
+    return made;
+  }();
   std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(group.constScanLine(y));
-    for (int x = 0; x < width; ++x)
-      alpha[static_cast<std::size_t>(y * width + x)] = static_cast<float>(qAlpha(row[x])) / 255;
+    float* values = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    for (int x = 0; x < width; ++x) values[x] = fractions[qAlpha(row[x])];
   }
   GaussianBlur::blur(alpha, width, height, sigma);
 
@@ -25,13 +32,20 @@ QImage shadowOf(const QImage& group, const QColor& colour, double sigma) {
   const double green = colour.greenF();
   const double blue = colour.blueF();
   const double opacity = colour.alphaF();
+  // Non-negative, so adding a half and truncating rounds to nearest, without a library call.
+  const auto rounded = [](double value) { return static_cast<int>(value + 0.5); };
+  const auto pixel = [&](double a) {
+    return qRgba(rounded(red * a), rounded(green * a), rounded(blue * a), rounded(a));
+  };
+  // Most of a layer is clear or fully covered, and those two pixels are worked out once.
+  const QRgb clear = pixel(0);
+  const QRgb covered = pixel(opacity * 255);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+    const float* blurred = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
-      const double a = alpha[static_cast<std::size_t>(y * width + x)] * opacity * 255;
-      // Non-negative, so adding a half and truncating rounds to nearest, without a library call.
-      const auto rounded = [](double value) { return static_cast<int>(value + 0.5); };
-      row[x] = qRgba(rounded(red * a), rounded(green * a), rounded(blue * a), rounded(a));
+      const float value = blurred[x];
+      row[x] = value <= 0 ? clear : value >= 1 ? covered : pixel(value * opacity * 255);
     }
   }
   return shadow;

@@ -1,11 +1,16 @@
+#include <cmath>
+#include <numbers>
 #include <numeric>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ArtImages.h"
 #include "Paint/ContinuousRoundedRect.h"
 #include "Paint/GaussianBlur.h"
+#include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
+#include "Paint/StrokeOutlines.h"
 #include "Paint/TransparencyLayer.h"
 
 namespace {
@@ -109,6 +114,73 @@ TEST(ContinuousRoundedRect, BecomesACapsuleAtHalfTheShorterSide) {
   EXPECT_TRUE(capsule.contains(QPointF(0.3, 10)));
   EXPECT_FALSE(capsule.contains(QPointF(2, 2)));
   EXPECT_TRUE(capsule.contains(QPointF(10, 0.3)));
+}
+
+// A wavy closed outline of many points, an ellipse and an open bent line with round ends.
+std::vector<QPainterPath> strokedShapes() {
+  QPainterPath wavy;
+  for (int i = 0; i <= 240; ++i) {
+    const double a = 2 * std::numbers::pi * i / 240;
+    const double r = 20 + 1.6 * std::cos(10 * a);
+    const QPointF p(30 + r * std::cos(a), 30 + r * std::sin(a));
+    if (i == 0)
+      wavy.moveTo(p);
+    else
+      wavy.lineTo(p);
+  }
+  wavy.closeSubpath();
+  QPainterPath ellipse;
+  ellipse.addEllipse(QRectF(8, 14, 44, 30));
+  QPainterPath bent;
+  bent.moveTo(10, 50);
+  bent.quadTo(30, 0, 50, 45);
+  bent.lineTo(40, 52);
+  return {wavy, ellipse, bent};
+}
+
+TEST(StrokeOutlines, FillsWhatThePainterWouldStrokeAtEveryScale) {
+  struct Placement {
+    double ratio;
+    double scale;
+    double degrees;
+  };
+  const std::vector<Placement> placements = {
+      {2, 64.0 / 140, 0}, {2, 64.0 / 140 * 1.03, 4}, {1, 1, 0}, {1, 1.06, -7}, {2, 2.5, 0}};
+  for (const QPainterPath& path : strokedShapes()) {
+    for (const double width : {3.2, 12.2}) {
+      for (const auto& [ratio, scale, degrees] : placements) {
+        const auto draw = [&](bool kept) {
+          QImage image = transparentImage(160, 160, ratio);
+          QPainter painter(&image);
+          painter.setRenderHint(QPainter::Antialiasing);
+          painter.translate(10, 10);
+          painter.rotate(degrees);
+          painter.scale(scale, scale);
+          if (kept)
+            StrokeOutlines::stroke(painter, path, QColor(0x3D2B33), width);
+          else
+            painter.strokePath(path, roundPen(QColor(0x3D2B33), width));
+          painter.end();
+          return image;
+        };
+        const QImage stroked = draw(false);
+        EXPECT_EQ(draw(true), stroked) << width << " at " << scale << " × " << ratio;
+        // Kept, the same again.
+        EXPECT_EQ(draw(true), stroked) << width << " at " << scale << " × " << ratio;
+      }
+    }
+  }
+}
+
+TEST(StrokeOutlines, KeepsOneOutlinePerPathAndWidth) {
+  const QPainterPath path = strokedShapes().front();
+  const QPainterPath outline = StrokeOutlines::outline(path, 3.2);
+  EXPECT_EQ(StrokeOutlines::outline(QPainterPath(path), 3.2), outline);
+  EXPECT_NE(StrokeOutlines::outline(path, 4.2), outline);
+  QPainterPath moved = path.translated(0.5, 0);
+  EXPECT_EQ(StrokeOutlines::outline(moved, 3.2), outline.translated(0.5, 0));
+  EXPECT_TRUE(outline.contains(path.elementAt(0)));
+  EXPECT_FALSE(outline.contains(QPointF(30, 30)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Claude/Reconciler.h"
+#include "Store/AscendingLookup.h"
 
 namespace ClaudeMerge {
 namespace {
@@ -243,17 +244,6 @@ SessionObservation observation(const Sighting& s, bool alive, bool unreadable) {
 
 }  // namespace
 
-std::set<std::string> sessionIds(const Entries& entries,
-                                 const std::map<std::string, LiveRecord>& live,
-                                 const std::map<std::string, JobRecord>& jobsBySession) {
-  std::set<std::string> ids;
-  for (const auto& [id, pair] : live) ids.insert(id);
-  for (const auto& [id, job] : jobsBySession) ids.insert(id);
-  for (const auto& [id, entry] : entries)
-    if (!entry.endedAt && entry.provider == SessionProvider::claude) ids.insert(id);
-  return ids;
-}
-
 bool isWorking(const JobRecord& job) {
   return job.state == JobState::working && job.tempo != "blocked";
 }
@@ -295,20 +285,24 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
   const auto groups = eventsBySession(facts.events);
   const std::vector<HookEvent> noEvents;
   Observations observations;
-  for (const std::string& id : sessionIds(entries, facts.live, facts.jobsBySession)) {
-    const auto* group = find(groups, id);
-    const Sighting s{id, find(facts.live, id), find(facts.jobsBySession, id),
-                     group ? *group : noEvents};
+  // The ids come in ascending order.
+  AscendingLookup groupOf(groups);
+  AscendingLookup liveOf(facts.live);
+  AscendingLookup jobOf(facts.jobsBySession);
+  forEachSessionId(entries, facts.live, facts.jobsBySession, [&](const std::string& id) {
+    const auto* group = groupOf.find(id);
+    const Sighting s{id, liveOf.find(id), jobOf.find(id), group ? *group : noEvents};
     const auto existing = entries.find(id);
     const bool isNew = existing == entries.end();
-    if (isNew && !s.job && s.live && s.live->record.isScripted()) continue;
+    if (isNew && !s.job && s.live && s.live->record.isScripted()) return;
     // Without the sessions folder nothing tells whether a new session runs; the next pass that
     // can list it creates the entry, so none is created already ended.
-    if (isNew && facts.sessionsUnlistable) continue;
+    if (isNew && facts.sessionsUnlistable) return;
     if (!isNew && factsMissing(existing->second, s, facts)) {
       applyEvents(s.events, existing->second);
-      observations[id] = observation(s, !existing->second.endedAt, true);
-      continue;
+      observations.emplace_hint(observations.end(), id,
+                                 observation(s, !existing->second.endedAt, true));
+      return;
     }
 
     const Instant jobDate = s.job && s.job->updatedAt ? std::min(now, *s.job->updatedAt) : now;
@@ -327,8 +321,9 @@ Observations run(Entries& entries, const Facts& facts, Instant now) {
       judgeNotAlive(e, s, isNew, endSeen, jobDate, facts.bootTime, now);
       alive = !e.endedAt;
     }
-    observations[id] = observation(s, alive, false);
-  }
+    // Ids come in ascending order: each goes at the end.
+    observations.emplace_hint(observations.end(), id, observation(s, alive, false));
+  });
   return observations;
 }
 

@@ -45,11 +45,42 @@ struct Facts {
   Instant bootTime{};
 };
 
-// The session ids one pass looks at: every live record's, every job's and every open Claude
-// entry's, each once, in ascending byte order.
-std::set<std::string> sessionIds(const Entries& entries,
-                                 const std::map<std::string, LiveRecord>& live,
-                                 const std::map<std::string, JobRecord>& jobsBySession);
+// Visits the session ids one pass looks at: every live record's, every job's and every open
+// Claude entry's, each once, in ascending byte order. Walks the three sorted maps side by side
+// rather than gathering the ids into a set, twice a pass. Each id is passed past before it is
+// visited, so the visit may change or insert that id's entry.
+template <typename Visit>
+void forEachSessionId(const Entries& entries, const std::map<std::string, LiveRecord>& live,
+                      const std::map<std::string, JobRecord>& jobsBySession, Visit&& visit) {
+  const auto open = [](const SessionEntry& entry) {
+    return !entry.endedAt && entry.provider == SessionProvider::claude;
+  };
+  auto record = live.begin();
+  auto job = jobsBySession.begin();
+  auto entry = entries.begin();
+  const auto skipClosed = [&] {
+    while (entry != entries.end() && !open(entry->second)) ++entry;
+  };
+  skipClosed();
+  while (record != live.end() || job != jobsBySession.end() || entry != entries.end()) {
+    const std::string* least = nullptr;
+    const auto consider = [&](const std::string& id) {
+      if (!least || id < *least) least = &id;
+    };
+    if (record != live.end()) consider(record->first);
+    if (job != jobsBySession.end()) consider(job->first);
+    if (entry != entries.end()) consider(entry->first);
+    // Map nodes stay where they are, so the id outlives the steps past it.
+    const std::string& id = *least;
+    if (record != live.end() && record->first == id) ++record;
+    if (job != jobsBySession.end() && job->first == id) ++job;
+    if (entry != entries.end() && entry->first == id) {
+      ++entry;
+      skipClosed();
+    }
+    visit(id);
+  }
+}
 
 // A job works while its state is `working` and it does not wait on the user.
 bool isWorking(const JobRecord& job);

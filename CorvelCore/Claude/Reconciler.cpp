@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, std::string>> titleFolders(
     const std::map<std::string, JobRecord>& jobs) {
   return registry.mutate([&](const Reconciler::Entries& entries) {
     std::vector<std::pair<std::string, std::string>> folders;
-    for (const auto& id : ClaudeMerge::sessionIds(entries, live, jobs)) {
+    ClaudeMerge::forEachSessionId(entries, live, jobs, [&](const std::string& id) {
       std::string folder;
       const auto record = live.find(id);
       const auto entry = entries.find(id);
@@ -57,7 +57,7 @@ std::vector<std::pair<std::string, std::string>> titleFolders(
       else if (job != jobs.end())
         folder = job->second.cwd.value_or("");
       folders.emplace_back(id, std::move(folder));
-    }
+    });
     return folders;
   });
 }

@@ -54,18 +54,25 @@ TranscriptTitleReader::TranscriptTitleReader(std::string projectsDir, std::uint6
 
 std::string TranscriptTitleReader::transcriptURL(std::string_view projectsDir, std::string_view cwd,
                                                  std::string_view sessionId) {
-  std::string folder;
+  // Built in one string: two steps of every pass ask for each session's path.
+  std::string path;
+  path.reserve(projectsDir.size() + 2 * cwd.size() + sessionId.size() + 8);
+  path.append(projectsDir);
+  path += '/';
   for (const char byte : Utf8::lossy(cwd)) {
     const auto unit = static_cast<unsigned char>(byte);
     if (unit < 0x80)
-      folder += isAsciiLetterOrDigit(byte) ? byte : '-';
+      path += isAsciiLetterOrDigit(byte) ? byte : '-';
     else if (unit >= 0xF0)
-      folder += "--";  // outside the basic plane: two UTF-16 units
+      path += "--";  // outside the basic plane: two UTF-16 units
     else if (unit >= 0xC0)
-      folder += '-';
+      path += '-';
     // continuation bytes belong to the scalar already counted
   }
-  return std::string(projectsDir) + "/" + folder + "/" + std::string(sessionId) + ".jsonl";
+  path += '/';
+  path.append(sessionId);
+  path += ".jsonl";
+  return path;
 }
 
 std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view cwd,

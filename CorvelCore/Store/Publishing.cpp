@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "State/StateResolver.h"
+#include "Store/AscendingLookup.h"
 #include "Visibility/FolderCatalog.h"
 
 namespace Publishing {
@@ -12,10 +13,11 @@ namespace {
 using Kind = CorvelState::Kind;
 
 template <typename Map>
-std::optional<typename Map::mapped_type> found(const Map& map, const std::string& key) {
-  const auto it = map.find(key);
-  if (it == map.end()) return std::nullopt;
-  return it->second;
+std::optional<typename Map::mapped_type> found(AscendingLookup<Map>& lookup,
+                                               const std::string& key) {
+  const auto* value = lookup.find(key);
+  if (!value) return std::nullopt;
+  return *value;
 }
 
 std::optional<std::string> detail(const CorvelState& state, const SessionObservation* observation) {
@@ -95,31 +97,35 @@ bool recentlyLetGoBefore(const Placed& a, const Placed& b) {
 Result publish(const Inputs& in) {
   Result result;
   std::vector<Placed> visible;
+  visible.reserve(in.entries.size());
   std::vector<Placed> letGo;
   const auto pastShows = [&](const SessionEntry& entry) {
     return pastWouldShowIgnoringFolders(entry, in.visibility, in.codexSource, in.projectIDs);
   };
 
+  // The entries come in id order, and so do the maps kept by id.
+  AscendingLookup observations(in.observations);
+  AscendingLookup lastStates(in.lastStates);
+  AscendingLookup kindSeen(in.kindSeen);
   for (const auto& [id, entry] : in.entries) {
     if (entry.movedTo) continue;  // its successor stands for it
     const bool codex = entry.provider == SessionProvider::codex;
     if (codex && !entry.codexConfirmed && in.codexSource != CodexSourceStatus::missing) continue;
 
     // Looked at in place: a copy of each observation costs more than the rest of the publish.
-    const auto seenNow = in.observations.find(id);
-    const SessionObservation* observation =
-        seenNow == in.observations.end() ? nullptr : &seenNow->second;
-    const auto previous = found(in.lastStates, id);
+    const SessionObservation* observation = observations.find(id);
+    const auto previous = found(lastStates, id);
     // A session whose record could not be read keeps its last state.
     const CorvelState state =
         observation && observation->sourceUnreadable && previous
             ? *previous
             : StateResolver::resolve(entry, observation, in.now, in.thresholds);
-    result.states.insert_or_assign(id, state);
+    // Entries come in id order, so each id goes at the end of both maps.
+    result.states.emplace_hint(result.states.end(), id, state);
 
-    auto seen = found(in.kindSeen, id);
+    auto seen = found(kindSeen, id);
     if (!seen || seen->rank != state.urgencyRank()) seen = KindSeen{state.urgencyRank(), in.now};
-    result.kindSeen.insert_or_assign(id, *seen);
+    result.kindSeen.emplace_hint(result.kindSeen.end(), id, *seen);
 
     const bool screened =
         in.visibility.hides(entry.cwd, in.projectIDs.contains(id), entry.provider) ||

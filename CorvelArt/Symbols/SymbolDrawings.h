@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPainterPath>
+
+// One builder per symbol, each in its own file under Drawings/, in the design square of
+// `Symbols::designSize`. Listed by name in Symbols.cpp.
+namespace SymbolDrawings {
+
+QPainterPath questionmarkCircle();
+
+}  // namespace SymbolDrawings
