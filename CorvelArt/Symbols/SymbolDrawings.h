@@ -7,5 +7,8 @@
 namespace SymbolDrawings {
 
 QPainterPath questionmarkCircle();
+QPainterPath person2();
+QPainterPath chevronDown();
+QPainterPath chevronUp();
 
 }  // namespace SymbolDrawings

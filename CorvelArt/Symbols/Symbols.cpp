@@ -17,6 +17,9 @@ using Builder = QPainterPath (*)();
 // Adding a symbol: its builder in Drawings/ and one line here.
 constexpr std::array table{
     std::pair{std::string_view("questionmark.circle"), &SymbolDrawings::questionmarkCircle},
+    std::pair{std::string_view("person.2"), &SymbolDrawings::person2},
+    std::pair{std::string_view("chevron.down"), &SymbolDrawings::chevronDown},
+    std::pair{std::string_view("chevron.up"), &SymbolDrawings::chevronUp},
 };
 
 std::optional<Builder> builder(std::string_view name) {
