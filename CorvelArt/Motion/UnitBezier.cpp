@@ -1,49 +1,44 @@
-#include "Motion/UnitBezier.h"
+#include "UnitBezier.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// One coordinate of the cubic with end points 0 and 1 at parameter t.
-double coordinate(double t, double c1, double c2) {
-  const double u = 1 - t;
-  return 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t;
+// One coordinate of the curve at parameter s, with its ends at 0 and 1.
+double coordinate(double p1, double p2, double s) {
+  const double inverse = 1 - s;
+  return 3 * inverse * inverse * s * p1 + 3 * inverse * s * s * p2 + s * s * s;
 }
 
-double slope(double t, double c1, double c2) {
-  const double u = 1 - t;
-  return 3 * u * u * c1 + 6 * u * t * (c2 - c1) + 3 * t * t * (1 - c2);
+double slope(double p1, double p2, double s) {
+  const double inverse = 1 - s;
+  return 3 * inverse * inverse * p1 + 6 * inverse * s * (p2 - p1) + 3 * s * s * (1 - p2);
 }
 
 }  // namespace
 
-double UnitBezier::parameterAt(double x) const {
-  constexpr double tolerance = 1e-9;
-  // Newton's method converges in a few steps where the slope is fair...
-  double t = x;
-  for (int i = 0; i < 8; ++i) {
-    const double error = coordinate(t, x1_, x2_) - x;
-    if (std::abs(error) < tolerance) return t;
-    const double d = slope(t, x1_, x2_);
-    if (std::abs(d) < 1e-6) break;
-    t -= error / d;
+double UnitBezier::value(double x) const {
+  x = std::clamp(x, 0.0, 1.0);
+  // Newton's method from s = x converges in a few steps on gentle curves; bisection takes over
+  // where the slope flattens out.
+  double s = x;
+  for (int step = 0; step < 8; ++step) {
+    const double error = coordinate(x1, x2, s) - x;
+    if (std::abs(error) < 1e-12) return coordinate(y1, y2, s);
+    const double d = slope(x1, x2, s);
+    if (std::abs(d) < 1e-9) break;
+    s -= error / d;
+    if (s < 0 || s > 1) break;
   }
-  // ...and halving always does, since x grows with t for control x within 0 … 1.
   double low = 0;
   double high = 1;
-  t = x;
-  while (high - low > tolerance) {
-    if (coordinate(t, x1_, x2_) < x)
-      low = t;
-    else
-      high = t;
-    t = (low + high) / 2;
+  s = x;
+  for (int step = 0; step < 64; ++step) {
+    const double at = coordinate(x1, x2, s);
+    if (std::abs(at - x) < 1e-12) break;
+    (at < x ? low : high) = s;
+    s = (low + high) / 2;
   }
-  return t;
-}
-
-double UnitBezier::value(double x) const {
-  const double clamped = std::clamp(x, 0.0, 1.0);
-  return coordinate(parameterAt(clamped), y1_, y2_);
+  return coordinate(y1, y2, s);
 }

@@ -27,7 +27,7 @@ FoldPhase::Progress FoldPhase::progress(int index, int count, double now, bool r
       if (reduceMotion) return {0, 1 - unit(elapsed / StripFold::fadeDuration)};
       const double p =
           unit((elapsed - StripFold::delay(index, count, true)) / StripFold::itemDuration);
-      const double gather = UnitBezier::fold.value(p);
+      const double gather = UnitBezier::fold().value(p);
       return {gather, gather <= 0 ? 1 : 1 - std::min(gather, 1.0)};
     }
     case Kind::unfolding: {
@@ -49,6 +49,6 @@ std::optional<FoldPhase::Leaving> FoldPhase::leavingBadge(double now, bool reduc
     return Leaving{1, 1 - elapsed / StripFold::fadeDuration};
   }
   if (elapsed >= leavingDuration) return std::nullopt;
-  const double v = UnitBezier::easeOut.value(elapsed / leavingDuration);
+  const double v = UnitBezier::easeOut().value(elapsed / leavingDuration);
   return Leaving{1 - leavingShrink * v, 1 - v};
 }

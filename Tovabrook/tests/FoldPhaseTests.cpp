@@ -46,7 +46,7 @@ TEST(FoldPhase, FoldingRunsFromTheLastPlace) {
   const auto midway = at(folding, 4, 5, 0.2);
   EXPECT_GT(midway.gather, 0);
   EXPECT_DOUBLE_EQ(midway.opacity, 1 - midway.gather);
-  EXPECT_NEAR(midway.gather, UnitBezier::fold.value(0.2 / 0.26), 1e-9);
+  EXPECT_NEAR(midway.gather, UnitBezier::fold().value(0.2 / 0.26), 1e-9);
 }
 
 TEST(FoldPhase, UnfoldingSpringsOutFromTheFirstPlace) {
@@ -91,7 +91,7 @@ TEST(FoldPhase, TheLeavingBadgeShrinksAndGoesWhileUnfolding) {
   ASSERT_TRUE(midway);
   EXPECT_GT(midway->scale, 0.4);
   EXPECT_LT(midway->scale, 1);
-  const double v = UnitBezier::easeOut.value(0.5);
+  const double v = UnitBezier::easeOut().value(0.5);
   EXPECT_NEAR(midway->scale, 1 - 0.6 * v, 1e-9);
   EXPECT_NEAR(midway->opacity, 1 - v, 1e-9);
   EXPECT_EQ(unfolding.leavingBadge(start + 0.1501, false), std::nullopt);
