@@ -11,7 +11,9 @@
 #include "Motion/Motion.h"
 #include "Paint/ContinuousRoundedRect.h"
 #include "Paint/ShadowLayer.h"
+#include "Palette/Colour.h"
 #include "Palette/Palette.h"
+#include "Palette/SeriousPalette.h"
 #include "State/CorvelState.h"
 #include "Strip/StripFold.h"
 #include "Style/ThemeFont.h"
@@ -32,13 +34,9 @@ constexpr double cornerShift = 7;
 constexpr double smallestTextScale = 0.6;
 constexpr double pulsePeriod = 1.2;
 
-const QColor plainText(31, 35, 40);
-const QColor plainSymbol(87, 96, 106);
-const QColor plainBorder(208, 212, 218);
 const QColor plainCornerText(122, 82, 0);
 const QColor plainCornerFill(255, 244, 214);
 const QColor plainCornerBorder(240, 213, 138);
-const QColor dessertFill(255, 253, 253);
 const QColor dessertBorder(234, 223, 228);
 
 // The width the faces take: each overlaps the one before.
@@ -165,7 +163,7 @@ void StripFoldBadge::paintPlain(QPainter& painter, const QRectF& frame) const {
   const QPainterPath shape = continuousRoundedRect(frame, 8 * s);
   painter.fillPath(shape, Qt::white);
   painter.strokePath(continuousRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 8 * s - 0.5),
-                     QPen(plainBorder, 1));
+                     QPen(Colour::srgb(SeriousPalette::borderHex), 1));
 
   const QFont textFont = font(theme_, s);
   const std::string line = text();
@@ -174,9 +172,9 @@ void StripFoldBadge::paintPlain(QPainter& painter, const QRectF& frame) const {
   const double left = frame.center().x() - (symbolWidth + spacing * s + textWidth) / 2;
   const double middle = frame.center().y();
   Symbols::paint(painter, "person.2", QRectF(left, middle - 8 * s, symbolWidth, 16 * s),
-                 plainSymbol);
+                 Colour::srgb(SeriousPalette::secondaryHex));
   drawLine(painter, line, textFont, {left + symbolWidth + spacing * s + textWidth / 2, middle},
-           std::nullopt, plainText);
+           std::nullopt, Colour::srgb(SeriousPalette::textHex));
 
   if (badge_.waiting < 1) return;
   const QRectF corner(frame.right() - cornerSide * s + cornerShift * s,
@@ -199,7 +197,7 @@ void StripFoldBadge::paintDessert(QPainter& painter, const QRectF& frame, double
       painter, frame,
       [&](QPainter& layer) {
         layer.setRenderHint(QPainter::Antialiasing);
-        layer.fillPath(continuousRoundedRect(frame, frame.height() / 2), dessertFill);
+        layer.fillPath(continuousRoundedRect(frame, frame.height() / 2), Palette::tagBackground());
         layer.strokePath(
             continuousRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), frame.height() / 2 - 0.5),
             QPen(dessertBorder, 1));

@@ -9,14 +9,13 @@
 #include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
 #include "Paint/Sticker.h"
+#include "Palette/Colour.h"
 #include "Palette/Palette.h"
+#include "Palette/SeriousPalette.h"
 #include "Strip/FoldChevron.h"
 #include "Symbols/Symbols.h"
 
 namespace {
-
-const QColor plainBorder(208, 212, 218);
-const QColor plainSymbol(87, 96, 106);
 
 QRectF centredSquare(QPointF centre, double side) {
   return QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side);
@@ -93,10 +92,11 @@ void StripFoldButton::paintPlain(QPainter& painter, const QRectF& square) const 
     layer.setBrush(Qt::white);
     layer.drawEllipse(square);
     layer.setBrush(Qt::NoBrush);
-    layer.setPen(QPen(plainBorder, 1));
+    layer.setPen(QPen(Colour::srgb(SeriousPalette::borderHex), 1));
     layer.drawEllipse(square.adjusted(0.5, 0.5, -0.5, -0.5));
     Symbols::paint(layer, horizontal_ ? "chevron.down" : "chevron.up",
-                   centredSquare(square.center(), side * 0.42), plainSymbol);
+                   centredSquare(square.center(), side * 0.42),
+                   Colour::srgb(SeriousPalette::secondaryHex));
   };
   ShadowLayer::paint(painter, square, button, QColor(0, 0, 0, 31), 3, QPointF(0, 1.5));
 }
