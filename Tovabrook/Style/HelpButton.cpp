@@ -17,17 +17,14 @@ HelpButton::HelpButton(const QString& text, QWidget* parent)
   connect(this, &QAbstractButton::clicked, this, &HelpButton::toggle);
 }
 
-HelpPopover* HelpButton::popover() const { return popover_.data(); }
-
 QSize HelpButton::sizeHint() const { return QSize(symbolSize + 2, symbolSize + 2); }
 
 void HelpButton::toggle() {
-  if (popover_ && popover_->isVisible()) {
+  if (!popover_) popover_ = new HelpPopover(text_, this);
+  if (popover_->isVisible())
     popover_->close();
-    return;
-  }
-  popover_ = new HelpPopover(text_, this);
-  popover_->showBelowAnchor();
+  else
+    popover_->showBelowAnchor();
 }
 
 void HelpButton::paintEvent(QPaintEvent*) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QString>
 
 class HelpPopover;
@@ -17,8 +16,8 @@ class HelpButton : public QAbstractButton {
   explicit HelpButton(const QString& text, QWidget* parent = nullptr);
 
   const QString& explanation() const { return text_; }
-  // The open explanation, or none.
-  HelpPopover* popover() const;
+  // The explanation, made on the first click and kept; none before.
+  HelpPopover* popover() const { return popover_; }
 
   QSize sizeHint() const override;
 
@@ -29,5 +28,5 @@ class HelpButton : public QAbstractButton {
   void toggle();
 
   QString text_;
-  QPointer<HelpPopover> popover_;
+  HelpPopover* popover_ = nullptr;
 };

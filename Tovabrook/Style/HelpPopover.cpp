@@ -13,7 +13,6 @@ HelpPopover::HelpPopover(const QString& text, QWidget* anchor)
     : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint),
       anchor_(anchor),
       label_(new QLabel(text, this)) {
-  setAttribute(Qt::WA_DeleteOnClose);
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(true);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -63,7 +63,7 @@ void PillButton::paintEvent(QPaintEvent*) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(0, drop);
-    p.fillPath(continuousRoundedRect(bounds, bounds.height() / 2), background);
+    p.fillPath(capsule(), background);
     // The border lies inside the edge, as a capsule inset by half its width.
     const QRectF inner =
         bounds.adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include "L10n/L10n.h"
 #include "Style/HelpButton.h"
@@ -35,10 +36,7 @@ struct Window {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
-  void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
+  bool isOpen() const { return button->popover() && button->popover()->isVisible(); }
 };
 
 TEST(HelpButton, IsAQuestionMarkNamedShowExplanation) {
@@ -78,31 +76,35 @@ TEST(HelpButton, OpensAWrappedExplanationBelowItselfAndASecondClickClosesIt) {
   keepWidgetPicture(renderOverWhite(*popover, 2), "help-popover");
 
   QTest::mouseClick(shown.button, Qt::LeftButton);
-  shown.settle();
-  EXPECT_EQ(shown.button->popover(), nullptr);
+  EXPECT_FALSE(shown.isOpen());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// Through the window system, as a person clicks: while the popup is open it takes every press.
+// A window system that grabs the pointer for popups (X11) then hands the press that closed one to
+// the widget below; on the button that would open the popup again, so it is kept from replay.
 TEST(HelpButton, APressOutsideClosesItAndAPressOnTheButtonDoesNotReopenIt) {
   Window shown(shortText);
-  QTest::mouseClick(shown.button, Qt::LeftButton);
-  ASSERT_NE(shown.button->popover(), nullptr);
-  QTest::mouseClick(shown.button->popover(), Qt::LeftButton, {}, QPoint(-40, 300));
-  shown.settle();
-  EXPECT_EQ(shown.button->popover(), nullptr);
-
-  QTest::mouseClick(shown.button, Qt::LeftButton);
+  QWindow* window = shown.window.windowHandle();
+  const QPoint onButton = shown.button->mapTo(&shown.window, shown.button->rect().center());
+  const QPoint elsewhere(300, 30);
+  QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
+  ASSERT_TRUE(shown.isOpen());
   HelpPopover* popover = shown.button->popover();
-  ASSERT_NE(popover, nullptr);
-  // While it is open the popup takes every press, the one on its button too.
-  const QPoint onButton =
-      popover->mapFromGlobal(shown.button->mapToGlobal(shown.button->rect().center()));
-  QTest::mousePress(popover, Qt::LeftButton, {}, onButton);
-  EXPECT_FALSE(popover->isVisible());
+
+  QTest::mouseClick(window, Qt::LeftButton, {}, elsewhere);
+  EXPECT_FALSE(shown.isOpen());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_FALSE(popover->testAttribute(Qt::WA_NoMouseReplay)) << "a press elsewhere goes on";
+
+  QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
+  ASSERT_TRUE(shown.isOpen());
+  EXPECT_EQ(shown.button->popover(), popover) << "one explanation, kept";
+  QTest::mouseClick(window, Qt::LeftButton, {}, onButton);
+  EXPECT_FALSE(shown.isOpen());
   EXPECT_TRUE(popover->testAttribute(Qt::WA_NoMouseReplay));
-  QTest::mouseRelease(shown.button, Qt::LeftButton, {}, shown.button->rect().center());
-  shown.settle();
-  EXPECT_EQ(shown.button->popover(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown.isOpen());
 }
 
 TEST(HelpPopover, StaysOnTheButtonsScreen) {
