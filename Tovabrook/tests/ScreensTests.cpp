@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "FakeScreenSource.h"
 #include "Settings/AppSettings.h"
 #include "SignalCount.h"
 #include "Strip/OverlayPlacement.h"
@@ -111,6 +112,27 @@ TEST(OverlayPlacement, TheDockScreenIsTheFirstWithAGapElseTheFirst) {
   EXPECT_EQ(AppSettings::dockDirectionOn({rightDock}), StripDirection::vertical);
   EXPECT_EQ(AppSettings::dockDirectionOn({}), StripDirection::horizontal);
   EXPECT_EQ(AppSettings::dockDirectionOn({plain}), StripDirection::horizontal);
+}
+
+// The strip's stored screen while it is unplugged, and once it is back.
+TEST(ScreenSource, AnUnpluggedStripScreenGivesWayToTheDocksAndComesBack) {
+  const ScreenInfo laptop{"eDP-1", Rect(0, 0, 1440, 900), Rect(0, 70, 1440, 805)};
+  const ScreenInfo monitor{"DEL|U2720Q|7", Rect(1440, 0, 2560, 1440), Rect(1440, 0, 2560, 1415)};
+  FakeScreenSource source;
+  SignalCount changes(&source, &ScreenSource::changed);
+  const std::optional<std::string> stored = "DEL|U2720Q|7";
+  const auto stripScreen = [&] {
+    return OverlayPlacement::stripScreen(stored, source.screens())
+        .value_or(OverlayPlacement::dockScreen(source.screens()).value_or(ScreenInfo{}));
+  };
+
+  source.set({laptop, monitor});
+  EXPECT_EQ(stripScreen(), monitor);
+  source.set({laptop});
+  EXPECT_EQ(stripScreen(), laptop);
+  source.set({laptop, monitor});
+  EXPECT_EQ(stripScreen(), monitor);
+  EXPECT_EQ(changes.count(), 3);
 }
 
 }  // namespace
