@@ -72,6 +72,11 @@ double StripFoldButton::motionTime(double t, const ArtEnvironment& environment) 
   return environment.reduceMotion || !showing_ ? 0 : t;
 }
 
+TimelineMode StripFoldButton::timeline(const ArtEnvironment& environment) const {
+  return TimelineMode::perFrame(
+      std::nullopt, theme_ != AppTheme::dessert || !showing_ || environment.reduceMotion);
+}
+
 void StripFoldButton::paint(QPainter& painter, const QRectF& frame, double t,
                             const ArtEnvironment& environment) const {
   const QRectF square = centredSquare(frame.center(), std::min(frame.width(), frame.height()));

@@ -8,6 +8,7 @@
 #include "L10n/AppTheme.h"
 #include "L10n/Localizer.h"
 #include "Motion/ArtEnvironment.h"
+#include "Motion/TimelineMode.h"
 
 // The round button beside the strip's end cell that folds the strip. It only paints; the strip
 // finds it by its rectangle, and its size is all the strip's scale changes. The dessert face's
@@ -24,6 +25,8 @@ class StripFoldButton {
 
   // The time the dessert face moves by: still under reduce motion and while not shown.
   double motionTime(double t, const ArtEnvironment& environment) const;
+  // Every display frame while the dessert face moves; the plain button stands still.
+  TimelineMode timeline(const ArtEnvironment& environment) const;
 
   static std::string accessibilityLabel(const Localizer& localizer = Localizer::current());
 

@@ -76,9 +76,13 @@ TEST(StripFoldButton, TheDessertButtonRocksOnlyWhileShownAndMotionIsFull) {
   EXPECT_EQ(shown.motionTime(t, {}), t);
   EXPECT_EQ(shown.motionTime(t, reduced), 0);
   EXPECT_EQ(hidden.motionTime(t, {}), 0);
+  EXPECT_TRUE(shown.timeline({}).nextUpdate(t, 1.0 / 60));
+  EXPECT_FALSE(shown.timeline(reduced).nextUpdate(t, 1.0 / 60));
+  EXPECT_FALSE(hidden.timeline({}).nextUpdate(t, 1.0 / 60));
   // The plain button never moves.
   const StripFoldButton plain(AppTheme::serious, true, true);
   EXPECT_EQ(paint(plain, 64, t), paint(plain, 64, 0));
+  EXPECT_FALSE(plain.timeline({}).nextUpdate(t, 1.0 / 60));
 }
 
 TEST(StripFoldButton, ItsLabelIsFoldTheStrip) {
