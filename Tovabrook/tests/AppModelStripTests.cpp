@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include "L10n/Localizer.h"
 #include "ModelFixture.h"
+#include "ModelRegistry.h"
+#include "Store/LetGo.h"
 
 namespace {
 
@@ -68,6 +73,95 @@ TEST(AppModelStrip, BadgeOfTwoFriendsOnlyWhenFolded) {
   EXPECT_EQ(folded->total, 2);
   EXPECT_EQ(folded->characters.size(), 2U);
   EXPECT_EQ(AppModel::badge(two, false), std::nullopt);
+}
+
+TEST(AppModelStrip, TakingOffAndPuttingBackToastsInTheLook) {
+  for (const AppTheme theme : {AppTheme::dessert, AppTheme::serious}) {
+    ModelFixture fixture(nlohmann::json{{"theme", theme == AppTheme::serious ? "serious" : ""}});
+    writeRegistry(fixture, {endedSession("s", "tidy", fixture.now)});
+    AppModel& model = fixture.model();
+    const Localizer& localizer = Localizer::current();
+    EXPECT_TRUE(model.setStripOut("s", true));
+    ASSERT_TRUE(model.toast());
+    EXPECT_EQ(*model.toast(),
+              (LetGoToast{"s", LetGo::stripOutToast("tidy", theme, localizer), ToastKind::stripOut,
+                          std::nullopt, model.toast()->token}));
+    EXPECT_TRUE(model.setStripOut("s", false));
+    EXPECT_EQ(model.toast()->text, LetGo::stripInToast("tidy", theme, localizer));
+    EXPECT_EQ(model.toast()->kind, ToastKind::stripIn);
+  }
+}
+
+TEST(AppModelStrip, ARefusedChangeShowsNoToast) {
+  ModelFixture fixture;
+  writeRegistry(fixture, {endedSession("s", "tidy", fixture.now)});
+  AppModel& model = fixture.model();
+  EXPECT_FALSE(model.setStripOut("s", false)) << "already on the strip";
+  EXPECT_FALSE(model.setStripOut("unknown", true));
+  EXPECT_EQ(model.toast(), std::nullopt);
+  EXPECT_TRUE(fixture.toastPanel->shown.empty());
+}
+
+TEST(AppModelStrip, AFriendInNeitherListIsToastedWithAnEmptyName) {
+  ModelFixture fixture;
+  SessionEntry unpublished = endedSession("s", "tidy", fixture.now);
+  unpublished.character.reset();
+  writeRegistry(fixture, {unpublished});
+  AppModel& model = fixture.model();
+  ASSERT_TRUE(model.setStripOut("s", true));
+  EXPECT_TRUE(model.store().friends.value().empty());
+  EXPECT_EQ(model.toast()->text, LetGo::stripOutToast("", AppTheme::dessert, Localizer::current()));
+}
+
+TEST(AppModelStrip, CarryingTheStripSoundsUnlessEffectsAreOffOrTheScreenRests) {
+  struct Case {
+    const char* name;
+    bool effects;
+    bool locked;
+    bool asleep;
+    std::vector<std::string> played;
+  };
+  const std::vector<Case> cases = {
+      {"on", true, false, false, {"audio-volume-change", "device-added"}},
+      {"effects off", false, false, false, {}},
+      {"screen locked", true, true, false, {}},
+      {"screens asleep", true, false, true, {}},
+  };
+  for (const Case& c : cases) {
+    ModelFixture fixture(nlohmann::json{{"soundEffects", c.effects}});
+    AppModel& model = fixture.model();
+    model.gate().setScreenLocked(c.locked);
+    model.gate().setScreensAsleep(c.asleep);
+    model.stripPickedUp();
+    model.stripDropped();
+    EXPECT_EQ(fixture.sounds->played, c.played) << c.name;
+  }
+}
+
+TEST(AppModelStrip, WithEffectsOffTheDropIsSilentWhileTheDoneChimePlays) {
+  ModelFixture fixture(nlohmann::json{{"soundEffects", false}});
+  AppModel& model = fixture.model();
+  model.stripDropped();
+  Friend finished;
+  finished.id = "a";
+  model.store().onStateChange(finished, CorvelState::working(), CorvelState::done());
+  EXPECT_EQ(fixture.sounds->played, std::vector<std::string>{"complete"});
+}
+
+TEST(AppModelStrip, TheLegendOpensWithTheCorvelWindowUnlessTheWelcomeIsOpen) {
+  ModelFixture fixture;
+  AppModel& model = fixture.model();
+  model.windows().makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
+  model.setWelcomeOpen(true);
+  model.openLegend();
+  EXPECT_FALSE(model.showLegend());
+  EXPECT_EQ(model.windows().corvel(), nullptr);
+
+  model.setWelcomeOpen(false);
+  model.openLegend();
+  EXPECT_TRUE(model.showLegend());
+  ASSERT_NE(model.windows().corvel(), nullptr);
+  EXPECT_TRUE(model.windows().corvel()->isVisible());
 }
 
 }  // namespace

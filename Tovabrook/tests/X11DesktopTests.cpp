@@ -1,7 +1,10 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,38 @@ class X11DesktopTest : public ::testing::Test {
     return std::nullopt;
   }
 
+  // The next _NET_WM_STATE request that reaches the manager within two seconds.
+  std::optional<xcb_client_message_event_t> stateRequest() {
+    const xcb_atom_t state = atom(manager.get(), "_NET_WM_STATE");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < until) {
+      const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
+          xcb_poll_for_event(manager.get()), &std::free);
+      if (!event) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        continue;
+      }
+      if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
+      const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+      if (message->type == state) return *message;
+    }
+    return std::nullopt;
+  }
+
+  // The window's _NET_WM_STATE as the window manager would read it.
+  std::vector<xcb_atom_t> states(xcb_window_t id) {
+    const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+        xcb_get_property_reply(
+            manager.get(),
+            xcb_get_property(manager.get(), 0, id, atom(manager.get(), "_NET_WM_STATE"),
+                             XCB_ATOM_ATOM, 0, 64),
+            nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_ATOM) return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {atoms, atoms + xcb_get_property_value_length(reply.get()) / 4};
+  }
+
   PrivateXServer server;
   Connection manager{nullptr, &xcb_disconnect};
   Connection app{nullptr, &xcb_disconnect};
@@ -121,11 +156,55 @@ TEST_F(X11DesktopTest, FocusActivatesTheParentsWindow) {
   ::kill(session, SIGKILL);
 }
 
+const std::vector<std::string> skips = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+
+TEST_F(X11DesktopTest, AnUnmappedWindowsStatesAreWrittenIntoItsPropertyKeepingTheOthers) {
+  const xcb_window_t id = window(0);
+  const xcb_atom_t above = atom(manager.get(), "_NET_WM_STATE_ABOVE");
+  xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, id,
+                      atom(manager.get(), "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &above);
+  xcb_flush(manager.get());
+  X11Desktop desktop(app.get(), root);
+  const xcb_atom_t taskbar = atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t pager = atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER");
+
+  desktop.change(id, skips, true);
+  EXPECT_EQ(states(id), (std::vector<xcb_atom_t>{above, taskbar, pager}));
+  desktop.change(id, skips, true);
+  EXPECT_EQ(states(id), (std::vector<xcb_atom_t>{above, taskbar, pager})) << "no twice";
+  desktop.change(id, skips, false);
+  EXPECT_EQ(states(id), std::vector<xcb_atom_t>{above});
+  EXPECT_FALSE(stateRequest()) << "nothing asked of the window manager";
+}
+
+TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
+  const xcb_window_t id = window(0);
+  xcb_map_window(manager.get(), id);  // the manager's own request is not redirected
+  xcb_flush(manager.get());
+  X11Desktop desktop(app.get(), root);
+  desktop.change(id, skips, true);
+  const auto request = stateRequest();
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->window, id);
+  EXPECT_EQ(request->format, 32);
+  EXPECT_EQ(request->data.data32[0], 1u) << "add";
+  EXPECT_EQ(request->data.data32[1], atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_EQ(request->data.data32[2], atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER"));
+  EXPECT_EQ(request->data.data32[3], 1u) << "from an application";
+  EXPECT_TRUE(states(id).empty()) << "the property is the window manager's to write";
+
+  desktop.change(id, skips, false);
+  const auto removal = stateRequest();
+  ASSERT_TRUE(removal);
+  EXPECT_EQ(removal->data.data32[0], 0u) << "remove";
+}
+
 TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
   // The tests run on the offscreen platform, which has no X11 connection.
   X11Desktop desktop = X11Desktop::ofApplication();
   EXPECT_TRUE(desktop.topLevels().empty());
   EXPECT_FALSE(desktop.activate(1));
+  desktop.change(1, {"_NET_WM_STATE_SKIP_TASKBAR"}, true);
 }
 
 }  // namespace
