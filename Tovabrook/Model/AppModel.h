@@ -168,7 +168,6 @@ class AppModel : public QObject {
   // The toast shown now; at most one, the queue holding those that wait.
   const std::optional<LetGoToast>& toast() const { return toast_; }
   const ToastQueue<LetGoToast>& toasts() const { return toasts_; }
-  FloatingToast& floatingToast() { return *platform_.floatingToast; }
   // Builds a toast with a fresh token, offers it to the queue and presents it when the queue
   // says it shows now.
   void offerToast(std::string id, std::string text, ToastKind kind,

@@ -152,6 +152,22 @@ TEST(AppMenus, InstallingGivesEveryWindowItsOwnMenuBarNowAndLater) {
   EXPECT_EQ(titlesOf(*ActivationPolicy::menuBar(*past)), (Items{"토바브룩", "편집", "윈도우"}));
 }
 
+TEST(AppMenus, AWindowShowsItsMenuBarAboveItsContent) {
+  MenuFixture menus;
+  QWidget* settings = menus.model().windows().settingsWindow();
+  AppMenus::installMainMenu(menus.model());
+  settings->show();
+  ASSERT_TRUE(waitFor([&] { return settings->isVisible(); }));
+  QImage image;
+  std::cout << "settings window: "
+            << savedPicture(*settings, "tovabrook-window-with-menu.png", image) << "\n";
+  const QMenuBar* bar = ActivationPolicy::menuBar(*settings);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->geometry().top(), 0);
+  EXPECT_GT(inkIn(image, bar->geometry()), 60) << "the three titles";
+  EXPECT_LE(bar->geometry().bottom(), settings->findChild<QLabel*>()->geometry().top());
+}
+
 TEST(AppMenus, ShowingTheDockIconWhenAlreadyRegularChangesNothing) {
   MenuFixture menus;
   QWidget* corvel = menus.model().windows().corvelWindow();

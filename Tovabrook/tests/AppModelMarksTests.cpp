@@ -26,19 +26,36 @@ void change(AppModel& model, const std::string& id, std::optional<CorvelState> f
   model.store().onStateChange(friendIn(id, to), from, to);
 }
 
-TEST(AppModelMarks, ACelebrationMarksItsStartForOneSecond) {
-  ModelFixture fixture;
-  AppModel& model = fixture.model();
-  const SignalCount changes(&model, &AppModel::celebratingChanged);
-  change(model, "a", CorvelState::working(), CorvelState::done());
-  EXPECT_EQ(model.celebrating(), (Marks{{"a", ArtTime::at(fixture.now)}}));
-  EXPECT_EQ(fixture.now.secondsSince1970() - model.celebrating().at("a"), 978'307'200);
-  EXPECT_TRUE(model.waking().empty());
-  fixture.executor.advance(0.999);
-  EXPECT_EQ(model.celebrating().size(), 1U);
-  fixture.executor.advance(0.001);
-  EXPECT_TRUE(model.celebrating().empty());
-  EXPECT_EQ(changes.count(), 2);
+TEST(AppModelMarks, AMarkHoldsItsStartOnTheArtsTimeForItsLife) {
+  struct Case {
+    const char* name;
+    CorvelState from;
+    CorvelState to;
+    const Marks& (AppModel::*marks)() const;
+    const Marks& (AppModel::*others)() const;
+    void (AppModel::*changed)();
+    double life;
+  };
+  const std::vector<Case> cases = {
+      {"celebration", CorvelState::working(), CorvelState::done(), &AppModel::celebrating,
+       &AppModel::waking, &AppModel::celebratingChanged, 1.0},
+      {"wake-up", CorvelState::asleep(), CorvelState::working(), &AppModel::waking,
+       &AppModel::celebrating, &AppModel::wakingChanged, 0.9},
+  };
+  for (const Case& c : cases) {
+    ModelFixture fixture;
+    AppModel& model = fixture.model();
+    const SignalCount changes(&model, c.changed);
+    change(model, "a", c.from, c.to);
+    EXPECT_EQ((model.*c.marks)(), (Marks{{"a", ArtTime::at(fixture.now)}})) << c.name;
+    EXPECT_EQ(fixture.now.secondsSince1970() - (model.*c.marks)().at("a"), 978'307'200);
+    EXPECT_TRUE((model.*c.others)().empty()) << c.name;
+    fixture.executor.advance(c.life - 0.001);
+    EXPECT_EQ((model.*c.marks)().size(), 1U) << c.name;
+    fixture.executor.advance(0.001);
+    EXPECT_TRUE((model.*c.marks)().empty()) << c.name;
+    EXPECT_EQ(changes.count(), 2) << c.name;
+  }
 }
 
 TEST(AppModelMarks, ASecondCelebrationWithinTheSecondKeepsItsMarkForAFullSecond) {
@@ -115,19 +132,6 @@ TEST(AppModelMarks, WhichChangesCelebrateWakeUpOrChime) {
     EXPECT_EQ(model.waking().contains("a"), c.wakes) << c.name;
     EXPECT_EQ(fixture.sounds->played.size(), c.chimes ? 1U : 0U) << c.name;
   }
-}
-
-TEST(AppModelMarks, AWakeUpMarksItsStartForNineTenthsOfASecond) {
-  ModelFixture fixture;
-  AppModel& model = fixture.model();
-  const SignalCount changes(&model, &AppModel::wakingChanged);
-  change(model, "a", CorvelState::asleep(), CorvelState::working());
-  EXPECT_EQ(model.waking(), (Marks{{"a", ArtTime::at(fixture.now)}}));
-  fixture.executor.advance(0.899);
-  EXPECT_EQ(model.waking().size(), 1U);
-  fixture.executor.advance(0.001);
-  EXPECT_TRUE(model.waking().empty());
-  EXPECT_EQ(changes.count(), 2);
 }
 
 // The gate learns the strip's friends from a celebration, so the friend at work calms after its

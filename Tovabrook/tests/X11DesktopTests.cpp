@@ -66,10 +66,11 @@ class X11DesktopTest : public ::testing::Test {
     return id;
   }
 
-  // The next _NET_ACTIVE_WINDOW request that reaches the manager within two seconds.
-  std::optional<xcb_client_message_event_t> activationRequest() {
-    const xcb_atom_t active = atom(manager.get(), "_NET_ACTIVE_WINDOW");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // The next client message of the type that reaches the manager within the time.
+  std::optional<xcb_client_message_event_t> request(
+      const char* type, std::chrono::milliseconds within = std::chrono::seconds(2)) {
+    const xcb_atom_t wanted = atom(manager.get(), type);
+    const auto until = std::chrono::steady_clock::now() + within;
     while (std::chrono::steady_clock::now() < until) {
       const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
           xcb_poll_for_event(manager.get()), &std::free);
@@ -79,25 +80,7 @@ class X11DesktopTest : public ::testing::Test {
       }
       if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
       const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-      if (message->type == active) return *message;
-    }
-    return std::nullopt;
-  }
-
-  // The next _NET_WM_STATE request that reaches the manager within two seconds.
-  std::optional<xcb_client_message_event_t> stateRequest() {
-    const xcb_atom_t state = atom(manager.get(), "_NET_WM_STATE");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < until) {
-      const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
-          xcb_poll_for_event(manager.get()), &std::free);
-      if (!event) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        continue;
-      }
-      if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
-      const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-      if (message->type == state) return *message;
+      if (message->type == wanted) return *message;
     }
     return std::nullopt;
   }
@@ -148,11 +131,11 @@ TEST_F(X11DesktopTest, FocusActivatesTheParentsWindow) {
   X11Desktop desktop(app.get(), root);
   TerminalFocus focus(processes, desktop, [](const std::string&) { return false; });
   EXPECT_TRUE(focus.focus(session));
-  const auto request = activationRequest();
-  ASSERT_TRUE(request);
-  EXPECT_EQ(request->window, terminal);
-  EXPECT_EQ(request->format, 32);
-  EXPECT_EQ(request->data.data32[0], 2u);
+  const auto activation = request("_NET_ACTIVE_WINDOW");
+  ASSERT_TRUE(activation);
+  EXPECT_EQ(activation->window, terminal);
+  EXPECT_EQ(activation->format, 32);
+  EXPECT_EQ(activation->data.data32[0], 2u);
   ::kill(session, SIGKILL);
 }
 
@@ -174,7 +157,8 @@ TEST_F(X11DesktopTest, AnUnmappedWindowsStatesAreWrittenIntoItsPropertyKeepingTh
   EXPECT_EQ(states(id), (std::vector<xcb_atom_t>{above, taskbar, pager})) << "no twice";
   desktop.change(id, skips, false);
   EXPECT_EQ(states(id), std::vector<xcb_atom_t>{above});
-  EXPECT_FALSE(stateRequest()) << "nothing asked of the window manager";
+  EXPECT_FALSE(request("_NET_WM_STATE", std::chrono::milliseconds(300)))
+      << "nothing asked of the window manager";
 }
 
 TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
@@ -183,18 +167,18 @@ TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
   xcb_flush(manager.get());
   X11Desktop desktop(app.get(), root);
   desktop.change(id, skips, true);
-  const auto request = stateRequest();
-  ASSERT_TRUE(request);
-  EXPECT_EQ(request->window, id);
-  EXPECT_EQ(request->format, 32);
-  EXPECT_EQ(request->data.data32[0], 1u) << "add";
-  EXPECT_EQ(request->data.data32[1], atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
-  EXPECT_EQ(request->data.data32[2], atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER"));
-  EXPECT_EQ(request->data.data32[3], 1u) << "from an application";
+  const auto addition = request("_NET_WM_STATE");
+  ASSERT_TRUE(addition);
+  EXPECT_EQ(addition->window, id);
+  EXPECT_EQ(addition->format, 32);
+  EXPECT_EQ(addition->data.data32[0], 1u) << "add";
+  EXPECT_EQ(addition->data.data32[1], atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_EQ(addition->data.data32[2], atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER"));
+  EXPECT_EQ(addition->data.data32[3], 1u) << "from an application";
   EXPECT_TRUE(states(id).empty()) << "the property is the window manager's to write";
 
   desktop.change(id, skips, false);
-  const auto removal = stateRequest();
+  const auto removal = request("_NET_WM_STATE");
   ASSERT_TRUE(removal);
   EXPECT_EQ(removal->data.data32[0], 0u) << "remove";
 }
