@@ -13,5 +13,8 @@ QPainterPath macwindow();
 QPainterPath chevronLeftForwardslashChevronRight();
 QPainterPath macwindowOnRectangle();
 QPainterPath antennaRadiowavesLeftAndRight();
+QPainterPath person2();
+QPainterPath chevronDown();
+QPainterPath chevronUp();
 
 }  // namespace SymbolDrawings

@@ -25,6 +25,9 @@ constexpr std::array table{
     std::pair{std::string_view("macwindow.on.rectangle"), &SymbolDrawings::macwindowOnRectangle},
     std::pair{std::string_view("antenna.radiowaves.left.and.right"),
               &SymbolDrawings::antennaRadiowavesLeftAndRight},
+    std::pair{std::string_view("person.2"), &SymbolDrawings::person2},
+    std::pair{std::string_view("chevron.down"), &SymbolDrawings::chevronDown},
+    std::pair{std::string_view("chevron.up"), &SymbolDrawings::chevronUp},
 };
 
 std::optional<Builder> builder(std::string_view name) {
