@@ -7,5 +7,14 @@
 namespace SymbolDrawings {
 
 QPainterPath questionmarkCircle();
+QPainterPath terminalFill();
+QPainterPath squareStack3dUpFill();
+QPainterPath macwindow();
+QPainterPath chevronLeftForwardslashChevronRight();
+QPainterPath macwindowOnRectangle();
+QPainterPath antennaRadiowavesLeftAndRight();
+QPainterPath person2();
+QPainterPath chevronDown();
+QPainterPath chevronUp();
 
 }  // namespace SymbolDrawings

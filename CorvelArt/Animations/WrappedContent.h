@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include <QPainter>
+#include <QRectF>
+
+#include "Animations/ArtContent.h"
+#include "Motion/ArtEnvironment.h"
+
+// What the one-shot animations share in handling the content they wrap.
+namespace WrappedContent {
+
+struct Pose {
+  double scaleX = 1;
+  double scaleY = 1;
+  // Upwards, in points.
+  double lift = 0;
+};
+
+// The content scaled about the frame's bottom centre, then lifted.
+void paintPosed(QPainter& painter, const QRectF& frame, double t,
+                const ArtEnvironment& environment, const ArtContent& content, const Pose& pose);
+
+// Every frame while an animation of `duration` from `start` plays; its start while that lies
+// ahead, unless the content asks sooner; otherwise what the content asks.
+std::optional<double> nextUpdate(std::optional<double> start, double duration,
+                                 const ArtEnvironment& environment, double after,
+                                 double frameInterval, std::optional<double> contentUpdate);
+
+}  // namespace WrappedContent
