@@ -1,7 +1,6 @@
 #include "DoneBurst.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -50,20 +49,11 @@ void DoneBurst::paint(QPainter& painter, const QRectF& frame, double t,
 }
 
 std::optional<double> DoneBurst::nextUpdate(const ArtEnvironment& environment, double after,
-                                            double frameInterval,
-                                            const ArtContent& content) const {
+                                            double frameInterval, const ArtContent& content) const {
   return WrappedContent::nextUpdate(start, duration, environment, after, frameInterval,
                                     content.nextUpdate(environment, after, frameInterval));
 }
 
 ArtContent DoneBurst::around(ArtContent content) const {
-  const DoneBurst burst = *this;
-  auto shared = std::make_shared<ArtContent>(std::move(content));
-  return {[burst, shared](QPainter& painter, const QRectF& frame, double t,
-                          const ArtEnvironment& environment) {
-            burst.paint(painter, frame, t, environment, *shared);
-          },
-          [burst, shared](const ArtEnvironment& environment, double after, double frameInterval) {
-            return burst.nextUpdate(environment, after, frameInterval, *shared);
-          }};
+  return WrappedContent::around(*this, std::move(content));
 }

@@ -29,11 +29,11 @@ std::array<Sparkle, 8> layout(double progress, double radius, bool still) {
   std::array<Sparkle, 8> made;
   for (std::size_t i = 0; i < made.size(); ++i) {
     const bool odd = i % 2 == 1;
-    const double angle =
-        static_cast<double>(i) * 45 * std::numbers::pi / 180 - std::numbers::pi / 2 + (odd ? 0.2 : 0);
+    const double angle = static_cast<double>(i) * 45 * std::numbers::pi / 180 -
+                         std::numbers::pi / 2 + (odd ? 0.2 : 0);
     const double distance = radius * (0.55 + 0.6 * spread) * (odd ? 0.8 : 1);
-    made[i] = {QPointF(std::cos(angle), std::sin(angle)) * distance,
-               (odd ? 11 : 16) * u * scale, turn, opacity, colours[i]};
+    made[i] = {QPointF(std::cos(angle), std::sin(angle)) * distance, (odd ? 11 : 16) * u * scale,
+               turn, opacity, colours[i]};
   }
   return made;
 }

@@ -10,8 +10,8 @@
 // burst. Still under reduce motion: they stand at one distance and only fade in and out.
 namespace DoneSparkles {
 
-inline constexpr std::array<std::uint32_t, 8> colours = {
-    0xFFD23F, 0xFF8FAB, 0x7FD8A8, 0xFFD23F, 0x9FC8FF, 0xFF8FAB, 0x7FD8A8, 0xFFD23F};
+inline constexpr std::array<std::uint32_t, 8> colours = {0xFFD23F, 0xFF8FAB, 0x7FD8A8, 0xFFD23F,
+                                                         0x9FC8FF, 0xFF8FAB, 0x7FD8A8, 0xFFD23F};
 
 struct Sparkle {
   // From the burst's centre.

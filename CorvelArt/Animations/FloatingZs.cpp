@@ -17,9 +17,9 @@ std::array<Letter, 3> layout(double progress, double size, bool still) {
     // Each letter starts 0.15 of the progress after the one before.
     const double m = std::clamp((progress - 0.15 * i) / (1 - 0.15 * i), 0.0, 1.0);
     const double o = still ? 0.3 : m;
-    made[index] = {texts[index], (11 + 3 * i) * u, m == 0 ? 0 : 1 - m,
-                   QPointF((18 + 9 * i) * u + 6 * o * u,
-                           -0.32 * size - 5 * i * u - 0.35 * size * o)};
+    made[index] = {
+        texts[index], (11 + 3 * i) * u, m == 0 ? 0 : 1 - m,
+        QPointF((18 + 9 * i) * u + 6 * o * u, -0.32 * size - 5 * i * u - 0.35 * size * o)};
   }
   return made;
 }
@@ -32,11 +32,11 @@ void paint(QPainter& painter, QPointF centre, double progress, double size, bool
     const QPointF at = centre + letter.offset;
     // A box wide enough for the letter, centred on its point.
     const double reach = letter.fontSize * 2;
-    drawTextLine(painter, letter.text,
-                 ArtFonts::font(ArtFonts::Design::rounded, ArtFonts::Weight::heavy,
-                                letter.fontSize),
-                 Palette::ink(), QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach),
-                 Qt::AlignCenter);
+    drawTextLine(
+        painter, letter.text,
+        ArtFonts::font(ArtFonts::Design::rounded, ArtFonts::Weight::heavy, letter.fontSize),
+        Palette::ink(), QRectF(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach),
+        Qt::AlignCenter);
     painter.restore();
   }
 }

@@ -1,7 +1,6 @@
 #include "WakeUp.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -60,13 +59,5 @@ std::optional<double> WakeUp::nextUpdate(const ArtEnvironment& environment, doub
 }
 
 ArtContent WakeUp::around(ArtContent content) const {
-  const WakeUp wake = *this;
-  auto shared = std::make_shared<ArtContent>(std::move(content));
-  return {[wake, shared](QPainter& painter, const QRectF& frame, double t,
-                         const ArtEnvironment& environment) {
-            wake.paint(painter, frame, t, environment, *shared);
-          },
-          [wake, shared](const ArtEnvironment& environment, double after, double frameInterval) {
-            return wake.nextUpdate(environment, after, frameInterval, *shared);
-          }};
+  return WrappedContent::around(*this, std::move(content));
 }

@@ -6,8 +6,8 @@
 
 namespace WrappedContent {
 
-void paintPosed(QPainter& painter, const QRectF& frame, double t,
-                const ArtEnvironment& environment, const ArtContent& content, const Pose& pose) {
+void paintPosed(QPainter& painter, const QRectF& frame, double t, const ArtEnvironment& environment,
+                const ArtContent& content, const Pose& pose) {
   const QPointF bottomCentre(frame.center().x(), frame.bottom());
   painter.save();
   painter.translate(bottomCentre - QPointF(0, pose.lift));
@@ -26,7 +26,8 @@ std::optional<double> nextUpdate(std::optional<double> start, double duration,
     if (environment.frozenTime || environment.paused) return contentUpdate;
     return contentUpdate ? std::min(*start, *contentUpdate) : *start;
   }
-  if (elapsed < duration) return TimelineMode::playing(environment).nextUpdate(after, frameInterval);
+  if (elapsed < duration)
+    return TimelineMode::playing(environment).nextUpdate(after, frameInterval);
   return contentUpdate;
 }
 

@@ -75,8 +75,8 @@ NameTag::Layout NameTag::layout(Instant now, const Localizer& localizer,
   const double statusWidth = std::ceil(statusMeasured.width());
   const bool urgent = state.isUrgent();
 
-  const double firstWidth = symbolSide + itemSpacing + (rc ? symbolSide + itemSpacing : 0) +
-                            nameWidth;
+  const double firstWidth =
+      symbolSide + itemSpacing + (rc ? symbolSide + itemSpacing : 0) + nameWidth;
   const double firstHeight = std::max(symbolSide, nameText.height());
   const double secondInnerHeight = std::max(dotSide, statusMeasured.height());
   const double secondPadX = urgent ? urgentPaddingX : 0;
@@ -124,9 +124,9 @@ void NameTag::paint(QPainter& painter, QPointF topLeft, Instant now,
         const double inset = borderWidth / 2;
         QPen border(Palette::ink(), borderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         border.setMiterLimit(10);
-        group.strokePath(continuousRoundedRect(tag.adjusted(inset, inset, -inset, -inset),
-                                               cornerRadius - inset),
-                         border);
+        group.strokePath(
+            continuousRoundedRect(tag.adjusted(inset, inset, -inset, -inset), cornerRadius - inset),
+            border);
 
         QColor symbolInk = Palette::ink();
         symbolInk.setAlphaF(0.75f);
@@ -138,8 +138,7 @@ void NameTag::paint(QPainter& painter, QPointF topLeft, Instant now,
         if (parts.capsule) {
           QColor tint = Palette::dot(state);
           tint.setAlphaF(0.28f);
-          group.fillPath(continuousRoundedRect(*parts.capsule, parts.capsule->height() / 2),
-                         tint);
+          group.fillPath(continuousRoundedRect(*parts.capsule, parts.capsule->height() / 2), tint);
         }
         QPainterPath dot;
         dot.addEllipse(parts.dot);
@@ -147,8 +146,8 @@ void NameTag::paint(QPainter& painter, QPointF topLeft, Instant now,
         QPainterPath dotBorder;
         dotBorder.addEllipse(parts.dot.adjusted(0.5, 0.5, -0.5, -0.5));
         group.strokePath(dotBorder, QPen(Palette::ink(), 1));
-        drawTextLine(group, statusText(now, localizer), statusFont(), Palette::ink(),
-                     parts.status, Qt::AlignLeft | Qt::AlignVCenter);
+        drawTextLine(group, statusText(now, localizer), statusFont(), Palette::ink(), parts.status,
+                     Qt::AlignLeft | Qt::AlignVCenter);
       },
       Palette::stickerShadow(), shadowRadius, shadowOffset);
   painter.restore();

@@ -50,9 +50,7 @@ struct NameTag {
 
   Layout layout(Instant now, const Localizer& localizer,
                 const TextMeasure& measure = TextMetrics::measured) const;
-  QSizeF size(Instant now, const Localizer& localizer) const {
-    return layout(now, localizer).size;
-  }
+  QSizeF size(Instant now, const Localizer& localizer) const { return layout(now, localizer).size; }
   // The shadow falls beyond the size, 4 below it at most.
   void paint(QPainter& painter, QPointF topLeft, Instant now,
              const Localizer& localizer = Localizer::current()) const;

@@ -62,8 +62,8 @@ QFont StripNameTag::font(AppTheme theme, double scale) {
 
 double StripNameTag::textWidth(std::string_view text, AppTheme theme, double scale) {
   const QFontMetricsF metrics(font(theme, scale));
-  return std::ceil(
-      metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+  return std::ceil(metrics.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
 }
 
 double StripNameTag::idealWidth(std::string_view name, AppTheme theme, double scale) {
@@ -128,9 +128,9 @@ void StripNameTag::paint(QPainter& painter, QPointF topLeft, double t,
   QPen border(plain ? Colour::srgb(SeriousPalette::borderHex) : Palette::ink(), borderWidth,
               Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   border.setMiterLimit(10);
-  painter.strokePath(continuousRoundedRect(pill.adjusted(inset, inset, -inset, -inset),
-                                           pill.height() / 2 - inset),
-                     border);
+  painter.strokePath(
+      continuousRoundedRect(pill.adjusted(inset, inset, -inset, -inset), pill.height() / 2 - inset),
+      border);
 
   const double dotSide = 6.5 * scale;
   const QRectF dot(pill.left() + 4 * scale, pill.center().y() - dotSide / 2, dotSide, dotSide);

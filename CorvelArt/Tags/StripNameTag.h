@@ -57,8 +57,7 @@ struct StripNameTag {
   // How far the pill stands below its rest at art time t, in points.
   double drop(const ArtEnvironment& environment, double t) const;
 
-  void paint(QPainter& painter, QPointF topLeft, double t,
-             const ArtEnvironment& environment) const;
+  void paint(QPainter& painter, QPointF topLeft, double t, const ArtEnvironment& environment) const;
 
   // Frames only while a dessert pill is carried.
   std::optional<double> nextUpdate(const ArtEnvironment& environment, double after,

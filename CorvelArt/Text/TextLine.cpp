@@ -2,8 +2,8 @@
 
 #include <QString>
 
-void drawTextLine(QPainter& painter, std::string_view text, const QFont& font,
-                  const QColor& colour, const QRectF& box, Qt::Alignment alignment) {
+void drawTextLine(QPainter& painter, std::string_view text, const QFont& font, const QColor& colour,
+                  const QRectF& box, Qt::Alignment alignment) {
   painter.save();
   painter.setFont(font);
   painter.setPen(colour);

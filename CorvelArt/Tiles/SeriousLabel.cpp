@@ -21,7 +21,9 @@ constexpr double cornerRadius = 6;
 constexpr double countPaddingX = 5;
 constexpr double countOverhang = 6;
 
-QFont textFont() { return ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::semibold, 12); }
+QFont textFont() {
+  return ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::semibold, 12);
+}
 
 QFont countFont() {
   return ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::semibold, 10);
@@ -59,10 +61,10 @@ void SeriousLabel::paint(QPainter& painter, QPointF topLeft, const Localizer& lo
   dot.addEllipse(QRectF(paddingX, middle - dotSide / 2, dotSide, dotSide));
   painter.fillPath(dot, Palette::dot(state));
   const double textLeft = paddingX + dotSide + spacing;
-  drawTextLine(painter, text, textFont(), Qt::white,
-               QRectF(textLeft, paddingY, pill.width() - textLeft - paddingX,
-                      pill.height() - 2 * paddingY),
-               Qt::AlignLeft | Qt::AlignVCenter);
+  drawTextLine(
+      painter, text, textFont(), Qt::white,
+      QRectF(textLeft, paddingY, pill.width() - textLeft - paddingX, pill.height() - 2 * paddingY),
+      Qt::AlignLeft | Qt::AlignVCenter);
   if (more >= 1) {
     const QRectF count = countRect(localizer);
     painter.fillPath(continuousRoundedRect(count, count.height() / 2),

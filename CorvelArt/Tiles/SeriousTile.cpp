@@ -62,14 +62,13 @@ void SeriousTile::paint(QPainter& painter, QPointF topLeft, double t,
       [&](QPainter& group) {
         group.fillPath(continuousRoundedRect(square, cornerRadius()), now.fill);
         const double inset = ringWidth / 2;
-        group.strokePath(
-            continuousRoundedRect(square.adjusted(inset, inset, -inset, -inset),
-                                  cornerRadius() - inset),
-            QPen(now.ring, ringWidth));
-        drawTextLine(group, Initials::of(name),
-                     ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::bold,
-                                    initialsSize()),
-                     now.ink, square, Qt::AlignCenter);
+        group.strokePath(continuousRoundedRect(square.adjusted(inset, inset, -inset, -inset),
+                                               cornerRadius() - inset),
+                         QPen(now.ring, ringWidth));
+        drawTextLine(
+            group, Initials::of(name),
+            ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::bold, initialsSize()),
+            now.ink, square, Qt::AlignCenter);
       },
       Colour::srgb(shadowHex, shadowOpacity), shadowRadius, QPointF(0, 1));
   if (showsDot) {

@@ -62,8 +62,8 @@ struct SeriousTile {
 
   // Frames only while the colours move.
   static std::optional<double> nextUpdate(const ArtEnvironment& environment,
-                                          const std::optional<Transition>& transition,
-                                          double after, double frameInterval);
+                                          const std::optional<Transition>& transition, double after,
+                                          double frameInterval);
 
   // "이름, 오류": the name and the plain look's label of the state.
   static std::string accessibilityText(const std::string& name, const CorvelState& state,

@@ -16,8 +16,8 @@ struct RecordingContent {
   static inline const QColor blue{0x22, 0x66, 0xCC};
 
   std::optional<double> period;
-  mutable std::vector<ArtEnvironment> painted;
-  mutable std::vector<ArtEnvironment> asked;
+  mutable std::vector<ArtEnvironment> painted{};
+  mutable std::vector<ArtEnvironment> asked{};
 
   ArtContent content() const {
     return {[this](QPainter& painter, const QRectF& frame, double, const ArtEnvironment& env) {

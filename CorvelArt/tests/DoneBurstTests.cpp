@@ -119,8 +119,8 @@ TEST(DoneBurst, AtTheTopOfTheJumpTheContentIsHalfARadiusUp) {
   // The lowest sparkle, straight down from the centre moved down by 0.08 radius.
   const double spread = 1 - std::pow(1 - 0.26 / 0.9, 3);
   const double below = 100 + 0.08 * 40 + 40 * (0.55 + 0.6 * spread);
-  EXPECT_TRUE(near(image.pixelColor(100, static_cast<int>(below)),
-                   opaque(DoneSparkles::colours[4]), 40));
+  EXPECT_TRUE(
+      near(image.pixelColor(100, static_cast<int>(below)), opaque(DoneSparkles::colours[4]), 40));
   for (const int ms : {0, 40, 500, 620, 850})
     keepPicture(paintedFrame(burst, 10 + ms / 1000.0, {}, plain.content()),
                 "done-burst-" + std::to_string(ms) + "ms");

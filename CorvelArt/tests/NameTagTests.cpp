@@ -99,9 +99,9 @@ TEST(NameTag, AnEmptyNameKeepsItsSymbolAndAntenna) {
   EXPECT_EQ(parts.antenna->left(), parts.symbol.right() + 4);
   EXPECT_EQ(parts.name.width(), 0);
   EXPECT_EQ(parts.symbol.size(), QSizeF(10, 10));
-  for (const SessionOrigin origin : {SessionOrigin::terminal, SessionOrigin::background,
-                                     SessionOrigin::desktop, SessionOrigin::ide,
-                                     SessionOrigin::codexApp})
+  for (const SessionOrigin origin :
+       {SessionOrigin::terminal, SessionOrigin::background, SessionOrigin::desktop,
+        SessionOrigin::ide, SessionOrigin::codexApp})
     EXPECT_TRUE(Symbols::has(NameTag::symbolName(origin))) << NameTag::symbolName(origin);
   EXPECT_TRUE(Symbols::has(NameTag::antennaSymbol));
 }
@@ -120,7 +120,8 @@ TEST(NameTag, OnlyUrgentStatesPadTheirSecondLineOnACapsule) {
   for (const Case& c : cases) {
     const NameTag urgent = tag("web", c.state);
     const auto parts = urgent.layout(now, Localizer::korean(), byBytes);
-    const double status = 7.0 * static_cast<double>(urgent.statusText(now, Localizer::korean()).size());
+    const double status =
+        7.0 * static_cast<double>(urgent.statusText(now, Localizer::korean()).size());
     const std::string kind(toString(c.state.kind()));
     ASSERT_EQ(parts.capsule.has_value(), c.urgent) << kind;
     EXPECT_EQ(parts.size.height(), 15 + 2 + 15 + (c.urgent ? 2 : 0) + 10) << kind;
@@ -140,8 +141,8 @@ TEST(NameTag, PaintsTheStickerWithATintBehindAnUrgentLine) {
   const QImage calm = painted(scheduled);
   keepPicture(urgent, "name-tag-trouble");
   keepPicture(calm, "name-tag-scheduled");
-  for (const SessionOrigin origin : {SessionOrigin::terminal, SessionOrigin::desktop,
-                                     SessionOrigin::codexApp})
+  for (const SessionOrigin origin :
+       {SessionOrigin::terminal, SessionOrigin::desktop, SessionOrigin::codexApp})
     keepPicture(painted({"web-app", CorvelState::working(), origin, false, now - 90}),
                 "name-tag-working-" + std::string(toString(origin)));
 
@@ -155,13 +156,15 @@ TEST(NameTag, PaintsTheStickerWithATintBehindAnUrgentLine) {
                         static_cast<int>(std::lround(cream.green() * 0.72 + tint.green() * 0.28)),
                         static_cast<int>(std::lround(cream.blue() * 0.72 + tint.blue() * 0.28)));
   EXPECT_TRUE(near(at(urgent, tinted), expected, 3));
-  EXPECT_TRUE(near(at(calm, QPointF(calmParts.dot.left() - 3, calmParts.dot.center().y())), cream, 1));
+  EXPECT_TRUE(
+      near(at(calm, QPointF(calmParts.dot.left() - 3, calmParts.dot.center().y())), cream, 1));
   // The dot, its ink ring, the ink border and the cream inside it.
   EXPECT_TRUE(near(at(urgent, urgentParts.dot.center()), tint, 6));
   EXPECT_TRUE(near(at(urgent, QPointF(0.5, urgentParts.size.height() / 2)), Palette::ink(), 6));
   EXPECT_TRUE(near(at(urgent, QPointF(4, urgentParts.size.height() / 2)), cream, 1));
   // The shadow falls below the tag.
-  const QColor shadow = at(urgent, QPointF(urgentParts.size.width() / 2, urgentParts.size.height() + 1));
+  const QColor shadow =
+      at(urgent, QPointF(urgentParts.size.width() / 2, urgentParts.size.height() + 1));
   EXPECT_GT(shadow.alpha(), 5);
   EXPECT_LT(shadow.alpha(), 80);
   EXPECT_EQ(at(urgent, QPointF(urgentParts.size.width() / 2, -3)).alpha(), 0);

@@ -44,9 +44,11 @@ TEST(SeriousLabel, ACountOfOneOrMoreShowsAndIsSpoken) {
     std::string count;
     std::string label;
   };
-  const std::vector<Case> cases{
-      {0, "", "빌드 확인"}, {-2, "", "빌드 확인"}, {1, "+1", "빌드 확인, +1"},
-      {3, "+3", "빌드 확인, +3"}, {120, "+120", "빌드 확인, +120"}};
+  const std::vector<Case> cases{{0, "", "빌드 확인"},
+                                {-2, "", "빌드 확인"},
+                                {1, "+1", "빌드 확인, +1"},
+                                {3, "+3", "빌드 확인, +3"},
+                                {120, "+120", "빌드 확인, +120"}};
   for (const Case& c : cases) {
     const SeriousLabel label{"빌드 확인", CorvelState::working(), c.more};
     EXPECT_EQ(label.countText(korean), c.count) << c.more;
@@ -54,20 +56,23 @@ TEST(SeriousLabel, ACountOfOneOrMoreShowsAndIsSpoken) {
     EXPECT_EQ(label.countRect(korean).isEmpty(), c.count.empty()) << c.more;
   }
   // A text with a format's marks in it is never a format.
-  EXPECT_EQ((SeriousLabel{"%@ %lld", CorvelState::working(), 2}.accessibilityLabel()), "%@ %lld, +2");
+  EXPECT_EQ((SeriousLabel{"%@ %lld", CorvelState::working(), 2}.accessibilityLabel()),
+            "%@ %lld, +2");
 }
 
 TEST(SeriousLabel, PaintsADarkPillWithTheDotAndAnOverhangingCount) {
-  const SeriousLabel plain{"빌드 확인", CorvelState::needsAttention(AttentionKind::approval, "?"), 0};
+  const SeriousLabel plain{"빌드 확인", CorvelState::needsAttention(AttentionKind::approval, "?"),
+                           0};
   const QImage image = painted(plain);
   keepPicture(image, "serious-label");
   const QSizeF size = plain.size();
   const QColor pill = opaque(SeriousPalette::labelHex);
   EXPECT_TRUE(near(meanPremultiplied(image, margin + 3, margin + 11), pill, 2));
-  EXPECT_TRUE(near(meanPremultiplied(image, margin + 12, static_cast<int>(margin + size.height() / 2)),
-                   Palette::dot(plain.state), 12));
-  EXPECT_EQ(meanPremultiplied(image, margin + static_cast<int>(size.width()) + 2, margin - 3).alpha(),
-            0);
+  EXPECT_TRUE(
+      near(meanPremultiplied(image, margin + 12, static_cast<int>(margin + size.height() / 2)),
+           Palette::dot(plain.state), 12));
+  EXPECT_EQ(
+      meanPremultiplied(image, margin + static_cast<int>(size.width()) + 2, margin - 3).alpha(), 0);
 
   const SeriousLabel counted{"빌드 확인", CorvelState::working(), 3};
   const QImage withCount = painted(counted);

@@ -17,11 +17,11 @@ TEST(SeriousPalette, EveryStateHasItsTileInkAndRing) {
   };
   const std::vector<CorvelState> states = everyCorvelState();
   const std::vector<Row> rows = {
-      {states[0], 0xFFEBE9, 0xA40E26, 0xFFCECB},   {states[1], 0xFFF4D6, 0x7A5200, 0xF0D58A},
-      {states[2], 0xEEF4FA, 0x1A5FA8, 0xD8E5F2},   {states[3], 0xE3F0FF, 0x1A5FA8, 0xC9DEF5},
-      {states[4], 0xE3F0FF, 0x1A5FA8, 0xC9DEF5},   {states[5], 0xEEF0F3, 0x57606A, 0xD8DCE1},
-      {states[6], 0xE3F6EA, 0x1B6E43, 0xC4E6D0},   {states[7], 0xEEF0F3, 0x57606A, 0xD8DCE1},
-      {states[8], 0xEEF0F3, 0x57606A, 0xD8DCE1},   {states[9], 0xEEF0F3, 0x57606A, 0xD8DCE1},
+      {states[0], 0xFFEBE9, 0xA40E26, 0xFFCECB},  {states[1], 0xFFF4D6, 0x7A5200, 0xF0D58A},
+      {states[2], 0xEEF4FA, 0x1A5FA8, 0xD8E5F2},  {states[3], 0xE3F0FF, 0x1A5FA8, 0xC9DEF5},
+      {states[4], 0xE3F0FF, 0x1A5FA8, 0xC9DEF5},  {states[5], 0xEEF0F3, 0x57606A, 0xD8DCE1},
+      {states[6], 0xE3F6EA, 0x1B6E43, 0xC4E6D0},  {states[7], 0xEEF0F3, 0x57606A, 0xD8DCE1},
+      {states[8], 0xEEF0F3, 0x57606A, 0xD8DCE1},  {states[9], 0xEEF0F3, 0x57606A, 0xD8DCE1},
       {states[10], 0xEEF0F3, 0x57606A, 0xD8DCE1},
   };
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(CorvelState::Kind::unknown) + 1);

@@ -93,10 +93,10 @@ TEST(SeriousTile, NoLetterGivesABulletAndHangulOneInitial) {
   // Drawn by the same rule as the initials; the pictures show them.
   keepPicture(painted({"---", CorvelState::done(), 44, true}, 0, std::nullopt, 2),
               "serious-tile-bullet");
-  keepPicture(painted({"코르벨 세션", CorvelState::needsAttention(AttentionKind::answer, "?"), 44,
-                       true},
-                      0, std::nullopt, 2),
-              "serious-tile-hangul");
+  keepPicture(
+      painted({"코르벨 세션", CorvelState::needsAttention(AttentionKind::answer, "?"), 44, true}, 0,
+              std::nullopt, 2),
+      "serious-tile-hangul");
 }
 
 TEST(SeriousTile, ColoursMoveFromTheOldStateOverAFifthOfASecond) {
@@ -115,8 +115,9 @@ TEST(SeriousTile, ColoursMoveFromTheOldStateOverAFifthOfASecond) {
   EXPECT_NEAR(middle.redF(), (from.redF() + to.redF()) / 2, 1e-3);
   EXPECT_NEAR(middle.greenF(), (from.greenF() + to.greenF()) / 2, 1e-3);
   const QColor quarter = tile.colours(transition, 10.05).ink;
-  const double linear = SeriousPalette::ink(done).greenF() +
-                        (SeriousPalette::ink(trouble).greenF() - SeriousPalette::ink(done).greenF()) / 4;
+  const double linear =
+      SeriousPalette::ink(done).greenF() +
+      (SeriousPalette::ink(trouble).greenF() - SeriousPalette::ink(done).greenF()) / 4;
   EXPECT_GT(std::abs(quarter.greenF() - linear), 0.005);
 
   const QImage half = painted(tile, 10.1, transition);

@@ -58,9 +58,9 @@ TEST(StripNameTag, IdealWidthAddsThePaddingDotSpacingAndFourPoints) {
   }
   // At its ideal width the whole name shows.
   const std::string name = "a rather long session";
-  const StripNameTag atIdeal{name, CorvelState::working(),
-                             StripNameTag::idealWidth(name, AppTheme::dessert, 1), 64,
-                             AppTheme::dessert, 1};
+  const StripNameTag atIdeal{
+      name, CorvelState::working(), StripNameTag::idealWidth(name, AppTheme::dessert, 1),
+      64,   AppTheme::dessert,      1};
   EXPECT_EQ(atIdeal.shownText(), name);
   EXPECT_DOUBLE_EQ(atIdeal.availableTextWidth(),
                    StripNameTag::textWidth(name, AppTheme::dessert, 1) + 2);
@@ -73,19 +73,14 @@ TEST(StripNameTag, FitsTheLongestPrefixWithAnEllipsis) {
     std::string shown;
   };
   const std::vector<Case> cases{
-      {"abcdef", 60, "abcdef"},         // exactly the width: whole
-      {"abcdef", 59, "abcd…"},          // 4 letters and the ellipsis in 50
-      {"abcdef", 20, "a…"},
-      {"ab cdef", 40, "ab…"},           // the prefix "ab " loses its space
-      {"ab\tcdef", 40, "ab…"},
-      {"  abcdef", 50, "ab…"},          // a cut name loses its leading spaces
-      {"  ab", 40, "  ab"},             // a fitting one keeps them
-      {"가나다라마", 39, "가나…"},
-      {"abcdef", 9, "…"},               // nothing fits
-      {"abcdef", -30, "…"},
-      {"", -1, "…"},
-      {"", 0, ""},
-      {"ab\ncd", 40, "ab\n…"},          // line breaks are not trimmed
+      {"abcdef", 60, "abcdef"},                              // exactly the width: whole
+      {"abcdef", 59, "abcd…"},                               // 4 letters and the ellipsis in 50
+      {"abcdef", 20, "a…"},        {"ab cdef", 40, "ab…"},   // the prefix "ab " loses its space
+      {"ab\tcdef", 40, "ab…"},     {"  abcdef", 50, "ab…"},  // a cut name loses its leading spaces
+      {"  ab", 40, "  ab"},                                  // a fitting one keeps them
+      {"가나다라마", 39, "가나…"}, {"abcdef", 9, "…"},       // nothing fits
+      {"abcdef", -30, "…"},        {"", -1, "…"},           {"", 0, ""},
+      {"ab\ncd", 40, "ab\n…"},  // line breaks are not trimmed
   };
   for (const Case& c : cases)
     EXPECT_EQ(StripNameTag::fit(c.name, c.width, tenEach), c.shown) << c.name << " in " << c.width;
@@ -145,10 +140,10 @@ int pixelsNear(const QImage& image, const QColor& colour, int tolerance) {
 }
 
 TEST(StripNameTag, PaintsBothLooks) {
-  const StripNameTag plain{"코르벨 세션 이름이 길어요", CorvelState::working(), 90, 64,
-                           AppTheme::serious, 1};
-  const StripNameTag dessert{"코르벨 세션 이름이 길어요", CorvelState::trouble("x"), 90, 64,
-                             AppTheme::dessert, 1};
+  const StripNameTag plain{
+      "코르벨 세션 이름이 길어요", CorvelState::working(), 90, 64, AppTheme::serious, 1};
+  const StripNameTag dessert{
+      "코르벨 세션 이름이 길어요", CorvelState::trouble("x"), 90, 64, AppTheme::dessert, 1};
   const QImage plainImage = painted(plain);
   const QImage dessertImage = painted(dessert);
   keepPicture(plainImage, "strip-name-tag-plain");

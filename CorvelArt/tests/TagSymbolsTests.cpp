@@ -11,10 +11,12 @@
 namespace {
 
 // The origins' symbols and the remote-control mark, which the name tags show.
-const std::vector<std::string> tagSymbols = {
-    "terminal.fill",          "square.stack.3d.up.fill", "macwindow",
-    "chevron.left.forwardslash.chevron.right", "macwindow.on.rectangle",
-    "antenna.radiowaves.left.and.right"};
+const std::vector<std::string> tagSymbols = {"terminal.fill",
+                                             "square.stack.3d.up.fill",
+                                             "macwindow",
+                                             "chevron.left.forwardslash.chevron.right",
+                                             "macwindow.on.rectangle",
+                                             "antenna.radiowaves.left.and.right"};
 
 TEST(TagSymbols, StayInsideTheDesignSquare) {
   for (const std::string& name : tagSymbols) {
@@ -42,12 +44,17 @@ TEST(TagSymbols, DrawTheirPartsAndLeaveTheirGapsClear) {
     bool filled;
   };
   const std::vector<Probe> probes{
-      {"terminal.fill", {4, 5}, true},            {"terminal.fill", {7.1, 8.7}, false},
-      {"terminal.fill", {12.4, 13}, false},        {"square.stack.3d.up.fill", {10, 6}, true},
-      {"square.stack.3d.up.fill", {10, 16.8}, true}, {"macwindow", {10, 12}, false},
-      {"macwindow", {2.2, 12}, true},              {"chevron.left.forwardslash.chevron.right", {10, 10}, true},
+      {"terminal.fill", {4, 5}, true},
+      {"terminal.fill", {7.1, 8.7}, false},
+      {"terminal.fill", {12.4, 13}, false},
+      {"square.stack.3d.up.fill", {10, 6}, true},
+      {"square.stack.3d.up.fill", {10, 16.8}, true},
+      {"macwindow", {10, 12}, false},
+      {"macwindow", {2.2, 12}, true},
+      {"chevron.left.forwardslash.chevron.right", {10, 10}, true},
       {"chevron.left.forwardslash.chevron.right", {6, 10}, false},
-      {"macwindow.on.rectangle", {8, 14}, false},  {"macwindow.on.rectangle", {18.4, 5}, true},
+      {"macwindow.on.rectangle", {8, 14}, false},
+      {"macwindow.on.rectangle", {18.4, 5}, true},
       {"antenna.radiowaves.left.and.right", {10, 8}, true},
       {"antenna.radiowaves.left.and.right", {4, 8}, false},
   };
@@ -55,9 +62,11 @@ TEST(TagSymbols, DrawTheirPartsAndLeaveTheirGapsClear) {
     const QImage image = Symbols::image(probe.name, 40, colour);
     const QColor pixel = image.pixelColor((probe.design * 2).toPoint());
     if (probe.filled)
-      EXPECT_GT(pixel.alpha(), 200) << probe.name << " " << probe.design.x() << "," << probe.design.y();
+      EXPECT_GT(pixel.alpha(), 200)
+          << probe.name << " " << probe.design.x() << "," << probe.design.y();
     else
-      EXPECT_LT(pixel.alpha(), 30) << probe.name << " " << probe.design.x() << "," << probe.design.y();
+      EXPECT_LT(pixel.alpha(), 30)
+          << probe.name << " " << probe.design.x() << "," << probe.design.y();
   }
 }
 

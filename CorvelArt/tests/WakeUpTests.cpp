@@ -17,8 +17,8 @@ TEST(WakeUp, BlinksTwice) {
     double elapsed;
     bool closed;
   };
-  const std::vector<Case> cases{{-0.01, false}, {0, true},     {0.1, true},  {0.12, false},
-                                {0.15, false},  {0.2, true},   {0.25, true}, {0.27, false},
+  const std::vector<Case> cases{{-0.01, false}, {0, true},   {0.1, true},  {0.12, false},
+                                {0.15, false},  {0.2, true}, {0.25, true}, {0.27, false},
                                 {0.3, false},   {0.5, false}};
   for (const Case& c : cases) EXPECT_EQ(WakeUp::eyesClosed(c.elapsed), c.closed) << c.elapsed;
 }
@@ -29,15 +29,11 @@ TEST(WakeUp, StretchesHopsAndLands) {
     WakeUp::Pose pose;
   };
   const std::vector<Case> cases{
-      {0.1, {1, 1, 0}},
-      {0.3, {1, 1, 0}},
-      {0.425, {0.94, 1.14, 0}},
-      {0.55, {1, 1, 0}},
-      {0.65, {1, 1, 0.08}},                    // u = 0.4, the top of the hop
-      {0.75, {1, 1, 0}},                       // u = 0.8, touching down
-      {0.775, {1.06, 0.94, 0}},                // u = 0.9, the landing's squash
-      {0.8, {1, 1, 0}},
-      {2, {1, 1, 0}},
+      {0.1, {1, 1, 0}},         {0.3, {1, 1, 0}},     {0.425, {0.94, 1.14, 0}},
+      {0.55, {1, 1, 0}},        {0.65, {1, 1, 0.08}},  // u = 0.4, the top of the hop
+      {0.75, {1, 1, 0}},                               // u = 0.8, touching down
+      {0.775, {1.06, 0.94, 0}},                        // u = 0.9, the landing's squash
+      {0.8, {1, 1, 0}},         {2, {1, 1, 0}},
   };
   for (const Case& c : cases) {
     const WakeUp::Pose pose = WakeUp::pose(c.elapsed);
@@ -52,7 +48,8 @@ TEST(WakeUp, LettersStartOneAfterAnotherAndDriftAway) {
   EXPECT_DOUBLE_EQ(*WakeUp::zProgress(0.2), 0.4);
   EXPECT_EQ(WakeUp::zProgress(0.5), std::nullopt);
   const double size = 100;
-  for (const double p : {0.0, 0.15, 0.3}) EXPECT_EQ(FloatingZs::layout(p, size, false)[2].opacity, 0) << p;
+  for (const double p : {0.0, 0.15, 0.3})
+    EXPECT_EQ(FloatingZs::layout(p, size, false)[2].opacity, 0) << p;
   EXPECT_GT(FloatingZs::layout(0.31, size, false)[2].opacity, 0);
   EXPECT_EQ(FloatingZs::layout(0, size, false)[0].opacity, 0);
 

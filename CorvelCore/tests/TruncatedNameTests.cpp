@@ -18,7 +18,7 @@ TEST(TruncatedName, CutsAfterFourteenCharactersNotBytes) {
     std::string name;
     std::string shown;
   };
-  const std::string thumbs = "👍🏽";            // a modifier makes one character of two scalars
+  const std::string thumbs = "👍🏽";  // a modifier makes one character of two scalars
   const std::string family = "👩‍👩‍👧‍👦";  // joined by zero-width joiners
   const std::vector<Case> cases{
       {"", ""},

@@ -15,8 +15,7 @@ QPainterPath macwindowOnRectangle() {
   QPainterPath bar;
   bar.moveTo(front.left(), 10.2);
   bar.lineTo(front.right(), 10.2);
-  const QPainterPath frontLines =
-      strokedOutline(frontShape, 1.4).united(strokedOutline(bar, 1.2));
+  const QPainterPath frontLines = strokedOutline(frontShape, 1.4).united(strokedOutline(bar, 1.2));
   // The frame behind is hidden where the window stands, with a thin gap round it.
   return back.subtracted(frontShape.united(strokedOutline(frontShape, 2.6)))
       .united(frontLines)
