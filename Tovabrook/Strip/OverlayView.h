@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QImage>
+#include <QWidget>
+
+#include "Strip/OverlayContent.h"
+#include "Strip/StripPicture.h"
+
+// The strip panel's content: it paints the strip from one content value and keeps the implicit
+// animations that value's changes start. It has no handling of presses; its only actions are
+// the accessibility actions of its elements.
+class OverlayView : public QWidget {
+ public:
+  using Content = OverlayContent;
+  // The art time now.
+  using Clock = std::function<double()>;
+
+  explicit OverlayView(Clock clock, QWidget* parent = nullptr);
+
+  // A content that draws like the current one only takes its callbacks; any other starts the
+  // animations of the values that flipped and asks for a repaint.
+  void setContent(Content content);
+  const Content& content() const { return content_; }
+  const StripPicture::Transitions& transitions() const { return transitions_; }
+
+  // The picture at `now` on a transparent image of the panel's size.
+  static QImage render(const Content& content, const StripPicture::Transitions& transitions,
+                       double now, double ratio = 1);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Clock clock_;
+  Content content_;
+  StripPicture::Transitions transitions_;
+};
