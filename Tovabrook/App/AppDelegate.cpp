@@ -10,6 +10,7 @@
 #include "Model/AppModel.h"
 #include "Model/OpenLog.h"
 #include "Notify/Notifier.h"
+#include "Strip/DesktopOverlay.h"
 #include "Time/SystemClock.h"
 #include "Tray/TrayIcon.h"
 #include "Windows/AppMenus.h"
@@ -46,6 +47,8 @@ void AppDelegate::willFinishLaunching() {
 void AppDelegate::didFinishLaunching() {
   model_->gate().start();
   model_->launch();
+  strip_ = std::make_unique<DesktopOverlay>(*model_);
+  strip_->start();
   if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_);
   if (!instance_) return;
@@ -59,6 +62,7 @@ void AppDelegate::didFinishLaunching() {
 void AppDelegate::willTerminate() {
   model_->cancelRestore();
   model_->store().stop();
+  if (strip_) strip_->stop();
 }
 
 void AppDelegate::makeTrayIcon() {

@@ -25,6 +25,9 @@ constexpr std::uint32_t maxListLength = 1u << 20;
 constexpr std::uint32_t applicationSource = 1;
 constexpr std::uint32_t pagerSource = 2;
 
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+constexpr std::uint32_t stackBelow = 1;
+
 // The actions of a _NET_WM_STATE message.
 constexpr std::uint32_t stateRemove = 0;
 constexpr std::uint32_t stateAdd = 1;
@@ -43,9 +46,10 @@ X11Desktop X11Desktop::ofApplication() {
 
 X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root)
     : connection_(connection), root_(root) {
-  constexpr std::array<std::string_view, 5> names{"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
-                                                  "_NET_WM_PID", "_NET_ACTIVE_WINDOW",
-                                                  "_NET_WM_STATE"};
+  constexpr std::array<std::string_view, 8> names{
+      "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_WM_PID",
+      "_NET_ACTIVE_WINDOW", "_NET_WM_STATE",           "_NET_WM_DESKTOP",
+      "_NET_RESTACK_WINDOW", "_NET_SUPPORTED"};
   std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
   for (std::size_t i = 0; i < names.size(); ++i)
     cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(names[i].size()),
@@ -55,7 +59,7 @@ X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root)
     const auto reply = owned(xcb_intern_atom_reply(connection_, cookies[i], nullptr));
     atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   }
-  atoms_ = {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]};
+  atoms_ = {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
   if (std::find(atoms.begin(), atoms.end(), XCB_ATOM_NONE) != atoms.end()) connection_ = nullptr;
 }
 
@@ -119,6 +123,82 @@ bool X11Desktop::activate(Window window) {
   return !error;
 }
 
+bool X11Desktop::mapped(xcb_window_t window) const {
+  const auto attributes = owned(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, window), nullptr));
+  return attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+void X11Desktop::sendToRoot(const xcb_client_message_event_t& message) {
+  xcb_send_event(connection_, 0, root_,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection_);
+}
+
+void X11Desktop::showOnAllDesktops(std::uint32_t window) {
+  if (!connection_ || window == XCB_WINDOW_NONE) return;
+  if (!mapped(window)) {
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atoms_.wmDesktop,
+                        XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    xcb_flush(connection_);
+    return;
+  }
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = atoms_.wmDesktop;
+  message.data.data32[0] = allDesktops;
+  message.data.data32[1] = applicationSource;
+  sendToRoot(message);
+}
+
+bool X11Desktop::restackBelow(std::uint32_t window, std::uint32_t sibling) {
+  if (!connection_ || window == XCB_WINDOW_NONE || sibling == XCB_WINDOW_NONE) return false;
+  const auto reply = owned(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, root_, atoms_.supported, XCB_ATOM_ATOM, 0, maxListLength),
+      nullptr));
+  if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) return false;
+  const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const auto* end = supported + xcb_get_property_value_length(reply.get()) / 4;
+  if (std::find(supported, end, atoms_.restackWindow) == end) return false;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = atoms_.restackWindow;
+  message.data.data32[0] = pagerSource;
+  message.data.data32[1] = sibling;
+  message.data.data32[2] = stackBelow;
+  sendToRoot(message);
+  return true;
+}
+
+bool X11Desktop::compositing() const {
+  if (!connection_) return false;
+  int screen = 0;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection_)); it.rem > 0;
+       xcb_screen_next(&it), ++screen)
+    if (it.data->root == root_) break;
+  const std::vector<xcb_atom_t> selection = atomsNamed({"_NET_WM_CM_S" + std::to_string(screen)});
+  if (selection.empty()) return false;
+  const auto owner = owned(xcb_get_selection_owner_reply(
+      connection_, xcb_get_selection_owner(connection_, selection.front()), nullptr));
+  return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+void X11Desktop::watchRootProperties() {
+  if (!connection_) return;
+  const auto attributes = owned(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, root_), nullptr));
+  if (!attributes) return;
+  const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(connection_);
+}
+
 void X11Desktop::change(std::uint32_t window, const std::vector<std::string>& states, bool add) {
   if (!connection_ || window == XCB_WINDOW_NONE || states.empty()) return;
   const std::vector<xcb_atom_t> atoms = atomsNamed(states);
@@ -134,6 +214,7 @@ void X11Desktop::change(std::uint32_t window, const std::vector<std::string>& st
 }
 
 std::vector<xcb_atom_t> X11Desktop::atomsNamed(const std::vector<std::string>& names) const {
+  if (!connection_) return {};
   std::vector<xcb_intern_atom_cookie_t> cookies;
   cookies.reserve(names.size());
   for (const std::string& name : names)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// What the strip's panel asks of the window manager beyond its window states.
+class StripWindows {
+ public:
+  virtual ~StripWindows() = default;
+
+  // On every desktop: in the window's property while it is unmapped, by request once mapped.
+  virtual void showOnAllDesktops(std::uint32_t window) = 0;
+  // Stacks the window just below the sibling; false when the window manager offers no way.
+  virtual bool restackBelow(std::uint32_t window, std::uint32_t sibling) = 0;
+  // Whether a compositing manager draws the screen, so that translucent windows blend.
+  virtual bool compositing() const = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QRegion>
+#include <QWidget>
+
+#include "Strip/OverlayView.h"
+
+class QMouseEvent;
+class StripWindows;
+class WindowStates;
+
+// The strip's one window: a transparent tool window that never takes focus nor activates the
+// app, on every desktop, kept out of taskbars and pagers, at exactly the frame it is given. It
+// starts click-through. Its content is the strip's view; the presses on the view are offered to
+// `onPress` before the view sees them, and its mouse moves and leaves are told to `onMouse`.
+class OverlayPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A left press (a double-click comes as a press with click count 2), a left release, a move
+  // with the left button held, or a right press. True consumes it.
+  using PressHandler = std::function<bool(const QMouseEvent& event, int clickCount)>;
+
+  // The window manager's part is reached through `states` and `windows`.
+  OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowStates> states,
+               std::shared_ptr<StripWindows> windows);
+
+  OverlayView& view() { return *view_; }
+
+  PressHandler onPress;
+  std::function<void()> onMouse;
+
+  bool clickThrough() const;
+  // The window's input shape, never its picture; the window is neither hidden nor re-created.
+  void setClickThrough(bool on);
+  bool staysOnTop() const;
+  void setStaysOnTop(bool on);
+
+  // Shows it without activating the app and raises it with the windows above the strip.
+  void orderFront();
+  // Just below the sibling window; below everything where the window manager cannot say.
+  void stackBelow(QWidget& sibling);
+
+  // Without a compositor a translucent window shows black where it draws nothing, so the window
+  // is cut to what the strip draws; with one it is never cut.
+  void setDrawnShape(const std::optional<QRegion>& shape);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool offerPress(QEvent* event);
+
+  std::shared_ptr<WindowStates> states_;
+  std::shared_ptr<StripWindows> windows_;
+  OverlayView* view_;
+  bool clickThrough_ = true;
+  bool staysOnTop_ = true;
+};

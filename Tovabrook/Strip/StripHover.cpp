@@ -1,0 +1,67 @@
+#include "Strip/StripHover.h"
+
+#include "Filters/WaitingFilter.h"
+#include "Strip/HoverPoll.h"
+#include "Strip/StripFold.h"
+
+namespace StripHover {
+
+std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
+                                    bool showFoldButton, const FoldPhase& fold,
+                                    const std::vector<Friend>& stripFriends) {
+  const auto target = placement.target(at);
+  if (!target) return std::nullopt;
+  using Kind = OverlayPlacement::Target::Kind;
+  switch (target->kind) {
+    case Kind::hint:
+      return std::string(WaitingFilter::hintID);
+    case Kind::foldButton:
+      if (!showFoldButton) return std::nullopt;
+      return std::string(StripFold::buttonID);
+    case Kind::badge:
+      return std::string(StripFold::badgeID);
+    case Kind::friendCell:
+      if (fold.kind() == FoldPhase::Kind::unfolding || target->index >= stripFriends.size())
+        return std::nullopt;
+      return stripFriends[target->index].id;
+  }
+  return std::nullopt;
+}
+
+bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,
+                     const FoldPhase& fold) {
+  if (!visible || fold.kind() != FoldPhase::Kind::none || !placement.foldButtonRect) return false;
+  Rect near = *placement.foldButtonRect;
+  for (const Rect& cell : placement.cells) near = near.united(cell);
+  return near.insetBy(-buttonReach, -buttonReach).contains(cursor);
+}
+
+Hover at(const OverlayPlacement& placement, Point cursor, bool visible, const FoldPhase& fold,
+         const std::vector<Friend>& stripFriends) {
+  Hover hover;
+  hover.showFoldButton = foldButtonShown(placement, cursor, visible, fold);
+  const std::optional<std::string> id =
+      visible ? friendID(placement, cursor, hover.showFoldButton, fold, stripFriends)
+              : std::nullopt;
+  hover.clickThrough = !id;
+  if (id && *id != WaitingFilter::hintID && *id != StripFold::buttonID &&
+      *id != StripFold::badgeID)
+    hover.hovered = id;
+  return hover;
+}
+
+Rect stripArea(const OverlayPlacement& placement) {
+  Rect area = Rect::null();
+  for (const Rect& cell : placement.cells) area = area.united(cell);
+  if (placement.foldButtonRect) area = area.united(*placement.foldButtonRect);
+  if (placement.badgeRect) area = area.united(*placement.badgeRect);
+  return area;
+}
+
+bool pollUpdates(Point cursor, const Rect& area, const Hover& current) {
+  const bool far = area.isNull() ||
+                   !area.insetBy(-HoverPoll::approach, -HoverPoll::approach).contains(cursor);
+  return !(far && !current.hovered && !current.showFoldButton && current.clickThrough);
+}
+
+}  // namespace StripHover

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// The two stacking levels of the strip's windows. Both stay on top; a window above the strip
+// (the toast, the prompts) is raised again each time the strip is raised.
+enum class StripLevel { strip, aboveStrip };
+
+namespace StripLevels {
+
+// Marks a top-level window with its level and keeps it on top, without re-creating it.
+void set(QWidget& window, StripLevel level);
+StripLevel of(const QWidget& window);
+// Raises the strip's panel, then every shown window above the strip.
+void raiseStrip(QWidget& panel);
+
+}  // namespace StripLevels

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Platform/StripWindows.h"
+
+// Records what the strip asks of the window manager; a compositor and restacking as the test
+// sets them.
+class FakeStripWindows : public StripWindows {
+ public:
+  bool composited = true;
+  bool canRestack = true;
+  std::vector<std::uint32_t> allDesktops;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> restacks;
+
+  void showOnAllDesktops(std::uint32_t window) override { allDesktops.push_back(window); }
+  bool restackBelow(std::uint32_t window, std::uint32_t sibling) override {
+    if (canRestack) restacks.emplace_back(window, sibling);
+    return canRestack;
+  }
+  bool compositing() const override { return composited; }
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QRect>
+
+#include "FakeScreenSource.h"
+#include "FakeStripWindows.h"
+#include "FakeWindowStates.h"
+#include "ModelFixture.h"
+#include "Strip/DesktopOverlay.h"
+#include "Strip/OverlayPanel.h"
+#include "Strip/Screens.h"
+#include "StripFixture.h"
+
+// The strip's controller on the models of a temporary home, over screens, a cursor and a window
+// manager of the test's own. The bottom-Dock screen is the primary, a left-Dock one stands to
+// its right.
+struct StripControllerFixture {
+  static inline const ScreenInfo sideDock{"HDMI-2", Rect(1440, 0, 1440, 900),
+                                          Rect(1510, 0, 1370, 875)};
+  static inline const QRect primary{0, 0, 1440, 900};
+
+  explicit StripControllerFixture(nlohmann::json stored = nlohmann::json::object())
+      : models(std::move(stored)) {
+    screens.set({StripFixture::bottomDock, sideDock});
+  }
+
+  DesktopOverlay& strip() {
+    if (!overlay) {
+      DesktopOverlay::Desk desk;
+      desk.screens = &screens;
+      desk.cursor = [this] { return cursorAt; };
+      desk.primary = [] { return primary; };
+      desk.appActive = [this] { return active; };
+      desk.uptime = [] { return 100.0; };
+      desk.artNow = [] { return StripFixture::now; };
+      desk.states = states;
+      desk.windows = windows;
+      overlay = std::make_unique<DesktopOverlay>(model(), desk);
+    }
+    return *overlay;
+  }
+  AppModel& model() { return models.model(); }
+  OverlayPanel& panel() { return *strip().panel(); }
+
+  void setFriends(const std::vector<std::string>& ids,
+                  CorvelState state = CorvelState::working()) {
+    std::vector<Friend> friends;
+    for (const std::string& id : ids) friends.push_back(StripFixture::friendNamed(id, id, state));
+    model().store().friends.set(friends);
+  }
+  // Lets the trackers' pending passes run.
+  static void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // The cursor at a point of the strip's coordinates.
+  void moveTo(Point at) { cursorAt = Screens::toQt(at, primary).toPoint(); }
+
+  ModelFixture models;
+  FakeScreenSource screens;
+  QPoint cursorAt{-1000, -1000};
+  bool active = false;
+  std::shared_ptr<FakeWindowStates> states = std::make_shared<FakeWindowStates>();
+  std::shared_ptr<FakeStripWindows> windows = std::make_shared<FakeStripWindows>();
+  std::unique_ptr<DesktopOverlay> overlay;
+};
