@@ -99,8 +99,11 @@ bool OverlayPanel::offerPress(QEvent* event) {
       if (mouse.button() == Qt::LeftButton || mouse.button() == Qt::RightButton)
         return onPress(mouse, 1);
       return false;
+    // Qt sends the second press of a quick pair as a double-click, for either button.
     case QEvent::MouseButtonDblClick:
-      return mouse.button() == Qt::LeftButton && onPress(mouse, 2);
+      if (mouse.button() == Qt::LeftButton || mouse.button() == Qt::RightButton)
+        return onPress(mouse, 2);
+      return false;
     case QEvent::MouseButtonRelease:
       return mouse.button() == Qt::LeftButton && onPress(mouse, 1);
     case QEvent::MouseMove:

@@ -21,8 +21,8 @@ class OverlayPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // A left press (a double-click comes as a press with click count 2), a left release, a move
-  // with the left button held, or a right press. True consumes it.
+  // A left or right press (a double-click comes as a press with click count 2), a left release,
+  // or a move with the left button held. True consumes it.
   using PressHandler = std::function<bool(const QMouseEvent& event, int clickCount)>;
 
   // The window manager's part is reached through `states` and `windows`.

@@ -55,6 +55,13 @@ class X11DesktopTest : public ::testing::Test {
     ASSERT_FALSE(error);
   }
 
+  // Waits until the server has carried out the manager's requests, which another client's
+  // requests may otherwise overtake.
+  void sync() {
+    std::free(xcb_get_input_focus_reply(manager.get(), xcb_get_input_focus(manager.get()),
+                                        nullptr));
+  }
+
   // An unmapped top-level window naming `pid` as its process; none for 0.
   xcb_window_t window(std::uint32_t pid) {
     const xcb_window_t id = xcb_generate_id(manager.get());
@@ -183,12 +190,109 @@ TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
   EXPECT_EQ(removal->data.data32[0], 0u) << "remove";
 }
 
+std::vector<std::uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t id,
+                                     const char* property) {
+  const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, id, atom(connection, property),
+                                              XCB_ATOM_CARDINAL, 0, 16),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->type != XCB_ATOM_CARDINAL) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+TEST_F(X11DesktopTest, AWindowGoesOnEveryDesktopThroughItsPropertyOrTheWindowManager) {
+  const xcb_window_t unmapped = window(0);
+  X11Desktop desktop(app.get(), root);
+  desktop.showOnAllDesktops(unmapped);
+  EXPECT_EQ(cardinals(manager.get(), unmapped, "_NET_WM_DESKTOP"),
+            std::vector<std::uint32_t>{0xFFFFFFFF});
+
+  const xcb_window_t mapped = window(0);
+  xcb_map_window(manager.get(), mapped);
+  sync();
+  desktop.showOnAllDesktops(mapped);
+  const auto message = request("_NET_WM_DESKTOP");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->window, mapped);
+  EXPECT_EQ(message->data.data32[0], 0xFFFFFFFFu);
+  EXPECT_TRUE(cardinals(manager.get(), mapped, "_NET_WM_DESKTOP").empty());
+}
+
+TEST_F(X11DesktopTest, RestackingBelowASiblingIsAskedOnlyOfAWindowManagerThatOffersIt) {
+  const xcb_window_t panel = window(0), front = window(0);
+  X11Desktop desktop(app.get(), root);
+  EXPECT_FALSE(desktop.restackBelow(panel, front));
+  EXPECT_FALSE(request("_NET_RESTACK_WINDOW", std::chrono::milliseconds(300)));
+
+  const xcb_atom_t supported[] = {atom(manager.get(), "_NET_WM_STATE"),
+                                  atom(manager.get(), "_NET_RESTACK_WINDOW")};
+  xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, root,
+                      atom(manager.get(), "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32, 2, supported);
+  sync();
+  EXPECT_TRUE(desktop.restackBelow(panel, front));
+  const auto message = request("_NET_RESTACK_WINDOW");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->window, panel);
+  EXPECT_EQ(message->data.data32[1], front);
+  EXPECT_EQ(message->data.data32[2], 1u) << "below";
+}
+
+TEST_F(X11DesktopTest, ACompositorIsTheOwnerOfTheScreensSelection) {
+  X11Desktop desktop(app.get(), root);
+  EXPECT_FALSE(desktop.compositing());
+  const xcb_window_t owner = window(0);
+  xcb_set_selection_owner(manager.get(), owner, atom(manager.get(), "_NET_WM_CM_S0"),
+                          XCB_CURRENT_TIME);
+  sync();
+  EXPECT_TRUE(desktop.compositing());
+}
+
+TEST_F(X11DesktopTest, WatchingTheRootsPropertiesKeepsWhatTheApplicationSelected) {
+  const std::uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  xcb_change_window_attributes(app.get(), root, XCB_CW_EVENT_MASK, &structure);
+  X11Desktop desktop(app.get(), root);
+  desktop.watchRootProperties();
+  const auto attributes = std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)>(
+      xcb_get_window_attributes_reply(app.get(), xcb_get_window_attributes(app.get(), root),
+                                      nullptr),
+      &std::free);
+  ASSERT_TRUE(attributes);
+  EXPECT_EQ(attributes->your_event_mask, structure | XCB_EVENT_MASK_PROPERTY_CHANGE);
+
+  const std::uint32_t desk = 1;
+  const xcb_atom_t current = atom(manager.get(), "_NET_CURRENT_DESKTOP");
+  xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, root, current, XCB_ATOM_CARDINAL, 32,
+                      1, &desk);
+  xcb_flush(manager.get());
+  bool heard = false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!heard && std::chrono::steady_clock::now() < until) {
+    const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
+        xcb_poll_for_event(app.get()), &std::free);
+    if (!event) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
+    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+    heard = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify->window == root &&
+            notify->atom == current;
+  }
+  EXPECT_TRUE(heard);
+}
+
 TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
   // The tests run on the offscreen platform, which has no X11 connection.
   X11Desktop desktop = X11Desktop::ofApplication();
   EXPECT_TRUE(desktop.topLevels().empty());
   EXPECT_FALSE(desktop.activate(1));
   desktop.change(1, {"_NET_WM_STATE_SKIP_TASKBAR"}, true);
+  desktop.showOnAllDesktops(1);
+  EXPECT_FALSE(desktop.restackBelow(1, 2));
+  EXPECT_FALSE(desktop.compositing());
+  desktop.watchRootProperties();
 }
 
 }  // namespace
