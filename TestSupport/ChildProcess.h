@@ -63,6 +63,12 @@ class ChildProcess {
     return line;
   }
 
+  // Sends one line to the child's input; false when it could not be written.
+  bool writeLine(const std::string& line) {
+    const std::string sent = line + "\n";
+    return input_ >= 0 && ::write(input_, sent.data(), sent.size()) == static_cast<ssize_t>(sent.size());
+  }
+
   void closeInput() {
     if (input_ >= 0) ::close(input_);
     input_ = -1;

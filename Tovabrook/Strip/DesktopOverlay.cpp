@@ -315,10 +315,8 @@ void DesktopOverlay::applyShape() {
     panel_->setDrawnShape(std::nullopt);
     return;
   }
-  QRegion shape;
-  for (const Rect& part : OverlayShape::drawn(root_->content()))
-    shape += QRectF(part.minX(), part.minY(), part.width(), part.height()).toAlignedRect();
-  panel_->setDrawnShape(shape);
+  OverlayView& view = panel_->view();
+  panel_->setDrawnShape(OverlayShape::drawn(view.content(), view.transitions(), desk_.artNow()));
 }
 
 QWidget* DesktopOverlay::ownFrontWindow() const {

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <vector>
+#include <QRegion>
 
-#include "Geometry/Rect.h"
 #include "Strip/OverlayContent.h"
+#include "Strip/StripPicture.h"
 
 // Where the strip draws anything, panel-local: what a window without translucency is cut to.
 namespace OverlayShape {
 
-// Room beyond a drawing's own frame for its shadow, a bubble's tail and a badge's bump.
-inline constexpr double spill = 8;
+// How far the shape reaches beyond the picture's own pixels, for the small motions between two
+// contents (breathing, bobbing bubbles).
+inline constexpr int spill = 3;
 
-std::vector<Rect> drawn(const OverlayContent& content);
+// The pixels the picture at `now` covers, grown by `spill`.
+QRegion drawn(const OverlayContent& content, const StripPicture::Transitions& transitions,
+              double now);
 
 }  // namespace OverlayShape

@@ -16,7 +16,7 @@
 // the test must treat as a failure, never as a reason to skip.
 class PrivateXServer {
  public:
-  PrivateXServer() {
+  explicit PrivateXServer(std::string screen = "320x240x24") {
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -31,7 +31,7 @@ class PrivateXServer {
                     const_cast<char*>("tcp"),
                     const_cast<char*>("-screen"),
                     const_cast<char*>("0"),
-                    const_cast<char*>("320x240x24"),
+                    screen.data(),
                     nullptr};
     char* envp[] = {const_cast<char*>("PATH=/usr/bin:/bin"), nullptr};
     pid_t pid = -1;
