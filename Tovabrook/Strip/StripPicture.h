@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPainter>
+#include <QRegion>
 
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
@@ -86,6 +87,14 @@ StripTransition bubbleLineTransition(bool still, double start);
 // The hint pill's text in the look's wording.
 std::string hintText(const OverlayContent& content, int hidden,
                      const Localizer& localizer = Localizer::current());
+
+// When the picture next changes after `now`, a display frame taking `frameInterval`; none until an
+// input changes.
+std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
+                                     double now, double frameInterval);
+// The panel-local rectangles that animate at `now`.
+QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double now,
+                      double frameInterval);
 
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
                 double now);
