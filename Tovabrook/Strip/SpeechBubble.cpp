@@ -67,7 +67,7 @@ QSizeF SpeechBubble::size(std::string_view text, const TextMeasure& measure) {
 QSizeF SpeechBubble::frameSize() const {
   const QSizeF measured = TextMetrics::measured(text, font());
   return {width ? *width : measured.width() + 2 * horizontalPadding,
-          measured.height() + 2 * verticalPadding};
+          std::ceil(measured.height()) + 2 * verticalPadding};
 }
 
 QRectF SpeechBubble::countRect(const QSizeF& bubble, const TextMeasure& measure) const {

@@ -161,19 +161,12 @@ void paintHoverTag(QPainter& painter, const OverlayContent& content,
                                   [&](const Friend& f) { return f.id == hover.id; });
   const CorvelState state = found == content.friends.end() ? CorvelState::unknown() : found->state;
   const Rect r = content.characterRect(hover.cell);
-  const double W = content.placement.panelFrame.width();
-  const double s = content.placement.scale;
-  const double middle = (content.placement.labelHeight > 0
-                             ? content.labelBand(hover.cell).midY()
-                             : r.maxY() + 8) -
-                        4 * s;
   const bool plain = content.theme == AppTheme::serious;
   const SeriousLabel label{hover.text, state, 0};
-  const double natural = plain ? label.size().width()
-                               : StripNameTag::idealWidth(hover.text, AppTheme::dessert, 1);
-  const double w = std::min(W - 2 * hoverTagInset, natural);
-  const double centreX =
-      std::min(std::max(r.midX(), hoverTagInset + w / 2), W - w / 2 - hoverTagInset);
+  const HoverTagFrame frame = hoverTagFrame(content, hover.cell, hover.text);
+  const double centreX = frame.centre.x;
+  const double middle = frame.centre.y;
+  const double w = frame.width;
   const double opacity = content.isBusy(hover.id) ? busyOpacity : 1;
   if (plain) {
     const QSizeF size = label.size();
@@ -319,6 +312,22 @@ ArtEnvironment cellEnvironment(const OverlayContent& content, const OverlayConte
 double doneBurstRadius(const OverlayPlacement& placement) {
   const double label = placement.edge == DockEdge::bottom ? placement.labelHeight : 0;
   return std::min(std::floor((0.5 * placement.cell + 14 + label) / 1.35), 0.65 * placement.cell);
+}
+
+HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
+                            const std::string& text) {
+  const Rect r = content.characterRect(cell);
+  const double W = content.placement.panelFrame.width();
+  const double s = content.placement.scale;
+  const double middle =
+      (content.placement.labelHeight > 0 ? content.labelBand(cell).midY() : r.maxY() + 8) - 4 * s;
+  const double natural = content.theme == AppTheme::serious
+                             ? SeriousLabel::size(text).width()
+                             : StripNameTag::idealWidth(text, AppTheme::dessert, 1);
+  const double w = std::min(W - 2 * hoverTagInset, natural);
+  // The upper bound wins when the two cross.
+  const double x = std::min(std::max(r.midX(), hoverTagInset + w / 2), W - w / 2 - hoverTagInset);
+  return {{x, middle}, w};
 }
 
 double hintOpacity(const OverlayContent& content, double now) {

@@ -84,6 +84,17 @@ double bubbleLineOpacity(const OverlayContent& content, const Transitions& trans
                          double now);
 StripTransition bubbleLineTransition(bool still, double start);
 
+// Where the hover tag stands at its character: its centre and the width it is kept inside the
+// panel by (the dessert tag is also cut to it).
+struct HoverTagFrame {
+  Point centre;
+  double width = 0;
+
+  bool operator==(const HoverTagFrame&) const = default;
+};
+HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
+                            const std::string& text);
+
 // The hint pill's text in the look's wording.
 std::string hintText(const OverlayContent& content, int hidden,
                      const Localizer& localizer = Localizer::current());
