@@ -34,12 +34,13 @@ void OverlayView::setContent(Content content) {
   const double now = clock_();
   const bool wasStill = !content_.isMoving();
   const bool isStill = !content.isMoving();
-  if (wasStill != isStill)
+  // The first content appears as it is; only the folded badge pops in.
+  if (hasContent_ && wasStill != isStill)
     transitions_.bubbleLine = StripPicture::bubbleLineTransition(isStill, now);
 
   const bool wasShown = StripPicture::foldButtonShown(content_);
   const bool isShown = StripPicture::foldButtonShown(content);
-  if (wasShown != isShown) {
+  if (hasContent_ && wasShown != isShown) {
     transitions_.foldButton = StripPicture::foldButtonTransition(content, isShown, now);
     transitions_.foldButtonHidden =
         StripPicture::hiddenButton(isShown ? content_ : content);
@@ -51,6 +52,7 @@ void OverlayView::setContent(Content content) {
 
   for (const Friend& f : content.friends) transitions_.tiles.note(f.id, f.state, now);
   content_ = std::move(content);
+  hasContent_ = true;
   std::vector<OverlayElement> elements = OverlayElement::of(content_);
   if (elements != elements_) {
     elements_ = std::move(elements);

@@ -51,6 +51,7 @@ class OverlayView : public QWidget {
  private:
   Clock clock_;
   Content content_;
+  bool hasContent_ = false;
   StripPicture::Transitions transitions_;
   std::vector<OverlayElement> elements_;
 };

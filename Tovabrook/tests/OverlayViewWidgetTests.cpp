@@ -73,6 +73,11 @@ TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {
   double clock = 100;
   OverlayView view([&clock] { return clock; });
   OverlayContent strip = content(twoFriends());
+  OverlayContent appearing = strip;
+  appearing.showFoldButton = true;
+  OverlayView first([&clock] { return clock; });
+  first.setContent(appearing);
+  EXPECT_FALSE(first.transitions().foldButton) << "the first content appears as it is";
   view.setContent(strip);
   EXPECT_FALSE(view.transitions().foldButton);
 
