@@ -184,10 +184,9 @@ TEST(StripFoldDrawing, TheHintPillsSizeIsCapped) {
 TEST(StripFoldDrawing, TheHintTextCountsInTheLooksWording) {
   OverlayContent strip = content(friends(1));
   const Localizer& here = Localizer::current();
-  EXPECT_EQ(StripPicture::hintText(strip, 3), here.trnc(std::nullopt, "%ld명 숨김", 3));
+  ASSERT_TRUE(here.isKorean());
+  EXPECT_EQ(StripPicture::hintText(strip, 3), "3명 숨김");
   strip.theme = AppTheme::serious;
-  EXPECT_EQ(StripPicture::hintText(strip, 3), here.trnc("serious", "%ld개 숨김", 3));
-  if (!here.isKorean()) return;
   EXPECT_EQ(StripPicture::hintText(strip, 3), "3개 숨김");
 }
 
