@@ -93,7 +93,7 @@ bool OverlayView::event(QEvent* event) {
   return true;
 }
 
-QImage OverlayView::render(const Content& content, const StripPicture::Transitions& transitions,
+QImage OverlayView::picture(const Content& content, const StripPicture::Transitions& transitions,
                            double now, double ratio) {
   const QSize size(static_cast<int>(std::ceil(content.placement.panelFrame.width() * ratio)),
                    static_cast<int>(std::ceil(content.placement.panelFrame.height() * ratio)));
@@ -107,5 +107,5 @@ QImage OverlayView::render(const Content& content, const StripPicture::Transitio
 
 void OverlayView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  StripPicture::paintStrip(painter, content_, transitions_, clock_());
+  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_);
 }

@@ -41,7 +41,7 @@ class OverlayView : public QWidget {
   void press(std::size_t element) const;
 
   // The picture at `now` on a transparent image of the panel's size.
-  static QImage render(const Content& content, const StripPicture::Transitions& transitions,
+  static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
                        double now, double ratio = 1);
 
  protected:
@@ -54,4 +54,5 @@ class OverlayView : public QWidget {
   bool hasContent_ = false;
   StripPicture::Transitions transitions_;
   std::vector<OverlayElement> elements_;
+  StripPicture::KeptShadows shadows_;
 };

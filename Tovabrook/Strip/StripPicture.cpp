@@ -184,7 +184,13 @@ void paintHoverTag(QPainter& painter, const OverlayContent& content,
 }
 
 void paintBubbleLine(QPainter& painter, const OverlayContent& content,
-                     const StripBubbleLine::Line& line, double opacity) {
+                     const StripBubbleLine::Line& line, double opacity, KeptShadows* kept) {
+  if (kept) {
+    std::erase_if(kept->bubbles, [&](const auto& entry) {
+      return std::none_of(line.bubbles.begin(), line.bubbles.end(),
+                          [&](const auto& bubble) { return bubble.id == entry.first; });
+    });
+  }
   const DockEdge edge = content.placement.edge;
   const QRectF panel(0, 0, content.placement.panelFrame.width(),
                      content.placement.panelFrame.height());
@@ -200,7 +206,7 @@ void paintBubbleLine(QPainter& painter, const OverlayContent& content,
       const std::optional<double> tailX =
           edge == DockEdge::bottom ? std::optional(bubble.anchor.x - bubble.start) : std::nullopt;
       SpeechBubble{bubble.text, bubble.attention, bubble.more, tailX, bubble.size.width()}.paint(
-          layer, topLeft);
+          layer, topLeft, kept ? &kept->bubbles[bubble.id] : nullptr);
     }
   });
 }
@@ -510,7 +516,7 @@ QRegion changedRegion(const OverlayContent& content, const Transitions& transiti
 }
 
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now) {
+                double now, KeptShadows* kept) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (content.placement.badge) {
@@ -541,7 +547,7 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
   }
   paintHintPill(painter, content, now);
   if (line.tag && still) paintHoverTag(painter, content, *line.tag, now);
-  paintBubbleLine(painter, content, line, bubbleLineOpacity(content, transitions, now));
+  paintBubbleLine(painter, content, line, bubbleLineOpacity(content, transitions, now), kept);
   if (content.placement.foldButtonRect) paintFoldButton(painter, content, transitions, now);
   painter.restore();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QPainter>
@@ -9,6 +11,7 @@
 
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
+#include "Paint/ShadowLayer.h"
 #include "Strip/OverlayContent.h"
 #include "Strip/StripTransition.h"
 #include "Tiles/TileTransitions.h"
@@ -37,6 +40,12 @@ struct Transitions {
   std::optional<StripTransition> badgeArrival;
   // The plain tiles' colour changes.
   TileTransitions tiles;
+};
+
+// Shadowed drawings a host keeps from frame to frame, so that the ones that did not change are
+// not blurred again: the bubbles, by id.
+struct KeptShadows {
+  std::map<std::string, ShadowLayer::Kept> bubbles;
 };
 
 struct Pose {
@@ -108,6 +117,6 @@ QRegion changedRegion(const OverlayContent& content, const Transitions& transiti
                       double frameInterval);
 
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now);
+                double now, KeptShadows* kept = nullptr);
 
 }  // namespace StripPicture

@@ -23,7 +23,7 @@ using StripFixture::now;
 
 QImage render(const OverlayContent& strip, const StripPicture::Transitions& transitions = {},
               double at = now) {
-  return OverlayView::render(strip, transitions, at);
+  return OverlayView::picture(strip, transitions, at);
 }
 
 int alphaAt(const QImage& image, Point point) {

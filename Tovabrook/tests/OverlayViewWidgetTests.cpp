@@ -92,9 +92,9 @@ TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {
       StripPicture::foldButtonPose(strip, view.transitions(), 101.1);
   EXPECT_GT(early.scale, 0.5);
   EXPECT_LT(early.opacity, 1);
-  const QImage popping = OverlayView::render(strip, view.transitions(), 101.1);
+  const QImage popping = OverlayView::picture(strip, view.transitions(), 101.1);
   keepWidgetPicture(popping, "strip-fold-button-0.1s");
-  const QImage shown = OverlayView::render(strip, view.transitions(), 103);
+  const QImage shown = OverlayView::picture(strip, view.transitions(), 103);
   keepWidgetPicture(shown, "strip-fold-button-shown");
   const auto alpha = [&](const QImage& image) {
     return qAlpha(image.pixel(static_cast<int>(button.midX()), static_cast<int>(button.midY())));
@@ -127,8 +127,8 @@ TEST(OverlayViewWidget, EveryNewFoldPopsInAFreshBadge) {
   view.setContent(folded);
   ASSERT_TRUE(view.transitions().badgeArrival);
   EXPECT_EQ(view.transitions().badgeArrival->start, 100);
-  const QImage arriving = OverlayView::render(folded, view.transitions(), 100);
-  const QImage arrived = OverlayView::render(folded, view.transitions(), 102);
+  const QImage arriving = OverlayView::picture(folded, view.transitions(), 100);
+  const QImage arrived = OverlayView::picture(folded, view.transitions(), 102);
   keepWidgetPicture(arrived, "strip-folded-badge");
   const Rect rect = OverlayGeometry::localRect(*foldedPlacement.badgeRect,
                                                foldedPlacement.panelFrame);
@@ -139,7 +139,7 @@ TEST(OverlayViewWidget, EveryNewFoldPopsInAFreshBadge) {
   EXPECT_EQ(alpha(arrived), 255);
   OverlayContent paused = folded;
   paused.environment.paused = true;
-  EXPECT_EQ(alpha(OverlayView::render(paused, view.transitions(), 100)), 255) << "at once";
+  EXPECT_EQ(alpha(OverlayView::picture(paused, view.transitions(), 100)), 255) << "at once";
 
   clock = 105;
   view.setContent(open);
@@ -198,6 +198,26 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   EXPECT_EQ(root->child(0)->text(QAccessible::Help).toStdString(), here.tr("줄 펼치기"));
   root->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(folds, (std::vector<bool>{true, false}));
+}
+
+TEST(OverlayViewWidget, ItsOwnPaintsKeepTheBubblesShadowsAndDrawTheSamePicture) {
+  double clock = 100;
+  OverlayView view([&clock] { return clock; });
+  OverlayContent strip =
+      content({friendNamed("a", "푸딩이", CorvelState::needsAttention(AttentionKind::approval, "")),
+               friendNamed("b", "마카롱이", CorvelState::asleep(), CharacterID::macaron)});
+  view.setContent(strip);
+  view.resize(static_cast<int>(strip.placement.panelFrame.width()),
+              static_cast<int>(strip.placement.panelFrame.height()));
+  const auto painted = [&] {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  const QImage expected = OverlayView::picture(strip, view.transitions(), 100);
+  EXPECT_EQ(painted(), expected);
+  EXPECT_EQ(painted(), expected) << "drawn again from the kept layer";
 }
 
 TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
