@@ -252,14 +252,15 @@ void paintLeavingBadge(QPainter& painter, const OverlayContent& content, double 
   painter.restore();
 }
 
-void paintHintPill(QPainter& painter, const OverlayContent& content, double now) {
+void paintHintPill(QPainter& painter, const OverlayContent& content, double now,
+                   KeptShadows* kept) {
   const OverlayPlacement& placement = content.placement;
   const std::optional<Rect> local = placement.localHint();
   if (!placement.hint || !local) return;
   const StripHintPill pill{hintText(content, *placement.hint), content.theme, placement.scale};
   const QRectF frame = qt(*local);
   atOpacity(painter, frame.adjusted(-6, -6, 6, 6), hintOpacity(content, now),
-            [&](QPainter& layer) { pill.paint(layer, frame); });
+            [&](QPainter& layer) { pill.paint(layer, frame, kept ? &kept->hintPill : nullptr); });
 }
 
 void paintFolded(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
@@ -545,7 +546,7 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
       paintNameTag(painter, content, cells[i], poses[i], environments[i], now);
     }
   }
-  paintHintPill(painter, content, now);
+  paintHintPill(painter, content, now, kept);
   if (line.tag && still) paintHoverTag(painter, content, *line.tag, now);
   paintBubbleLine(painter, content, line, bubbleLineOpacity(content, transitions, now), kept);
   if (content.placement.foldButtonRect) paintFoldButton(painter, content, transitions, now);

@@ -43,9 +43,10 @@ struct Transitions {
 };
 
 // Shadowed drawings a host keeps from frame to frame, so that the ones that did not change are
-// not blurred again: the bubbles, by id.
+// not blurred again: the bubbles, by id, and the hint pill.
 struct KeptShadows {
   std::map<std::string, ShadowLayer::Kept> bubbles;
+  ShadowLayer::Kept hintPill;
 };
 
 struct Pose {

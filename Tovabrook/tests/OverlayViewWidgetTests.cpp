@@ -205,7 +205,8 @@ TEST(OverlayViewWidget, ItsOwnPaintsKeepTheBubblesShadowsAndDrawTheSamePicture) 
   OverlayView view([&clock] { return clock; });
   OverlayContent strip =
       content({friendNamed("a", "푸딩이", CorvelState::needsAttention(AttentionKind::approval, "")),
-               friendNamed("b", "마카롱이", CorvelState::asleep(), CharacterID::macaron)});
+               friendNamed("b", "마카롱이", CorvelState::asleep(), CharacterID::macaron)},
+              AppTheme::dessert, StripFixture::bottomDock, -1, 2, {40, 32});
   view.setContent(strip);
   view.resize(static_cast<int>(strip.placement.panelFrame.width()),
               static_cast<int>(strip.placement.panelFrame.height()));
