@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "Strip/OverlayContent.h"
+#include "Strip/OverlayElements.h"
 #include "Strip/StripPicture.h"
 
 // The strip panel's content: it paints the strip from one content value and keeps the implicit
@@ -26,15 +29,30 @@ class OverlayView : public QWidget {
   const Content& content() const { return content_; }
   const StripPicture::Transitions& transitions() const { return transitions_; }
 
+  // When the picture next changes, paced by the display the view stands on; none until the
+  // content changes.
+  std::optional<double> nextFrameAfter(double now) const;
+  // What animates at `now`, panel-local.
+  QRegion changedRegion(double now) const;
+  double frameInterval() const;
+
+  // The elements assistive technology sees, and the action of one of them.
+  const std::vector<OverlayElement>& elements() const { return elements_; }
+  void press(std::size_t element) const;
+
   // The picture at `now` on a transparent image of the panel's size.
-  static QImage render(const Content& content, const StripPicture::Transitions& transitions,
+  static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
                        double now, double ratio = 1);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   Clock clock_;
   Content content_;
+  bool hasContent_ = false;
   StripPicture::Transitions transitions_;
+  std::vector<OverlayElement> elements_;
+  StripPicture::KeptShadows shadows_;
 };

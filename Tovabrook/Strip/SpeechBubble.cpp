@@ -67,7 +67,7 @@ QSizeF SpeechBubble::size(std::string_view text, const TextMeasure& measure) {
 QSizeF SpeechBubble::frameSize() const {
   const QSizeF measured = TextMetrics::measured(text, font());
   return {width ? *width : measured.width() + 2 * horizontalPadding,
-          measured.height() + 2 * verticalPadding};
+          std::ceil(measured.height()) + 2 * verticalPadding};
 }
 
 QRectF SpeechBubble::countRect(const QSizeF& bubble, const TextMeasure& measure) const {
@@ -89,33 +89,48 @@ QRectF SpeechBubble::reach(QPointF topLeft) const {
   return all;
 }
 
-void SpeechBubble::paint(QPainter& painter, QPointF topLeft) const {
+std::string SpeechBubble::key() const {
+  const auto number = [](std::optional<double> value) {
+    return value ? QString::number(*value, 'g', 17).toStdString() : std::string("-");
+  };
+  return text + '\n' + (attention ? "!" : ".") + std::to_string(more) + '|' + number(tailX) + '|' +
+         number(width);
+}
+
+void SpeechBubble::paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* kept) const {
   const QSizeF own = frameSize();
   const QRectF frame(topLeft, own);
   const QColor fill = attention ? Theme::attention() : Theme::paper();
-  ShadowLayer::paint(
-      painter, reach(topLeft),
-      [&](QPainter& layer) {
-        layer.setRenderHint(QPainter::Antialiasing);
-        capsule(layer, frame, fill, borderWidth);
-        drawTextLine(layer, text, font(), Theme::ink(),
-                     frame.adjusted(0, verticalPadding, 0, -verticalPadding), Qt::AlignCenter);
-        if (tailX) {
-          layer.save();
-          layer.translate(frame.left() + *tailX - tailWidth / 2,
-                          frame.bottom() - tailHeight + tailDrop);
-          const QPainterPath tail = tailPath();
-          QPainterPath closed = tail;
-          closed.closeSubpath();
-          layer.fillPath(closed, fill);
-          layer.strokePath(tail, roundPen(Theme::ink(), borderWidth));
-          layer.restore();
-        }
-        if (more >= 1) {
-          const QRectF count = countRect(own).translated(topLeft);
-          capsule(layer, count, Theme::paper(), countBorderWidth);
-          drawTextLine(layer, countText(more), countFont(), Theme::ink(), count, Qt::AlignCenter);
-        }
-      },
-      Palette::stickerShadow(), shadowRadius, shadowOffset);
+  const DeviceGroup::Operations drawing = [&](QPainter& layer) {
+    layer.setRenderHint(QPainter::Antialiasing);
+    capsule(layer, frame, fill, borderWidth);
+    drawTextLine(layer, text, font(), Theme::ink(),
+                 frame.adjusted(0, verticalPadding, 0, -verticalPadding), Qt::AlignCenter);
+    if (tailX) {
+      layer.save();
+      layer.translate(frame.left() + *tailX - tailWidth / 2,
+                      frame.bottom() - tailHeight + tailDrop);
+      const QPainterPath tail = tailPath();
+      QPainterPath closed = tail;
+      closed.closeSubpath();
+      layer.fillPath(closed, fill);
+      layer.strokePath(tail, roundPen(Theme::ink(), borderWidth));
+      layer.restore();
+    }
+    if (more >= 1) {
+      const QRectF count = countRect(own).translated(topLeft);
+      capsule(layer, count, Theme::paper(), countBorderWidth);
+      drawTextLine(layer, countText(more), countFont(), Theme::ink(), count, Qt::AlignCenter);
+    }
+  };
+  if (kept) {
+    // The key holds the bubble's place too, since the kept pixels stand where they were drawn.
+    kept->paint(painter,
+                key() + '|' + QString::number(topLeft.x(), 'g', 17).toStdString() + ',' +
+                    QString::number(topLeft.y(), 'g', 17).toStdString(),
+                reach(topLeft), drawing, Palette::stickerShadow(), shadowRadius, shadowOffset);
+    return;
+  }
+  ShadowLayer::paint(painter, reach(topLeft), drawing, Palette::stickerShadow(), shadowRadius,
+                     shadowOffset);
 }

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include "Paint/ShadowLayer.h"
 #include "Text/TextMeasure.h"
 
 // The dessert look's bubble over a waiting friend, and its hover chip: one line of text on a
@@ -35,8 +36,11 @@ struct SpeechBubble {
 
   // The count's capsule relative to the bubble's top left; empty below 1.
   QRectF countRect(const QSizeF& bubble, const TextMeasure& measure = TextMetrics::measured) const;
-  // The bubble in a frame of its size whose top left is `topLeft`.
-  void paint(QPainter& painter, QPointF topLeft) const;
+  // The bubble in a frame of its size whose top left is `topLeft`; with a kept layer, drawn
+  // again from it while nothing has changed.
+  void paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* kept = nullptr) const;
+  // Everything the bubble's look depends on, as one text.
+  std::string key() const;
   // The bubble's own size: its width, or its text padded 9 on each side.
   QSizeF frameSize() const;
   // All that paint covers but the shadow.

@@ -52,7 +52,7 @@ StripHintPill::FittedText StripHintPill::fitted(double width) const {
   return {elided.toStdString(), shrink};
 }
 
-void StripHintPill::paint(QPainter& painter, const QRectF& frame) const {
+void StripHintPill::paint(QPainter& painter, const QRectF& frame, ShadowLayer::Kept* kept) const {
   const bool plain = theme == AppTheme::serious;
   const double radius = (plain ? 8 : 10) * scale;
   painter.save();
@@ -70,10 +70,17 @@ void StripHintPill::paint(QPainter& painter, const QRectF& frame) const {
                                            radius - inset),
                      QPen(line, border));
   };
-  if (plain)
+  if (plain) {
     background(painter);
-  else
+  } else if (kept) {
+    const auto number = [](double value) { return QString::number(value, 'g', 17).toStdString(); };
+    kept->paint(painter,
+                number(frame.x()) + ',' + number(frame.y()) + ',' + number(frame.width()) + ',' +
+                    number(frame.height()) + ',' + number(scale),
+                frame, background, Palette::stickerShadow(), 2, QPointF(0, 1));
+  } else {
     ShadowLayer::paint(painter, frame, background, Palette::stickerShadow(), 2, QPointF(0, 1));
+  }
 
   const double side = fontSize(scale);
   const QFont textFont = font(theme, scale);

@@ -10,6 +10,7 @@
 #include "Geometry/Size.h"
 #include "L10n/AppTheme.h"
 #include "L10n/Localizer.h"
+#include "Paint/ShadowLayer.h"
 #include "Text/TextMeasure.h"
 
 // The pill at the strip's end that counts the friends the waiting-only filter hides: a symbol
@@ -34,7 +35,9 @@ struct StripHintPill {
   };
   FittedText fitted(double width) const;
 
-  void paint(QPainter& painter, const QRectF& frame) const;
+  // With a kept layer, the dessert pill's shadowed background is drawn again from it while the
+  // pill stays the same.
+  void paint(QPainter& painter, const QRectF& frame, ShadowLayer::Kept* kept = nullptr) const;
 
   // What it says to assistive technology, and its help: "모두 보기".
   static std::string help(const Localizer& localizer = Localizer::current());

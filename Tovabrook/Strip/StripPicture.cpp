@@ -73,6 +73,35 @@ std::optional<Rect> grabbedCell(const OverlayContent& content,
   return std::nullopt;
 }
 
+std::optional<double> startOf(const std::map<std::string, double>& starts, const std::string& id) {
+  const auto found = starts.find(id);
+  return found == starts.end() ? std::nullopt : std::optional(found->second);
+}
+
+// The dessert's square, centred in the character rect.
+QRectF characterFrame(const Rect& r) {
+  return {r.midX() - r.width() / 2, r.midY() - r.width() / 2, r.width(), r.width()};
+}
+
+// A friend's dessert inside its wake-up, inside its done burst.
+ArtContent characterContent(const OverlayContent& content, const Friend& f, double side) {
+  const CharacterView view(f.character, f.state, side);
+  const ArtContent character{
+      [view](QPainter& p, const QRectF& at, double t, const ArtEnvironment& env) {
+        view.paint(p, at.topLeft(), t, env);
+      },
+      &CharacterView::nextUpdate};
+  return DoneBurst{startOf(content.celebrating, f.id), doneBurstRadius(content.placement)}.around(
+      WakeUp{startOf(content.waking, f.id), side}.around(character));
+}
+
+// What a cell may paint, posed or not: room for the hop, the sparkles and the badge.
+Rect cellReach(const OverlayContent& content, std::size_t cell) {
+  const Rect r = content.characterRect(cell);
+  const Rect band = content.labelBand(cell);
+  return r.united(band).insetBy(-r.width(), -r.height());
+}
+
 // Scales about the pose's centre after moving `home` onto it.
 void applyPose(QPainter& painter, const Pose& pose, Point home) {
   painter.translate(qt(pose.centre));
@@ -98,22 +127,7 @@ void paintCharacter(QPainter& painter, const OverlayContent& content,
       tile.paint(layer, topLeft, now, transitions.tiles.of(f.id));
       return;
     }
-    const double side = r.width();
-    const QRectF frame(r.midX() - side / 2, r.midY() - side / 2, side, side);
-    const CharacterView view(f.character, f.state, side);
-    const ArtContent character{
-        [view](QPainter& p, const QRectF& at, double t, const ArtEnvironment& env) {
-          view.paint(p, at.topLeft(), t, env);
-        },
-        &CharacterView::nextUpdate};
-    const auto startOf = [](const std::map<std::string, double>& starts, const std::string& id) {
-      const auto found = starts.find(id);
-      return found == starts.end() ? std::nullopt : std::optional(found->second);
-    };
-    const ArtContent wrapped =
-        DoneBurst{startOf(content.celebrating, f.id), doneBurstRadius(content.placement)}.around(
-            WakeUp{startOf(content.waking, f.id), side}.around(character));
-    wrapped.paint(layer, frame, now, environment);
+    characterContent(content, f, r.width()).paint(layer, characterFrame(r), now, environment);
   });
   painter.restore();
 }
@@ -147,19 +161,12 @@ void paintHoverTag(QPainter& painter, const OverlayContent& content,
                                   [&](const Friend& f) { return f.id == hover.id; });
   const CorvelState state = found == content.friends.end() ? CorvelState::unknown() : found->state;
   const Rect r = content.characterRect(hover.cell);
-  const double W = content.placement.panelFrame.width();
-  const double s = content.placement.scale;
-  const double middle = (content.placement.labelHeight > 0
-                             ? content.labelBand(hover.cell).midY()
-                             : r.maxY() + 8) -
-                        4 * s;
   const bool plain = content.theme == AppTheme::serious;
   const SeriousLabel label{hover.text, state, 0};
-  const double natural = plain ? label.size().width()
-                               : StripNameTag::idealWidth(hover.text, AppTheme::dessert, 1);
-  const double w = std::min(W - 2 * hoverTagInset, natural);
-  const double centreX =
-      std::min(std::max(r.midX(), hoverTagInset + w / 2), W - w / 2 - hoverTagInset);
+  const HoverTagFrame frame = hoverTagFrame(content, hover.cell, hover.text);
+  const double centreX = frame.centre.x;
+  const double middle = frame.centre.y;
+  const double w = frame.width;
   const double opacity = content.isBusy(hover.id) ? busyOpacity : 1;
   if (plain) {
     const QSizeF size = label.size();
@@ -177,7 +184,13 @@ void paintHoverTag(QPainter& painter, const OverlayContent& content,
 }
 
 void paintBubbleLine(QPainter& painter, const OverlayContent& content,
-                     const StripBubbleLine::Line& line, double opacity) {
+                     const StripBubbleLine::Line& line, double opacity, KeptShadows* kept) {
+  if (kept) {
+    std::erase_if(kept->bubbles, [&](const auto& entry) {
+      return std::none_of(line.bubbles.begin(), line.bubbles.end(),
+                          [&](const auto& bubble) { return bubble.id == entry.first; });
+    });
+  }
   const DockEdge edge = content.placement.edge;
   const QRectF panel(0, 0, content.placement.panelFrame.width(),
                      content.placement.panelFrame.height());
@@ -193,7 +206,7 @@ void paintBubbleLine(QPainter& painter, const OverlayContent& content,
       const std::optional<double> tailX =
           edge == DockEdge::bottom ? std::optional(bubble.anchor.x - bubble.start) : std::nullopt;
       SpeechBubble{bubble.text, bubble.attention, bubble.more, tailX, bubble.size.width()}.paint(
-          layer, topLeft);
+          layer, topLeft, kept ? &kept->bubbles[bubble.id] : nullptr);
     }
   });
 }
@@ -239,14 +252,15 @@ void paintLeavingBadge(QPainter& painter, const OverlayContent& content, double 
   painter.restore();
 }
 
-void paintHintPill(QPainter& painter, const OverlayContent& content, double now) {
+void paintHintPill(QPainter& painter, const OverlayContent& content, double now,
+                   KeptShadows* kept) {
   const OverlayPlacement& placement = content.placement;
   const std::optional<Rect> local = placement.localHint();
   if (!placement.hint || !local) return;
   const StripHintPill pill{hintText(content, *placement.hint), content.theme, placement.scale};
   const QRectF frame = qt(*local);
   atOpacity(painter, frame.adjusted(-6, -6, 6, 6), hintOpacity(content, now),
-            [&](QPainter& layer) { pill.paint(layer, frame); });
+            [&](QPainter& layer) { pill.paint(layer, frame, kept ? &kept->hintPill : nullptr); });
 }
 
 void paintFolded(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
@@ -305,6 +319,22 @@ ArtEnvironment cellEnvironment(const OverlayContent& content, const OverlayConte
 double doneBurstRadius(const OverlayPlacement& placement) {
   const double label = placement.edge == DockEdge::bottom ? placement.labelHeight : 0;
   return std::min(std::floor((0.5 * placement.cell + 14 + label) / 1.35), 0.65 * placement.cell);
+}
+
+HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
+                            const std::string& text) {
+  const Rect r = content.characterRect(cell);
+  const double W = content.placement.panelFrame.width();
+  const double s = content.placement.scale;
+  const double middle =
+      (content.placement.labelHeight > 0 ? content.labelBand(cell).midY() : r.maxY() + 8) - 4 * s;
+  const double natural = content.theme == AppTheme::serious
+                             ? SeriousLabel::size(text).width()
+                             : StripNameTag::idealWidth(text, AppTheme::dessert, 1);
+  const double w = std::min(W - 2 * hoverTagInset, natural);
+  // The upper bound wins when the two cross.
+  const double x = std::min(std::max(r.midX(), hoverTagInset + w / 2), W - w / 2 - hoverTagInset);
+  return {{x, middle}, w};
 }
 
 double hintOpacity(const OverlayContent& content, double now) {
@@ -372,8 +402,122 @@ std::string hintText(const OverlayContent& content, int hidden, const Localizer&
   return localizer.trnc(std::nullopt, "%ld명 숨김", hidden);
 }
 
+namespace {
+
+class Earliest {
+ public:
+  void consider(std::optional<double> t) {
+    if (t && (!soonest_ || *t < *soonest_)) soonest_ = t;
+  }
+  std::optional<double> soonest() const { return soonest_; }
+
+ private:
+  std::optional<double> soonest_;
+};
+
+bool isRunning(const std::optional<StripTransition>& transition, double now) {
+  return transition && transition->isRunning(now);
+}
+
+// Something that moves every display frame: the fold, an implicit animation, the leaving badge.
+bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now) {
+  if (content.isMoving() || isRunning(transitions.bubbleLine, now) ||
+      isRunning(transitions.foldButton, now))
+    return true;
+  return content.placement.badge && isRunning(transitions.badgeArrival, now) &&
+         !content.environment.paused;
+}
+
+// The next update of one cell's own art, its character or tile and its name tag.
+std::optional<double> cellUpdate(const OverlayContent& content, const Transitions& transitions,
+                                 const OverlayContent::Cell& cell, double now,
+                                 double frameInterval) {
+  const Friend& f = *cell.friendRecord;
+  const ArtEnvironment environment = cellEnvironment(content, cell);
+  if (content.theme == AppTheme::serious)
+    return SeriousTile::nextUpdate(environment, transitions.tiles.of(f.id), now, frameInterval);
+  Earliest earliest;
+  const Rect r = content.characterRect(cell.index);
+  earliest.consider(
+      characterContent(content, f, r.width()).nextUpdate(environment, now, frameInterval));
+  if (content.placement.labelHeight > 0) {
+    const StripNameTag tag{f.name, f.state, content.labelBand(cell.index).width(), r.width(),
+                           content.theme, content.placement.scale};
+    earliest.consider(tag.nextUpdate(environment, now, frameInterval));
+  }
+  return earliest.soonest();
+}
+
+// The dessert badge's corner pulse and its calm faces.
+std::optional<double> badgeUpdate(const OverlayContent& content, const StripBadge& badge,
+                                  double now, double frameInterval) {
+  if (content.theme != AppTheme::dessert) return std::nullopt;
+  const ArtEnvironment& environment = content.environment;
+  Earliest earliest;
+  if (badge.waiting >= 1 && !environment.reduceMotion && !environment.paused)
+    earliest.consider(StripFoldBadge::pulseTimeline(environment).nextUpdate(now, frameInterval));
+  if (!badge.characters.empty()) {
+    ArtEnvironment calm = environment;
+    calm.calmMotion = true;
+    earliest.consider(CharacterView::nextUpdate(calm, now, frameInterval));
+  }
+  return earliest.soonest();
+}
+
+bool buttonRocks(const OverlayContent& content) {
+  return content.placement.foldButtonRect && content.theme == AppTheme::dessert &&
+         foldButtonShown(content) && !content.environment.reduceMotion;
+}
+
+QRect aligned(const Rect& rect) {
+  return QRectF(rect.minX(), rect.minY(), rect.width(), rect.height()).toAlignedRect();
+}
+
+}  // namespace
+
+std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
+                                     double now, double frameInterval) {
+  Earliest earliest;
+  if (runsEveryFrame(content, transitions, now)) earliest.consider(now + frameInterval);
+  if (content.placement.badge) {
+    earliest.consider(badgeUpdate(content, *content.placement.badge, now, frameInterval));
+    return earliest.soonest();
+  }
+  for (const OverlayContent::Cell& cell : content.cells())
+    earliest.consider(cellUpdate(content, transitions, cell, now, frameInterval));
+  if (buttonRocks(content)) {
+    const StripFoldButton button(content.theme, content.placement.edge == DockEdge::bottom, true);
+    earliest.consider(button.timeline(content.environment).nextUpdate(now, frameInterval));
+  }
+  return earliest.soonest();
+}
+
+QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double now,
+                      double frameInterval) {
+  const OverlayPlacement& placement = content.placement;
+  const Rect panel(0, 0, placement.panelFrame.width(), placement.panelFrame.height());
+  if (runsEveryFrame(content, transitions, now)) return QRegion(aligned(panel));
+  QRegion region;
+  if (placement.badge) {
+    if (placement.badgeRect &&
+        badgeUpdate(content, *placement.badge, now, frameInterval)) {
+      const Rect badge = OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame);
+      region += aligned(badge.insetBy(-20 * placement.scale, -20 * placement.scale));
+    }
+    return region;
+  }
+  for (const OverlayContent::Cell& cell : content.cells())
+    if (cellUpdate(content, transitions, cell, now, frameInterval))
+      region += aligned(cellReach(content, cell.index));
+  if (buttonRocks(content)) {
+    const Rect button = OverlayGeometry::localRect(*placement.foldButtonRect, placement.panelFrame);
+    region += aligned(button.insetBy(-button.width() / 2, -button.height() / 2));
+  }
+  return region.intersected(aligned(panel));
+}
+
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now) {
+                double now, KeptShadows* kept) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (content.placement.badge) {
@@ -402,9 +546,9 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
       paintNameTag(painter, content, cells[i], poses[i], environments[i], now);
     }
   }
-  paintHintPill(painter, content, now);
+  paintHintPill(painter, content, now, kept);
   if (line.tag && still) paintHoverTag(painter, content, *line.tag, now);
-  paintBubbleLine(painter, content, line, bubbleLineOpacity(content, transitions, now));
+  paintBubbleLine(painter, content, line, bubbleLineOpacity(content, transitions, now), kept);
   if (content.placement.foldButtonRect) paintFoldButton(painter, content, transitions, now);
   painter.restore();
 }

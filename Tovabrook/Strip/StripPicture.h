@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QPainter>
+#include <QRegion>
 
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
+#include "Paint/ShadowLayer.h"
 #include "Strip/OverlayContent.h"
 #include "Strip/StripTransition.h"
 #include "Tiles/TileTransitions.h"
@@ -36,6 +40,13 @@ struct Transitions {
   std::optional<StripTransition> badgeArrival;
   // The plain tiles' colour changes.
   TileTransitions tiles;
+};
+
+// Shadowed drawings a host keeps from frame to frame, so that the ones that did not change are
+// not blurred again: the bubbles, by id, and the hint pill.
+struct KeptShadows {
+  std::map<std::string, ShadowLayer::Kept> bubbles;
+  ShadowLayer::Kept hintPill;
 };
 
 struct Pose {
@@ -83,11 +94,30 @@ double bubbleLineOpacity(const OverlayContent& content, const Transitions& trans
                          double now);
 StripTransition bubbleLineTransition(bool still, double start);
 
+// Where the hover tag stands at its character: its centre and the width it is kept inside the
+// panel by (the dessert tag is also cut to it).
+struct HoverTagFrame {
+  Point centre;
+  double width = 0;
+
+  bool operator==(const HoverTagFrame&) const = default;
+};
+HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
+                            const std::string& text);
+
 // The hint pill's text in the look's wording.
 std::string hintText(const OverlayContent& content, int hidden,
                      const Localizer& localizer = Localizer::current());
 
+// When the picture next changes after `now`, a display frame taking `frameInterval`; none until an
+// input changes.
+std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
+                                     double now, double frameInterval);
+// The panel-local rectangles that animate at `now`.
+QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double now,
+                      double frameInterval);
+
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now);
+                double now, KeptShadows* kept = nullptr);
 
 }  // namespace StripPicture

@@ -9,6 +9,7 @@
 #include "Palette/Palette.h"
 #include "Strip/OverlayView.h"
 #include "Strip/SpeechBubble.h"
+#include "Strip/StripHintPill.h"
 #include "Strip/StripBubbleLine.h"
 #include "Style/Theme.h"
 #include "StripFixture.h"
@@ -22,7 +23,7 @@ using StripFixture::now;
 
 QImage render(const OverlayContent& strip, const StripPicture::Transitions& transitions = {},
               double at = now) {
-  return OverlayView::render(strip, transitions, at);
+  return OverlayView::picture(strip, transitions, at);
 }
 
 int alphaAt(const QImage& image, Point point) {
@@ -185,6 +186,68 @@ TEST(OverlayView, TheHoverTagStaysFourPointsInsideThePanel) {
     EXPECT_EQ(alphaAt(image, {strip.labelBand(1).midX(), strip.labelBand(1).maxY() - 1}), 0)
         << "the friend's own name tag is left out";
   }
+}
+
+// How many pixels inside the rectangle are close to the colour.
+int countNear(const QImage& image, const Rect& rect, const QColor& colour, int tolerance = 20) {
+  int count = 0;
+  for (int y = static_cast<int>(rect.minY()); y < static_cast<int>(rect.maxY()); ++y)
+    for (int x = static_cast<int>(rect.minX()); x < static_cast<int>(rect.maxX()); ++x)
+      if (image.pixelColor(x, y).alpha() > 240 && closeTo(image.pixelColor(x, y), colour, tolerance))
+        ++count;
+  return count;
+}
+
+TEST(OverlayView, TheHintPillCountsTheHiddenFriendsInItsCell) {
+  for (const AppTheme theme : {AppTheme::dessert, AppTheme::serious}) {
+    OverlayContent strip = content(threeFriends(), theme, StripFixture::bottomDock, -1, 4,
+                                   StripHintPill::size("4명 숨김", theme, 1));
+    const std::optional<Rect> pill = strip.placement.localHint();
+    ASSERT_TRUE(pill);
+    const QImage image = render(strip);
+    const bool plain = theme == AppTheme::serious;
+    keepWidgetPicture(image, plain ? "strip-plain-hint-pill" : "strip-dessert-hint-pill");
+    const QColor fill = plain ? QColor(Qt::white) : Theme::paper();
+    EXPECT_TRUE(closeTo(colourAt(image, {pill->minX() + 4, pill->midY()}), fill, 8));
+    EXPECT_GT(countNear(image, *pill, plain ? QColor(0x57, 0x60, 0x6A) : Palette::sleepZ()), 8)
+        << "the symbol";
+    EXPECT_GT(countNear(image, *pill, plain ? QColor(0x1F, 0x23, 0x28) : Theme::ink(), 30), 8)
+        << "the text";
+
+    strip.fold = FoldPhase::unfolding(now);
+    const QImage unfolding = render(strip);
+    EXPECT_EQ(alphaAt(unfolding, {pill->minX() + 4, pill->midY()}), 0)
+        << "invisible at the first frame of an unfold";
+  }
+}
+
+TEST(OverlayView, ALongHintShrinksAndStaysOnOneLineWithinItsCap) {
+  const StripHintPill pill{"아주아주 많은 친구가 숨어 있어요", AppTheme::dessert, 1};
+  const double room = StripHintPill::size(pill.text, AppTheme::dessert, 1).width - 10;
+  EXPECT_EQ(StripHintPill::size(pill.text, AppTheme::dessert, 1).width, 60);
+  const StripHintPill::FittedText fitted = pill.fitted(room);
+  EXPECT_EQ(fitted.shrink, 0.7);
+  EXPECT_NE(fitted.text, pill.text);
+  EXPECT_EQ(fitted.text.substr(fitted.text.size() - 3), "…");
+  EXPECT_EQ(pill.fitted(1000).text, pill.text);
+}
+
+TEST(OverlayView, TheLeavingBadgeShrinksOutWhileTheStripUnfolds) {
+  OverlayContent strip = content(threeFriends());
+  const StripBadge badge{3, 1, {CharacterID::pudding}};
+  strip.placement = strip.placement.withFoldTarget(badge, {80, 38});
+  const Rect target = *strip.foldTarget();
+  strip.fold = FoldPhase::unfolding(now);
+  const QImage start = render(strip, {}, now);
+  keepWidgetPicture(start, "strip-unfold-start");
+  const QImage midway = render(strip, {}, now + 0.075);
+  keepWidgetPicture(midway, "strip-unfold-0.075s");
+  const Point inBadge{target.minX() + 12, target.midY()};
+  EXPECT_GT(alphaAt(start, inBadge), 200) << "the badge stands at the fold target";
+  EXPECT_EQ(alphaAt(start, centreOf(strip.characterRect(0))), 0) << "the cells still gathered";
+  EXPECT_EQ(alphaAt(render(strip, {}, now + 0.2), inBadge), 0) << "gone";
+  strip.placement.foldBadge.reset();
+  EXPECT_EQ(alphaAt(render(strip, {}, now), inBadge), 0) << "no badge to leave";
 }
 
 }  // namespace

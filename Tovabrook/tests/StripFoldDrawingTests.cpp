@@ -7,6 +7,8 @@
 #include "Strip/StripHintPill.h"
 #include "Strip/StripPicture.h"
 #include "StripFixture.h"
+#include "Tags/StripNameTag.h"
+#include "Tiles/SeriousLabel.h"
 
 namespace {
 
@@ -140,6 +142,27 @@ TEST(StripFoldDrawing, TheDragReachesDessertCharactersInTheirFollowOrder) {
     EXPECT_FALSE(StripPicture::cellEnvironment(strip, cell).dragState) << "plain tiles stay still";
 }
 
+TEST(StripFoldDrawing, AHoverTagWiderThanThePanelIsCutInTheDessertLookAndOnlyCentredInThePlain) {
+  const std::string text = "아주아주아주아주긴이름입니다… · 진행 중";
+  for (const AppTheme theme : {AppTheme::dessert, AppTheme::serious}) {
+    OverlayContent strip = content(friends(1), theme);
+    const double natural = theme == AppTheme::serious
+                               ? SeriousLabel::size(text).width()
+                               : StripNameTag::idealWidth(text, AppTheme::dessert, 1);
+    // A panel narrower than the tag, keeping its top left where it was.
+    const double W = natural - 20;
+    strip.placement.panelFrame.size.width = W;
+    const StripPicture::HoverTagFrame frame = StripPicture::hoverTagFrame(strip, 0, text);
+    EXPECT_EQ(frame.width, W - 8);
+    EXPECT_EQ(frame.centre.x, W / 2) << "centred within the panel";
+    EXPECT_EQ(frame.centre.y, strip.labelBand(0).midY() - 4);
+  }
+  OverlayContent wide = content(friends(3));
+  const StripPicture::HoverTagFrame end = StripPicture::hoverTagFrame(wide, 2, text);
+  EXPECT_EQ(end.width, StripNameTag::idealWidth(text, AppTheme::dessert, 1));
+  EXPECT_LE(end.centre.x + end.width / 2, wide.placement.panelFrame.width() - 4);
+}
+
 TEST(StripFoldDrawing, TheHintPillsSizeIsCapped) {
   struct Case {
     double scale, text;
@@ -161,10 +184,9 @@ TEST(StripFoldDrawing, TheHintPillsSizeIsCapped) {
 TEST(StripFoldDrawing, TheHintTextCountsInTheLooksWording) {
   OverlayContent strip = content(friends(1));
   const Localizer& here = Localizer::current();
-  EXPECT_EQ(StripPicture::hintText(strip, 3), here.trnc(std::nullopt, "%ld명 숨김", 3));
+  ASSERT_TRUE(here.isKorean());
+  EXPECT_EQ(StripPicture::hintText(strip, 3), "3명 숨김");
   strip.theme = AppTheme::serious;
-  EXPECT_EQ(StripPicture::hintText(strip, 3), here.trnc("serious", "%ld개 숨김", 3));
-  if (!here.isKorean()) return;
   EXPECT_EQ(StripPicture::hintText(strip, 3), "3개 숨김");
 }
 
