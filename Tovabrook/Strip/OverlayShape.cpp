@@ -9,7 +9,7 @@ namespace OverlayShape {
 
 QRegion drawn(const OverlayContent& content, const StripPicture::Transitions& transitions,
               double now) {
-  const QImage picture = OverlayView::render(content, transitions, now);
+  const QImage picture = OverlayView::picture(content, transitions, now);
   if (picture.isNull()) return {};
   const QRegion covered(QBitmap::fromImage(picture.createAlphaMask()));
   QRegion shape = covered;
