@@ -106,7 +106,10 @@ void DesktopOverlay::start() {
 
   panel_ = new OverlayPanel(desk_.artNow, desk_.states, desk_.windows);
   root_ = new OverlayRoot(model_, state_, panel_->view(), panel_);
-  connect(root_, &OverlayRoot::fed, context, [this] { applyShape(); });
+  connect(root_, &OverlayRoot::fed, context, [this] {
+    applyShape();
+    panel_->scheduleFrame();
+  });
   QPointer<DesktopOverlay> self(this);
   panel_->onMouse = [self] {
     if (self) self->updateHover(true);

@@ -1,6 +1,9 @@
 #include "Strip/OverlayPanel.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "Platform/StripWindows.h"
@@ -13,7 +16,12 @@ OverlayPanel::OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowState
                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       states_(std::move(states)),
       windows_(std::move(windows)),
-      view_(new OverlayView(std::move(clock), this)) {
+      clock_(std::move(clock)),
+      view_(new OverlayView(clock_, this)),
+      frame_(new QTimer(this)) {
+  frame_->setSingleShot(true);
+  frame_->setTimerType(Qt::PreciseTimer);
+  connect(frame_, &QTimer::timeout, this, &OverlayPanel::paintFrame);
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_X11DoNotAcceptFocus);
@@ -67,6 +75,31 @@ void OverlayPanel::showEvent(QShowEvent* event) {
   if (states_ && staysOnTop_) states_->change(window, {"_NET_WM_STATE_ABOVE"}, true);
   if (windows_) windows_->showOnAllDesktops(window);
   QWidget::showEvent(event);
+  scheduleFrame();
+}
+
+void OverlayPanel::hideEvent(QHideEvent* event) {
+  frame_->stop();
+  QWidget::hideEvent(event);
+}
+
+void OverlayPanel::scheduleFrame() {
+  frame_->stop();
+  const OverlayContent& content = view_->content();
+  if (!isVisible() || content.environment.paused ||
+      (content.placement.cells.empty() && !content.placement.badge))
+    return;
+  const double now = clock_();
+  const std::optional<double> next = view_->nextFrameAfter(now);
+  if (!next) return;
+  frame_->start(static_cast<int>(std::ceil(std::max(0.0, *next - now) * 1000)));
+}
+
+bool OverlayPanel::frameScheduled() const { return frame_->isActive(); }
+
+void OverlayPanel::paintFrame() {
+  view_->update(view_->changedRegion(clock_()));
+  scheduleFrame();
 }
 
 void OverlayPanel::resizeEvent(QResizeEvent* event) {

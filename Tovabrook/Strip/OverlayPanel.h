@@ -10,6 +10,7 @@
 #include "Strip/OverlayView.h"
 
 class QMouseEvent;
+class QTimer;
 class StripWindows;
 class WindowStates;
 
@@ -45,6 +46,11 @@ class OverlayPanel : public QWidget {
   // Just below the sibling window; below everything where the window manager cannot say.
   void stackBelow(QWidget& sibling);
 
+  // Arms the one repaint for the view's next frame, or none while nothing animates, while paused
+  // and while hidden; called again after each content change.
+  void scheduleFrame();
+  bool frameScheduled() const;
+
   // Without a compositor a translucent window shows black where it draws nothing, so the window
   // is cut to what the strip draws; with one it is never cut.
   void setDrawnShape(const std::optional<QRegion>& shape);
@@ -52,14 +58,18 @@ class OverlayPanel : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool offerPress(QEvent* event);
+  void paintFrame();
 
   std::shared_ptr<WindowStates> states_;
   std::shared_ptr<StripWindows> windows_;
+  OverlayView::Clock clock_;
   OverlayView* view_;
+  QTimer* frame_;
   bool clickThrough_ = true;
   bool staysOnTop_ = true;
 };

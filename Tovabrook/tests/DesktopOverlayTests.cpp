@@ -339,3 +339,41 @@ TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the view's paint events.
+class Paints : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+TEST(DesktopOverlay, AStillPlainStripIsNotRepaintedAndAPausedOneHasNoFrameTimer) {
+  StripControllerFixture fixture(nlohmann::json{{"theme", "serious"}});
+  fixture.setFriends({"a", "b"});
+  fixture.strip().start();
+  Paints paints;
+  fixture.panel().view().installEventFilter(&paints);
+  QTest::qWait(100);
+  paints.count = 0;
+  EXPECT_FALSE(fixture.panel().frameScheduled());
+  QTest::qWait(2000);
+  EXPECT_EQ(paints.count, 0);
+
+  fixture.model().settings().setTheme(AppTheme::dessert);
+  StripControllerFixture::settle();
+  EXPECT_TRUE(fixture.panel().frameScheduled()) << "the characters move";
+  fixture.model().gate().setScreenLocked(true);
+  EXPECT_FALSE(fixture.panel().frameScheduled());
+  fixture.model().gate().setScreenLocked(false);
+  EXPECT_TRUE(fixture.panel().frameScheduled());
+  fixture.model().settings().setStripHidden(true);
+  StripControllerFixture::settle();
+  EXPECT_FALSE(fixture.panel().frameScheduled());
+}
+
+}  // namespace
