@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Filters/WaitingFilter.h"
+#include "EventCount.h"
 #include "SignalCount.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayPanel.h"
@@ -342,21 +343,11 @@ TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
 
 namespace {
 
-// Counts the view's paint events.
-class Paints : public QObject {
- public:
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
-
 TEST(DesktopOverlay, AStillPlainStripIsNotRepaintedAndAPausedOneHasNoFrameTimer) {
   StripControllerFixture fixture(nlohmann::json{{"theme", "serious"}});
   fixture.setFriends({"a", "b"});
   fixture.strip().start();
-  Paints paints;
+  EventCount paints(QEvent::Paint);
   fixture.panel().view().installEventFilter(&paints);
   QTest::qWait(100);
   paints.count = 0;

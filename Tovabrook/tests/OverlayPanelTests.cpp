@@ -9,22 +9,13 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "EventCount.h"
 #include "FakeStripWindows.h"
 #include "FakeWindowStates.h"
 #include "Strip/OverlayPanel.h"
 #include "Strip/StripLevel.h"
 
 namespace {
-
-// Counts the mouse events that reach the view past the panel.
-class Reached : public QObject {
- public:
-  int presses = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) ++presses;
-    return false;
-  }
-};
 
 struct PanelFixture {
   PanelFixture() : panel([] { return 1000.0; }, states, windows) {
@@ -49,7 +40,8 @@ struct PanelFixture {
   std::shared_ptr<FakeWindowStates> states = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeStripWindows> windows = std::make_shared<FakeStripWindows>();
   OverlayPanel panel;
-  Reached reached;
+  // The presses that reach the view past the panel.
+  EventCount reached{QEvent::MouseButtonPress};
   std::vector<Offer> offered;
   bool consume = false;
   int mouse = 0;
@@ -94,13 +86,13 @@ TEST(OverlayPanel, LeftPressesReleasesDragsDoubleClicksAndRightPressesAreOffered
 TEST(OverlayPanel, AnAnsweredPressIsConsumedAndAnUnansweredOneReachesTheView) {
   PanelFixture fixture;
   QTest::mouseClick(&fixture.panel.view(), Qt::LeftButton, {}, QPoint(20, 20));
-  EXPECT_EQ(fixture.reached.presses, 1);
+  EXPECT_EQ(fixture.reached.count, 1);
   fixture.consume = true;
   QTest::mouseClick(&fixture.panel.view(), Qt::LeftButton, {}, QPoint(20, 20));
-  EXPECT_EQ(fixture.reached.presses, 1);
+  EXPECT_EQ(fixture.reached.count, 1);
   fixture.panel.onPress = nullptr;
   QTest::mouseClick(&fixture.panel.view(), Qt::LeftButton, {}, QPoint(20, 20));
-  EXPECT_EQ(fixture.reached.presses, 2);
+  EXPECT_EQ(fixture.reached.count, 2);
 }
 
 TEST(OverlayPanel, AClickTakesNeitherTheFocusNorTheApplicationsState) {

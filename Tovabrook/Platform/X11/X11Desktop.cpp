@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -31,6 +32,19 @@ constexpr std::uint32_t stackBelow = 1;
 // The actions of a _NET_WM_STATE message.
 constexpr std::uint32_t stateRemove = 0;
 constexpr std::uint32_t stateAdd = 1;
+
+// A message to the window manager about the window, with up to four words of data.
+xcb_client_message_event_t messageAbout(xcb_window_t window, xcb_atom_t type,
+                                        std::initializer_list<std::uint32_t> data) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = type;
+  std::size_t i = 0;
+  for (const std::uint32_t word : data) message.data.data32[i++] = word;
+  return message;
+}
 
 }  // namespace
 
@@ -108,13 +122,8 @@ std::vector<DesktopWindows::TopLevel> X11Desktop::topLevels() const {
 
 bool X11Desktop::activate(Window window) {
   if (!connection_ || window == XCB_WINDOW_NONE) return false;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = atoms_.activeWindow;
-  message.data.data32[0] = pagerSource;
-  message.data.data32[1] = XCB_CURRENT_TIME;
+  const xcb_client_message_event_t message =
+      messageAbout(window, atoms_.activeWindow, {pagerSource, XCB_CURRENT_TIME});
   const auto error = owned(xcb_request_check(
       connection_, xcb_send_event_checked(
                        connection_, 0, root_,
@@ -144,14 +153,7 @@ void X11Desktop::showOnAllDesktops(std::uint32_t window) {
     xcb_flush(connection_);
     return;
   }
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = atoms_.wmDesktop;
-  message.data.data32[0] = allDesktops;
-  message.data.data32[1] = applicationSource;
-  sendToRoot(message);
+  sendToRoot(messageAbout(window, atoms_.wmDesktop, {allDesktops, applicationSource}));
 }
 
 bool X11Desktop::restackBelow(std::uint32_t window, std::uint32_t sibling) {
@@ -164,15 +166,7 @@ bool X11Desktop::restackBelow(std::uint32_t window, std::uint32_t sibling) {
   const auto* supported = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
   const auto* end = supported + xcb_get_property_value_length(reply.get()) / 4;
   if (std::find(supported, end, atoms_.restackWindow) == end) return false;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = atoms_.restackWindow;
-  message.data.data32[0] = pagerSource;
-  message.data.data32[1] = sibling;
-  message.data.data32[2] = stackBelow;
-  sendToRoot(message);
+  sendToRoot(messageAbout(window, atoms_.restackWindow, {pagerSource, sibling, stackBelow}));
   return true;
 }
 
@@ -253,17 +247,8 @@ void X11Desktop::rewriteStates(xcb_window_t window, const std::vector<xcb_atom_t
 void X11Desktop::requestStates(xcb_window_t window, const std::vector<xcb_atom_t>& states,
                                bool add) {
   for (std::size_t i = 0; i < states.size(); i += 2) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atoms_.wmState;
-    message.data.data32[0] = add ? stateAdd : stateRemove;
-    message.data.data32[1] = states[i];
-    message.data.data32[2] = i + 1 < states.size() ? states[i + 1] : xcb_atom_t{XCB_ATOM_NONE};
-    message.data.data32[3] = applicationSource;
-    xcb_send_event(connection_, 0, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    const xcb_atom_t second = i + 1 < states.size() ? states[i + 1] : xcb_atom_t{XCB_ATOM_NONE};
+    sendToRoot(messageAbout(window, atoms_.wmState,
+                            {add ? stateAdd : stateRemove, states[i], second, applicationSource}));
   }
 }
