@@ -13,6 +13,9 @@ bool isNewline(char32_t scalar);
 // The text without leading and trailing white space and newlines.
 std::string trimmed(std::string_view text);
 
+// The first piece between newlines that is not empty; empty when there is none.
+std::string_view firstNonEmptyLine(std::string_view text);
+
 // The text without leading and trailing ASCII spaces and tabs.
 std::string_view trimmedSpacesAndTabs(std::string_view text);
 

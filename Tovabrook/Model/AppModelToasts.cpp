@@ -39,6 +39,13 @@ void AppModel::undoToast() {
     case ToastKind::stripIn:
       store_.setStripOut(undone.id, true);
       break;
+    case ToastKind::broughtBack:
+      perform(SessionAction::letGo(), undone.id, false,
+              [model = QPointer<AppModel>(this), undone](const ActionOutcome& outcome) {
+                if (model && outcome.kind() == ActionOutcome::Kind::ok && undone.stripOutBefore)
+                  model->store_.setStripOut(undone.id, *undone.stripOutBefore);
+              });
+      break;
     case ToastKind::stripHidden:
       settings_->setStripHidden(false);
       break;

@@ -11,6 +11,11 @@ Rect fromQt(const QRect& rect, const QRect& primary) {
               rect.width(), rect.height());
 }
 
+QRectF toQt(const Rect& rect, const QRect& primary) {
+  return QRectF(rect.minX() + primary.x(), primary.y() + primary.height() - rect.maxY(),
+                rect.width(), rect.height());
+}
+
 std::vector<ScreenInfo> current() {
   QScreen* primary = QGuiApplication::primaryScreen();
   if (!primary) return {};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QRect>
+#include <QRectF>
 
 #include "Strip/ScreenInfo.h"
 
@@ -11,6 +12,7 @@ namespace Screens {
 
 // `rect` flipped about the primary screen's geometry.
 Rect fromQt(const QRect& rect, const QRect& primary);
+QRectF toQt(const Rect& rect, const QRect& primary);
 
 // Every screen, the primary first.
 std::vector<ScreenInfo> current();
