@@ -7,5 +7,11 @@
 namespace SymbolDrawings {
 
 QPainterPath questionmarkCircle();
+QPainterPath terminalFill();
+QPainterPath squareStack3dUpFill();
+QPainterPath macwindow();
+QPainterPath chevronLeftForwardslashChevronRight();
+QPainterPath macwindowOnRectangle();
+QPainterPath antennaRadiowavesLeftAndRight();
 
 }  // namespace SymbolDrawings

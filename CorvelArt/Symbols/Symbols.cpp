@@ -17,6 +17,14 @@ using Builder = QPainterPath (*)();
 // Adding a symbol: its builder in Drawings/ and one line here.
 constexpr std::array table{
     std::pair{std::string_view("questionmark.circle"), &SymbolDrawings::questionmarkCircle},
+    std::pair{std::string_view("terminal.fill"), &SymbolDrawings::terminalFill},
+    std::pair{std::string_view("square.stack.3d.up.fill"), &SymbolDrawings::squareStack3dUpFill},
+    std::pair{std::string_view("macwindow"), &SymbolDrawings::macwindow},
+    std::pair{std::string_view("chevron.left.forwardslash.chevron.right"),
+              &SymbolDrawings::chevronLeftForwardslashChevronRight},
+    std::pair{std::string_view("macwindow.on.rectangle"), &SymbolDrawings::macwindowOnRectangle},
+    std::pair{std::string_view("antenna.radiowaves.left.and.right"),
+              &SymbolDrawings::antennaRadiowavesLeftAndRight},
 };
 
 std::optional<Builder> builder(std::string_view name) {

@@ -16,6 +16,10 @@ std::string trimmed(std::string_view text);
 // The first piece between newlines that is not empty; empty when there is none.
 std::string_view firstNonEmptyLine(std::string_view text);
 
+// The text without leading and trailing space separators (Unicode's Zs) and tabs; line breaks
+// stay.
+std::string trimmedInlineSpace(std::string_view text);
+
 // The text without leading and trailing ASCII spaces and tabs.
 std::string_view trimmedSpacesAndTabs(std::string_view text);
 

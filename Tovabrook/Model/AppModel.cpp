@@ -49,6 +49,7 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
                                  std::error_code missing;
                                  return std::filesystem::is_regular_file(path, missing);
                                })),
+      reduceMotion_(buses ? std::optional(buses->session) : std::nullopt),
       gate_(executor, env.clock, std::move(buses)),
       opener_(*platform_.workspace, executor),
       store_(env, executor),

@@ -24,6 +24,7 @@
 #include "Model/DesktopOpener.h"
 #include "Model/ToolFolders.h"
 #include "Platform/DesktopWindows.h"
+#include "Platform/ReduceMotion.h"
 #include "Platform/TerminalLauncher.h"
 #include "Platform/WindowStates.h"
 #include "Platform/Workspace.h"
@@ -78,7 +79,8 @@ class AppModel : public QObject {
     static Platform live();
   };
 
-  // Without buses the activity gate asks and hears nothing, so no D-Bus connection is opened.
+  // Without buses the activity gate and the reduce-motion reader ask and hear nothing, so no
+  // D-Bus connection is opened.
   AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
            std::optional<ActivityGate::Buses> buses, Platform platform = Platform::live(),
            QObject* parent = nullptr);
@@ -100,6 +102,8 @@ class AppModel : public QObject {
   HookInstaller& hooks() { return hooks_; }
   HookInstaller& codexHooks() { return codexHooks_; }
   ActivityGate& gate() { return gate_; }
+  // The desktop's wish for less motion, which hosts copy into the art's environment.
+  const ReduceMotion& reduceMotion() const { return reduceMotion_; }
   AppWindows& windows() { return *windows_; }
   SoundPlanner& sounds() { return sounds_; }
   Executor& executor() { return executor_; }
@@ -336,6 +340,7 @@ class AppModel : public QObject {
   CorvelEnvironment::Clock clock_;
   ToolFolders folders_;
   std::optional<std::string> terminalScriptsDir_;
+  ReduceMotion reduceMotion_;
   ActivityGate gate_;
   SoundPlanner sounds_;
   DesktopOpener opener_;
