@@ -13,5 +13,8 @@ QPainterPath macwindow();
 QPainterPath chevronLeftForwardslashChevronRight();
 QPainterPath macwindowOnRectangle();
 QPainterPath antennaRadiowavesLeftAndRight();
+QPainterPath checkmarkSquareFill();
+QPainterPath square();
+QPainterPath sparkles();
 
 }  // namespace SymbolDrawings

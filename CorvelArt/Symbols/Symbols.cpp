@@ -25,6 +25,9 @@ constexpr std::array table{
     std::pair{std::string_view("macwindow.on.rectangle"), &SymbolDrawings::macwindowOnRectangle},
     std::pair{std::string_view("antenna.radiowaves.left.and.right"),
               &SymbolDrawings::antennaRadiowavesLeftAndRight},
+    std::pair{std::string_view("checkmark.square.fill"), &SymbolDrawings::checkmarkSquareFill},
+    std::pair{std::string_view("square"), &SymbolDrawings::square},
+    std::pair{std::string_view("sparkles"), &SymbolDrawings::sparkles},
 };
 
 std::optional<Builder> builder(std::string_view name) {
