@@ -16,5 +16,8 @@ QPainterPath antennaRadiowavesLeftAndRight();
 QPainterPath checkmarkSquareFill();
 QPainterPath square();
 QPainterPath sparkles();
+QPainterPath person2();
+QPainterPath chevronDown();
+QPainterPath chevronUp();
 
 }  // namespace SymbolDrawings

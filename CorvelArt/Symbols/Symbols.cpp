@@ -28,6 +28,9 @@ constexpr std::array table{
     std::pair{std::string_view("checkmark.square.fill"), &SymbolDrawings::checkmarkSquareFill},
     std::pair{std::string_view("square"), &SymbolDrawings::square},
     std::pair{std::string_view("sparkles"), &SymbolDrawings::sparkles},
+    std::pair{std::string_view("person.2"), &SymbolDrawings::person2},
+    std::pair{std::string_view("chevron.down"), &SymbolDrawings::chevronDown},
+    std::pair{std::string_view("chevron.up"), &SymbolDrawings::chevronUp},
 };
 
 std::optional<Builder> builder(std::string_view name) {

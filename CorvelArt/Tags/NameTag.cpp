@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QPainterPath>
-#include <QPen>
-
 #include "Paint/ContinuousRoundedRect.h"
+#include "Paint/InsideBorder.h"
 #include "Paint/ShadowLayer.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
@@ -121,12 +119,7 @@ void NameTag::paint(QPainter& painter, QPointF topLeft, Instant now,
       painter, tag,
       [&](QPainter& group) {
         group.fillPath(continuousRoundedRect(tag, cornerRadius), Palette::tagBackground());
-        const double inset = borderWidth / 2;
-        QPen border(Palette::ink(), borderWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        border.setMiterLimit(10);
-        group.strokePath(
-            continuousRoundedRect(tag.adjusted(inset, inset, -inset, -inset), cornerRadius - inset),
-            border);
+        InsideBorder::roundedRect(group, tag, cornerRadius, Palette::ink(), borderWidth);
 
         QColor symbolInk = Palette::ink();
         symbolInk.setAlphaF(0.75f);
@@ -140,12 +133,7 @@ void NameTag::paint(QPainter& painter, QPointF topLeft, Instant now,
           tint.setAlphaF(0.28f);
           group.fillPath(continuousRoundedRect(*parts.capsule, parts.capsule->height() / 2), tint);
         }
-        QPainterPath dot;
-        dot.addEllipse(parts.dot);
-        group.fillPath(dot, Palette::dot(state));
-        QPainterPath dotBorder;
-        dotBorder.addEllipse(parts.dot.adjusted(0.5, 0.5, -0.5, -0.5));
-        group.strokePath(dotBorder, QPen(Palette::ink(), 1));
+        InsideBorder::dot(group, parts.dot, Palette::dot(state), Palette::ink());
         drawTextLine(group, statusText(now, localizer), statusFont(), Palette::ink(), parts.status,
                      Qt::AlignLeft | Qt::AlignVCenter);
       },

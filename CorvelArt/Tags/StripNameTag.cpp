@@ -6,12 +6,11 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QPainterPath>
-#include <QPen>
 
 #include "Graphemes.h"
 #include "Motion/TimelineMode.h"
 #include "Paint/ContinuousRoundedRect.h"
+#include "Paint/InsideBorder.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
 #include "Palette/SeriousPalette.h"
@@ -121,27 +120,16 @@ void StripNameTag::paint(QPainter& painter, QPointF topLeft, double t,
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(topLeft + QPointF(0, drop(environment, t)));
 
-  const double borderWidth = plain ? plainBorderWidth : dessertBorderWidth;
-  const QPainterPath capsule = continuousRoundedRect(pill, pill.height() / 2);
-  painter.fillPath(capsule, plain ? QColor(Qt::white) : Palette::tagBackground());
-  const double inset = borderWidth / 2;
-  QPen border(plain ? Colour::srgb(SeriousPalette::borderHex) : Palette::ink(), borderWidth,
-              Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  border.setMiterLimit(10);
-  painter.strokePath(
-      continuousRoundedRect(pill.adjusted(inset, inset, -inset, -inset), pill.height() / 2 - inset),
-      border);
+  painter.fillPath(continuousRoundedRect(pill, pill.height() / 2),
+                   plain ? QColor(Qt::white) : Palette::tagBackground());
+  InsideBorder::roundedRect(painter, pill, pill.height() / 2,
+                            plain ? Colour::srgb(SeriousPalette::borderHex) : Palette::ink(),
+                            plain ? plainBorderWidth : dessertBorderWidth);
 
   const double dotSide = 6.5 * scale;
   const QRectF dot(pill.left() + 4 * scale, pill.center().y() - dotSide / 2, dotSide, dotSide);
-  QPainterPath circle;
-  circle.addEllipse(dot);
-  painter.fillPath(circle, Palette::dot(state));
-  if (!plain) {
-    QPainterPath ring;
-    ring.addEllipse(dot.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.strokePath(ring, QPen(Palette::ink(), 1));
-  }
+  InsideBorder::dot(painter, dot, Palette::dot(state),
+                    plain ? std::nullopt : std::optional(Palette::ink()));
   const double textLeft = dot.right() + 2.5 * scale;
   drawTextLine(painter, shownText(), font(theme, scale),
                plain ? Colour::srgb(SeriousPalette::textHex) : Palette::ink(),

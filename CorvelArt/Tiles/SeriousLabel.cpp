@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <QPainterPath>
-
 #include "Paint/ContinuousRoundedRect.h"
+#include "Paint/InsideBorder.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
 #include "Palette/SeriousPalette.h"
@@ -57,9 +56,8 @@ void SeriousLabel::paint(QPainter& painter, QPointF topLeft, const Localizer& lo
   painter.fillPath(continuousRoundedRect(QRectF(QPointF(), pill), cornerRadius),
                    Colour::srgb(SeriousPalette::labelHex));
   const double middle = pill.height() / 2;
-  QPainterPath dot;
-  dot.addEllipse(QRectF(paddingX, middle - dotSide / 2, dotSide, dotSide));
-  painter.fillPath(dot, Palette::dot(state));
+  InsideBorder::dot(painter, QRectF(paddingX, middle - dotSide / 2, dotSide, dotSide),
+                    Palette::dot(state));
   const double textLeft = paddingX + dotSide + spacing;
   drawTextLine(
       painter, text, textFont(), Qt::white,

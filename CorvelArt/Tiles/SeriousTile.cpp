@@ -6,6 +6,7 @@
 #include "Motion/TimelineMode.h"
 #include "Motion/UnitBezier.h"
 #include "Paint/ContinuousRoundedRect.h"
+#include "Paint/InsideBorder.h"
 #include "Paint/ShadowLayer.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
@@ -61,26 +62,14 @@ void SeriousTile::paint(QPainter& painter, QPointF topLeft, double t,
       painter, square,
       [&](QPainter& group) {
         group.fillPath(continuousRoundedRect(square, cornerRadius()), now.fill);
-        const double inset = ringWidth / 2;
-        group.strokePath(continuousRoundedRect(square.adjusted(inset, inset, -inset, -inset),
-                                               cornerRadius() - inset),
-                         QPen(now.ring, ringWidth));
+        InsideBorder::roundedRect(group, square, cornerRadius(), now.ring, ringWidth);
         drawTextLine(
             group, Initials::of(name),
             ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::bold, initialsSize()),
             now.ink, square, Qt::AlignCenter);
       },
       Colour::srgb(shadowHex, shadowOpacity), shadowRadius, QPointF(0, 1));
-  if (showsDot) {
-    const QRectF dot = dotRect();
-    QPainterPath circle;
-    circle.addEllipse(dot);
-    painter.fillPath(circle, now.dot);
-    QPainterPath border;
-    const double inset = dotBorder / 2;
-    border.addEllipse(dot.adjusted(inset, inset, -inset, -inset));
-    painter.strokePath(border, QPen(Qt::white, dotBorder));
-  }
+  if (showsDot) InsideBorder::dot(painter, dotRect(), now.dot, QColor(Qt::white), dotBorder);
   painter.restore();
 }
 

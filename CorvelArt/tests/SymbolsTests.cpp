@@ -19,7 +19,7 @@ TEST(Symbols, AnUnknownNameDrawsNothing) {
 }
 
 TEST(Symbols, EveryDrawingStaysInsideItsDesignSquare) {
-  for (const char* name : {"questionmark.circle"}) {
+  for (const char* name : {"questionmark.circle", "person.2", "chevron.down", "chevron.up"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(Symbols::has(name));
     const QRectF bounds = Symbols::outline(name)->boundingRect();
@@ -41,6 +41,33 @@ TEST(Symbols, QuestionMarkCircleIsPaintedInItsColourAtItsSize) {
   EXPECT_EQ(at(20, 20 + 12).alpha(), 0) << "between the dot and the ring";
   EXPECT_EQ(at(8, 20).alpha(), 0) << "inside the ring, left of the mark";
   EXPECT_EQ(at(0, 0).alpha(), 0) << "outside the ring";
+}
+
+// The down chevron's point is at the bottom middle, the up chevron's at the top middle.
+TEST(Symbols, TheChevronsPointDownAndUp) {
+  const QColor colour(87, 96, 106);
+  const QImage down = Symbols::image("chevron.down", 40, colour);
+  const QImage up = Symbols::image("chevron.up", 40, colour);
+  keepPicture(down, "symbol-chevron-down");
+  keepPicture(up, "symbol-chevron-up");
+  EXPECT_TRUE(near(down.pixelColor(20, 25), colour, 10)) << "the point";
+  EXPECT_TRUE(near(down.pixelColor(10, 15), colour, 10)) << "the left arm's top";
+  EXPECT_EQ(down.pixelColor(20, 14).alpha(), 0) << "inside the V";
+  EXPECT_TRUE(near(up.pixelColor(20, 15), colour, 10));
+  EXPECT_TRUE(near(up.pixelColor(10, 25), colour, 10));
+  EXPECT_EQ(up.pixelColor(20, 26).alpha(), 0);
+}
+
+// Two heads side by side, the back one higher, with the gap round the front person clear.
+TEST(Symbols, TwoPeopleStandOneBehindTheOther) {
+  const QColor colour(87, 96, 106);
+  const QImage image = Symbols::image("person.2", 40, colour);
+  keepPicture(image, "symbol-person-2");
+  EXPECT_TRUE(near(image.pixelColor(15, 14), colour, 10)) << "front head";
+  EXPECT_TRUE(near(image.pixelColor(28, 12), colour, 10)) << "back head";
+  EXPECT_TRUE(near(image.pixelColor(14, 30), colour, 10)) << "front body";
+  EXPECT_TRUE(near(image.pixelColor(34, 26), colour, 10)) << "back body";
+  EXPECT_EQ(image.pixelColor(15, 2).alpha(), 0) << "above the front head";
 }
 
 }  // namespace

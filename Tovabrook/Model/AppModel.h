@@ -329,6 +329,10 @@ class AppModel : public QObject {
   // The store's unhide with the arrival mark; `done` gets whether the store brought it back.
   void unhide(const std::string& id, std::optional<bool> stripOut, std::function<void(bool)> done);
   void updateInstalledHook();
+  // Observers hear only what changed.
+  void setHookFlags(bool installed, bool hasEntries);
+  // The Codex installer's two flags into the settings, then the status.
+  void storeCodexHookFlags();
   // Launch step: both agents' hook status, with the Claude hook commands brought up to date
   // and the Codex helper recopied when needed.
   void refreshHooksAtLaunch();

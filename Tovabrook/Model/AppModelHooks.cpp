@@ -26,8 +26,17 @@ bool AppModel::claudeFolderPresent() const { return isFolder(folders_.claudeDir)
 bool AppModel::codexFolderPresent() const { return isFolder(folders_.codexDir); }
 
 void AppModel::storeHookStatus() {
-  const bool installed = hooks_.isInstalled();
-  const bool hasEntries = hooks_.hasOurEntries();
+  setHookFlags(hooks_.isInstalled(), hooks_.hasOurEntries());
+  settings_->setClaudeHookInstalled(hookInstalled_);
+  settings_->setClaudeHookHasEntries(hookHasEntries_);
+}
+
+void AppModel::refreshHookStatus() {
+  if (settings_->showClaudeSessions()) return storeHookStatus();
+  setHookFlags(settings_->claudeHookInstalled(), settings_->claudeHookHasEntries());
+}
+
+void AppModel::setHookFlags(bool installed, bool hasEntries) {
   if (installed != hookInstalled_) {
     hookInstalled_ = installed;
     emit hookInstalledChanged();
@@ -36,31 +45,21 @@ void AppModel::storeHookStatus() {
     hookHasEntries_ = hasEntries;
     emit hookHasEntriesChanged();
   }
-  settings_->setClaudeHookInstalled(installed);
-  settings_->setClaudeHookHasEntries(hasEntries);
-}
-
-void AppModel::refreshHookStatus() {
-  if (settings_->showClaudeSessions()) return storeHookStatus();
-  if (settings_->claudeHookInstalled() != hookInstalled_) {
-    hookInstalled_ = settings_->claudeHookInstalled();
-    emit hookInstalledChanged();
-  }
-  if (settings_->claudeHookHasEntries() != hookHasEntries_) {
-    hookHasEntries_ = settings_->claudeHookHasEntries();
-    emit hookHasEntriesChanged();
-  }
 }
 
 void AppModel::updateInstalledHook() {
   if (!hooks_.needsMigration()) return hooks_.refreshHelper();
   if (const auto failure = hooks_.migrate())
-    qCWarning(openLog, "hook update skipped: %s", message(*failure, false).c_str());
+    qCCritical(openLog, "hook update skipped: %s", message(*failure, false).c_str());
   refreshHookStatus();
 }
 
 void AppModel::refreshCodexHookStatus() {
   if (!settings_->showCodexSessions() || !exists(folders_.codexDir)) return;
+  storeCodexHookFlags();
+}
+
+void AppModel::storeCodexHookFlags() {
   settings_->setCodexHookInstalled(codexHooks_.isInstalled());
   settings_->setCodexHookHasEntries(codexHooks_.hasOurEntries());
   updateCodexHookStatus();
@@ -80,9 +79,7 @@ std::optional<std::string> AppModel::installCodexHooks() {
   } else {
     restartCodexTrust(clock_());
   }
-  settings_->setCodexHookInstalled(codexHooks_.isInstalled());
-  settings_->setCodexHookHasEntries(codexHooks_.hasOurEntries());
-  updateCodexHookStatus();
+  storeCodexHookFlags();
   return result;
 }
 
@@ -104,9 +101,7 @@ std::optional<std::string> AppModel::uninstallCodexHooks() {
   } else {
     restartCodexTrust(std::nullopt);
   }
-  settings_->setCodexHookInstalled(codexHooks_.isInstalled());
-  settings_->setCodexHookHasEntries(codexHooks_.hasOurEntries());
-  updateCodexHookStatus();
+  storeCodexHookFlags();
   return result;
 }
 

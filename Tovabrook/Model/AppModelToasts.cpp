@@ -50,10 +50,7 @@ void AppModel::undoToast() {
       settings_->setStripHidden(false);
       break;
     case ToastKind::letGo:
-      noteArrival(undone.id, clock_());
-      store_.unhide(undone.id, [model = QPointer<AppModel>(this), id = undone.id](bool back) {
-        if (model && !back) model->arrivedAt_.erase(id);
-      });
+      unhide(undone.id, std::nullopt, [](bool) {});
       break;
     default:
       break;
