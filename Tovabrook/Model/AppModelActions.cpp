@@ -95,9 +95,9 @@ void AppModel::run(const SessionAction& action, const std::optional<std::string>
                  [model = QPointer<AppModel>(this), action, id, key,
                   done = std::move(done)](ActionOutcome outcome) {
                    if (!model) return;
-                   auto keys = model->inFlight_;
-                   keys.erase(key);
-                   model->setInFlight(std::move(keys));
+                   auto left = model->inFlight_;
+                   left.erase(key);
+                   model->setInFlight(std::move(left));
                    model->afterOutcome(action, id, key, outcome, [done, outcome] {
                      if (done) done(outcome);
                    });
@@ -248,9 +248,9 @@ void AppModel::restore(const std::vector<std::string>& ids,
                  [model = QPointer<AppModel>(this), fresh,
                   done = std::move(done)](RecoveryPlanner::Outcomes outcomes) {
                    if (model) {
-                     auto keys = model->inFlight_;
-                     for (const std::string& id : fresh) keys.erase(id);
-                     model->setInFlight(std::move(keys));
+                     auto left = model->inFlight_;
+                     for (const std::string& id : fresh) left.erase(id);
+                     model->setInFlight(std::move(left));
                    }
                    if (done) done(std::move(outcomes));
                  });

@@ -120,7 +120,9 @@ TEST(AppModelHooks, TheCodexStatusIsRefreshedOnlyWhileCodexIsShownAndThere) {
        {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
     HooksFixture fixture(nlohmann::json{{"showCodexSessions", c.shown}}, c.folder);
     AppModel& model = fixture.model();
-    if (c.folder) ASSERT_EQ(model.codexHooks().install(), std::nullopt);
+    if (c.folder) {
+      ASSERT_EQ(model.codexHooks().install(), std::nullopt);
+    }
     model.refreshCodexHookStatus();
     EXPECT_EQ(model.settings().codexHookInstalled(), c.refreshed) << c.shown << c.folder;
   }
