@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvelStateSamples.h"
 #include "Friends/Friend.h"
 
 // A friend of the menu-bar tests, in a state, with a character that differs by index.
@@ -18,18 +19,7 @@ inline Friend menuFriend(const std::string& id, const std::string& name, CorvelS
 
 // One friend in each of the eleven states, in the states' order.
 inline std::vector<Friend> friendInEveryState() {
-  const std::vector<CorvelState> states = {
-      CorvelState::trouble("막혔어요"),
-      CorvelState::needsAttention(AttentionKind::answer, "골라 주세요"),
-      CorvelState::scheduled(Instant{1'700'000'600}),
-      CorvelState::longRunning(),
-      CorvelState::working(),
-      CorvelState::newFriend(),
-      CorvelState::done(),
-      CorvelState::drowsy(),
-      CorvelState::asleep(),
-      CorvelState::deepSleep(),
-      CorvelState::unknown()};
+  const std::vector<CorvelState> states = everyCorvelState();
   std::vector<Friend> friends;
   for (std::size_t i = 0; i < states.size(); ++i)
     friends.push_back(menuFriend("s" + std::to_string(i), "친구" + std::to_string(i), states[i],
