@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,25 @@ TEST(MenuBarContent, IsDrawnAt320OnItsOwnGroundWithChipsAndATintedWaitingRow) {
   EXPECT_EQ(labelTexts(*rows[1]->button())[0], "긴 이름을 가진 아주 바쁜…");
   EXPECT_NE(rows[2]->button()->findChild<SymbolMark*>(), nullptr) << "remote control";
   EXPECT_EQ(rows[1]->button()->findChild<SymbolMark*>(), nullptr);
+}
+
+TEST(MenuBarContent, TheSevenChipsWrapInsideThePanel) {
+  ModelFixture fixture;
+  AppModel& model = fixture.model();
+  model.store().showSample(friendInEveryState(), {});
+  MenuPanel menu(model);
+  menu.picture("menu-bar-every-state");
+  const auto chips = menu.content().summary()->chips()->findChildren<CountChip*>();
+  ASSERT_EQ(chips.size(), 7);
+  std::set<int> lines;
+  for (const CountChip* chip : chips) {
+    const QRect box(chip->mapTo(&menu.panel, QPoint()), chip->size());
+    EXPECT_GE(box.left(), 12);
+    EXPECT_LE(box.right(), 320 - 12);
+    EXPECT_EQ(box.size(), chip->sizeHint()) << "at its ideal size";
+    lines.insert(box.top());
+  }
+  EXPECT_GE(lines.size(), 2U);
 }
 
 TEST(MenuBarContent, WithoutFriendsShowsTheTitleAloneAndTheFirstEmptyTextThatApplies) {
