@@ -19,5 +19,7 @@ QPainterPath sparkles();
 QPainterPath person2();
 QPainterPath chevronDown();
 QPainterPath chevronUp();
+QPainterPath eyeSlash();
+QPainterPath moonZzzFill();
 
 }  // namespace SymbolDrawings
