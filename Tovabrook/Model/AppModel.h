@@ -196,9 +196,6 @@ class AppModel : public QObject {
   // Hides the strip, with an undoable toast that says where to bring it back.
   void hideStrip();
 
-  // The time on the environment's clock.
-  Instant now() const { return clock_(); }
-
   // Written by the strip each time it lays itself out.
   std::optional<Rect> stripFrame;
   DockEdge stripEdge = DockEdge::bottom;
