@@ -267,9 +267,10 @@ TEST(MenuBarContent, AFailedQuickActionRevealsTheFriendEvenAfterThePanelHasGone)
     EXPECT_EQ(model.heldSelection(), fixture.bori.id);
     ASSERT_NE(model.windows().corvel(), nullptr);
     EXPECT_TRUE(model.windows().corvel()->isVisible());
-    if (!closeFirst)
+    if (!closeFirst) {
       EXPECT_TRUE(menu->content().friendList()->rows()[0]->quickButtons()[0]->isEnabled())
           << "no longer in flight";
+    }
   }
 }
 
