@@ -11,7 +11,6 @@
 #include "Model/AppModel.h"
 #include "Model/OpenLog.h"
 #include "Notify/Notifier.h"
-#include "Strip/DesktopOverlay.h"
 #include "Time/SystemClock.h"
 #include "Tray/TrayIcon.h"
 #include "Windows/AppMenus.h"
@@ -48,8 +47,6 @@ void AppDelegate::willFinishLaunching() {
 void AppDelegate::didFinishLaunching() {
   model_->gate().start();
   model_->launch();
-  strip_ = std::make_unique<DesktopOverlay>(*model_);
-  strip_->start();
   if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_);
   if (!instance_) return;
@@ -63,7 +60,6 @@ void AppDelegate::didFinishLaunching() {
 void AppDelegate::willTerminate() {
   model_->cancelRestore();
   model_->store().stop();
-  if (strip_) strip_->stop();
 }
 
 void AppDelegate::makeTrayIcon() {

@@ -5,7 +5,6 @@
 #include <QObject>
 
 class AppModel;
-class DesktopOverlay;
 class Notifier;
 class SingleInstance;
 class TrayIcon;
@@ -25,11 +24,12 @@ class AppDelegate : public QObject {
   // Before the event loop starts: the look, the model, the Dock icon's switch, the notifier and
   // the tray icon with the Dock's menu.
   void willFinishLaunching();
-  // On the event loop's first turn: the activity gate, the launch, the strip, the main menu of a
-  // regular app, the reopen listener.
+  // On the event loop's first turn: the activity gate, the launch, the main menu of a regular
+  // app, the reopen listener. The strip is not started yet: at rest it still repaints far too
+  // often and too dearly to stand on the desktop all day.
   void didFinishLaunching();
-  // When the app is about to quit: a running restore ends at its next pause, the store's loop
-  // and the strip stop.
+  // When the app is about to quit: a running restore ends at its next pause and the store's loop
+  // stops.
   void willTerminate();
 
  private:
@@ -39,5 +39,4 @@ class AppDelegate : public QObject {
   AppModel* model_ = nullptr;
   std::unique_ptr<Notifier> notifier_;
   std::unique_ptr<TrayIcon> tray_;
-  std::unique_ptr<DesktopOverlay> strip_;
 };

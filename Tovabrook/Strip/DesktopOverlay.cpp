@@ -106,8 +106,10 @@ void DesktopOverlay::start() {
 
   panel_ = new OverlayPanel(desk_.artNow, desk_.states, desk_.windows);
   root_ = new OverlayRoot(model_, state_, panel_->view(), panel_);
-  connect(root_, &OverlayRoot::fed, context, [this] {
-    applyShape();
+  // The shape costs a whole offscreen picture, so it follows only changes of the drawing, not
+  // every pass that feeds the same friends again.
+  connect(root_, &OverlayRoot::fed, context, [this](bool drawingChanged) {
+    if (drawingChanged) applyShape();
     panel_->scheduleFrame();
   });
   QPointer<DesktopOverlay> self(this);

@@ -62,6 +62,5 @@ OverlayContent OverlayRoot::content() const {
 }
 
 void OverlayRoot::feed() {
-  view_.setContent(content());
-  emit fed();
+  emit fed(view_.setContent(content()));
 }

@@ -23,7 +23,7 @@ class OverlayRoot : public QObject {
 
  signals:
   // After each new content was handed to the view.
-  void fed();
+  void fed(bool drawingChanged);
 
  private:
   void feed();

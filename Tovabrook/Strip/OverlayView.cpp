@@ -24,12 +24,12 @@ OverlayView::OverlayView(Clock clock, QWidget* parent) : QWidget(parent), clock_
   (void)installed;
 }
 
-void OverlayView::setContent(Content content) {
+bool OverlayView::setContent(Content content) {
   if (content.drawsLike(content_)) {
     content_.onFold = std::move(content.onFold);
     content_.onEnter = std::move(content.onEnter);
     content_.calm = std::move(content.calm);
-    return;
+    return false;
   }
   const double now = clock_();
   const bool wasStill = !content_.isMoving();
@@ -62,6 +62,7 @@ void OverlayView::setContent(Content content) {
     }
   }
   update();
+  return true;
 }
 
 double OverlayView::frameInterval() const {

@@ -25,7 +25,8 @@ class OverlayView : public QWidget {
 
   // A content that draws like the current one only takes its callbacks; any other starts the
   // animations of the values that flipped and asks for a repaint.
-  void setContent(Content content);
+  // Whether the drawing changed: content that draws the same only takes the new callbacks.
+  bool setContent(Content content);
   const Content& content() const { return content_; }
   const StripPicture::Transitions& transitions() const { return transitions_; }
 

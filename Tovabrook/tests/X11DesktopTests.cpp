@@ -55,11 +55,11 @@ class X11DesktopTest : public ::testing::Test {
     ASSERT_FALSE(error);
   }
 
-  // Waits until the server has carried out the manager's requests, which another client's
-  // requests may otherwise overtake.
+  // Waits until the server has carried out both clients' requests so far: one client's
+  // requests may otherwise overtake the other's.
   void sync() {
-    std::free(xcb_get_input_focus_reply(manager.get(), xcb_get_input_focus(manager.get()),
-                                        nullptr));
+    for (xcb_connection_t* connection : {manager.get(), app.get()})
+      std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
 
   // An unmapped top-level window naming `pid` as its process; none for 0.
@@ -94,6 +94,7 @@ class X11DesktopTest : public ::testing::Test {
 
   // The window's _NET_WM_STATE as the window manager would read it.
   std::vector<xcb_atom_t> states(xcb_window_t id) {
+    sync();
     const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
         xcb_get_property_reply(
             manager.get(),
@@ -118,7 +119,7 @@ TEST_F(X11DesktopTest, ListsManagedWindowsTopFirstByProcess) {
   const xcb_window_t gone = xcb_generate_id(manager.get());  // a window that does not exist
   setWindows(manager.get(), root, "_NET_CLIENT_LIST", {low, gone, unnamed, high});
   setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {low, unnamed, gone, high});
-  xcb_flush(manager.get());
+  sync();
   const X11Desktop desktop(app.get(), root);
   EXPECT_EQ(desktop.topLevels(), (std::vector<DesktopWindows::TopLevel>{{high, 42}, {low, 41}}));
 }
@@ -132,7 +133,7 @@ TEST_F(X11DesktopTest, FocusActivatesTheParentsWindow) {
   const xcb_window_t below = window(static_cast<std::uint32_t>(parent.pid()));
   setWindows(manager.get(), root, "_NET_CLIENT_LIST", {terminal, other, below});
   setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {below, other, terminal});
-  xcb_flush(manager.get());
+  sync();
 
   const ProcProcessSource processes;
   X11Desktop desktop(app.get(), root);
@@ -153,7 +154,7 @@ TEST_F(X11DesktopTest, AnUnmappedWindowsStatesAreWrittenIntoItsPropertyKeepingTh
   const xcb_atom_t above = atom(manager.get(), "_NET_WM_STATE_ABOVE");
   xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, id,
                       atom(manager.get(), "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &above);
-  xcb_flush(manager.get());
+  sync();
   X11Desktop desktop(app.get(), root);
   const xcb_atom_t taskbar = atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR");
   const xcb_atom_t pager = atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER");
@@ -171,7 +172,7 @@ TEST_F(X11DesktopTest, AnUnmappedWindowsStatesAreWrittenIntoItsPropertyKeepingTh
 TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
   const xcb_window_t id = window(0);
   xcb_map_window(manager.get(), id);  // the manager's own request is not redirected
-  xcb_flush(manager.get());
+  sync();
   X11Desktop desktop(app.get(), root);
   desktop.change(id, skips, true);
   const auto addition = request("_NET_WM_STATE");
@@ -266,7 +267,7 @@ TEST_F(X11DesktopTest, WatchingTheRootsPropertiesKeepsWhatTheApplicationSelected
   const xcb_atom_t current = atom(manager.get(), "_NET_CURRENT_DESKTOP");
   xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, root, current, XCB_ATOM_CARDINAL, 32,
                       1, &desk);
-  xcb_flush(manager.get());
+  sync();
   bool heard = false;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!heard && std::chrono::steady_clock::now() < until) {
