@@ -78,6 +78,48 @@ TEST(ShadowLayer, AtTwiceTheResolutionCastsTheSameShadowTwiceAsLarge) {
   }
 }
 
+// How much of a Gaussian of sigma lies below x.
+double below(double x, double sigma) { return 0.5 * std::erfc(-x / (sigma * std::numbers::sqrt2)); }
+
+TEST(ShadowLayer, FollowsTheGaussianOfTheGroupAtItsExactOffset) {
+  struct Case {
+    double ratio;
+    double radius;
+    QPointF offset;
+  };
+  // Sigmas of 1.5 and 2.6 device pixels (a blur at full and at half resolution), 5.2 at twice
+  // the resolution, offsets falling between pixels.
+  const std::vector<Case> cases = {
+      {1, 3, {0, 1.5}}, {1, 5.2, {0, 2.7}}, {1, 5.2, {1.3, -0.4}}, {2, 5.2, {0, 3}}};
+  for (const auto& [ratio, radius, offset] : cases) {
+    QImage image = transparentImage(60, 60, ratio);
+    QPainter painter(&image);
+    const QRectF square(20, 10, 20, 20);
+    ShadowLayer::paint(
+        painter, square, [&](QPainter& group) { group.fillRect(square, Qt::white); },
+        QColor(0, 0, 0, 200), radius, offset);
+    painter.end();
+    const double sigma = radius / 2 * ratio;
+    const QRectF cast =
+        QRectF(square.topLeft() * ratio, square.size() * ratio).translated(offset * ratio);
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == QColor(Qt::white)) continue;
+        const double across =
+            below(cast.right() - x - 0.5, sigma) - below(cast.left() - x - 0.5, sigma);
+        const double down =
+            below(cast.bottom() - y - 0.5, sigma) - below(cast.top() - y - 0.5, sigma);
+        worst = std::max(worst, std::abs(image.pixelColor(x, y).alpha() -
+                                         static_cast<int>(std::lround(200 * across * down))));
+      }
+    }
+    // Three boxes for the Gaussian, and the halving for the softer ones, stay this close; a
+    // shadow moved by whole pixels only is off by 10 to 27.
+    EXPECT_LE(worst, 6) << ratio << " × " << radius << " by " << offset.x() << ", " << offset.y();
+  }
+}
+
 TEST(TransparencyLayer, CompositesTheGroupAsOne) {
   QImage image = transparentImage(60, 30);
   QPainter painter(&image);
