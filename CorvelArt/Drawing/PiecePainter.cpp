@@ -25,11 +25,13 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
     bounds |= piece.path.boundingRect();
     widest = std::max(widest, piece.outlineWidth() + outlineBoost + stickerBand);
   }
+  // Each piece's fill and white stroke as one kept area: the layer only takes their coverage.
   const auto band = [&](QPainter& layer) {
     for (const CharacterPiece& piece : pieces) {
-      if (piece.fill) layer.fillPath(piece.path, Qt::white);
-      StrokeOutlines::stroke(layer, piece.path, Qt::white,
-                             piece.outlineWidth() + outlineBoost + stickerBand);
+      layer.fillPath(
+          StrokeOutlines::area(piece.path, piece.outlineWidth() + outlineBoost + stickerBand,
+                               piece.fill.has_value()),
+          Qt::white);
     }
   };
   const double reach = widest / 2 + 1;
@@ -43,7 +45,8 @@ void inkUnderlay(QPainter& painter, std::span<const CharacterPiece> pieces, doub
   if (outlineBoost <= 0) return;
   for (const CharacterPiece& piece : pieces) {
     if (!piece.fill && !piece.ink) continue;
-    StrokeOutlines::stroke(painter, piece.path, Palette::ink(), piece.outlineWidth() + outlineBoost);
+    StrokeOutlines::stroke(painter, piece.path, Palette::ink(),
+                           piece.outlineWidth() + outlineBoost);
   }
 }
 

@@ -225,4 +225,41 @@ TEST(StrokeOutlines, KeepsOneOutlinePerPathAndWidth) {
   EXPECT_FALSE(outline.contains(QPointF(30, 30)));
 }
 
+TEST(StrokeOutlines, AnAreaCoversTheFillAndTheStrokeInStraightLines) {
+  for (const QPainterPath& path : strokedShapes()) {
+    for (const bool filled : {false, true}) {
+      const double width = 12.2;
+      const QPainterPath outline = StrokeOutlines::outline(path, width);
+      const QPainterPath area = StrokeOutlines::area(path, width, filled);
+      for (int i = 0; i < area.elementCount(); ++i)
+        EXPECT_NE(area.elementAt(i).type, QPainterPath::CurveToElement);
+      const auto covered = [&](QPointF point) {
+        return outline.contains(point) || (filled && path.contains(point));
+      };
+      // Off the grid of the shapes' own corners, so that no probe sits on an edge.
+      int disagreements = 0;
+      for (double y = -0.37; y < 70; y += 0.5) {
+        for (double x = -0.41; x < 70; x += 0.5) {
+          const QPointF point(x, y);
+          if (area.contains(point) == covered(point)) continue;
+          ++disagreements;
+          // Only a curve's flattening apart: the true edge is within a twentieth of a unit.
+          bool nearEdge = false;
+          for (int k = 0; k < 8; ++k) {
+            const double angle = k * std::numbers::pi / 4;
+            nearEdge |=
+                covered(point + 0.05 * QPointF(std::cos(angle), std::sin(angle))) != covered(point);
+          }
+          EXPECT_TRUE(nearEdge) << x << ", " << y << (filled ? " filled" : "");
+        }
+      }
+      EXPECT_LT(disagreements, 20);
+    }
+  }
+  // Filled, the hole of the ellipse's stroke is covered; unfilled, it is not.
+  const QPainterPath ellipse = strokedShapes()[1];
+  EXPECT_TRUE(StrokeOutlines::area(ellipse, 3.2, true).contains(QPointF(30, 29)));
+  EXPECT_FALSE(StrokeOutlines::area(ellipse, 3.2, false).contains(QPointF(30, 29)));
+}
+
 }  // namespace
