@@ -100,6 +100,19 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Opens without blocking (a named pipe put in a file's place would hold the helper until the
+// agent's hook time-out) and keeps the descriptor only when it is a regular file.
+int openRegular(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    closeQuietly(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::optional<std::string> errorMessage(const Json& payload) {
@@ -178,7 +191,7 @@ std::optional<std::string> line(std::string_view payload, double time,
 }
 
 std::optional<int> lock(const std::string& path, double timeoutSeconds) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = openRegular(path, O_RDWR);
   if (fd < 0) return std::nullopt;
   using Clock = std::chrono::steady_clock;
   const auto deadline =
@@ -199,7 +212,7 @@ bool append(std::string_view line, const std::string& dir, double lockTimeoutSec
   const auto lockFd = lock(dir + "/" + std::string(lockName), lockTimeoutSeconds);
   if (!lockFd) return false;
   const std::string logPath = dir + "/" + std::string(logName);
-  const int logFd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const int logFd = openRegular(logPath, O_WRONLY | O_APPEND);
   if (logFd < 0) {
     closeQuietly(*lockFd);
     return false;

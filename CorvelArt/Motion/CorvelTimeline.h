@@ -41,6 +41,7 @@ class CorvelTimeline : public QObject {
 
   // The display whose refresh rate paces the per-frame updates; none counts as 60 Hz.
   void setScreen(QScreen* screen) { screen_ = screen; }
+  QScreen* screen() const { return screen_; }
 
   // The art time last handed to the content.
   std::optional<double> t() const { return t_; }

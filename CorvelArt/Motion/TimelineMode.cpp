@@ -10,6 +10,11 @@ TimelineMode TimelineMode::of(const ArtEnvironment& environment) {
   return perFrame(environment.minimumFrameInterval, environment.paused);
 }
 
+TimelineMode TimelineMode::playing(const ArtEnvironment& environment) {
+  if (environment.frozenTime) return frozen(*environment.frozenTime);
+  return perFrame(environment.minimumFrameInterval, environment.paused);
+}
+
 std::optional<double> TimelineMode::nextUpdate(double after, double frameInterval) const {
   switch (kind) {
     case Kind::frozen:

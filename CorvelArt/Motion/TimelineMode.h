@@ -26,6 +26,8 @@ struct TimelineMode {
 
   // A frozen time wins over everything; a drag in progress runs a calm drawing at full rate.
   static TimelineMode of(const ArtEnvironment& environment);
+  // A short animation that is playing: every frame even when calm, unless the time is frozen.
+  static TimelineMode playing(const ArtEnvironment& environment);
 
   // The update after the one at art time `after`, a display frame taking `frameInterval`
   // seconds; none when frozen or paused.

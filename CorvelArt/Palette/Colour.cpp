@@ -9,4 +9,12 @@ QColor srgb(std::uint32_t hex, double opacity) {
   return colour;
 }
 
+QColor mixed(const QColor& from, const QColor& to, double amount) {
+  const auto channel = [amount](float a, float b) {
+    return a + (b - a) * static_cast<float>(amount);
+  };
+  return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                          channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
+}
+
 }  // namespace Colour

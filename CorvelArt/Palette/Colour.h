@@ -9,4 +9,7 @@ namespace Colour {
 
 QColor srgb(std::uint32_t hex, double opacity = 1);
 
+// From one colour to another by `amount` (0 to 1), each sRGB channel and the alpha on its own.
+QColor mixed(const QColor& from, const QColor& to, double amount);
+
 }  // namespace Colour

@@ -114,6 +114,20 @@ QPainterPath spark(QPointF center, double radius) {
   return path;
 }
 
+QPainterPath twinkle(const QRectF& rect) {
+  const QPointF c = rect.center();
+  const double r = rect.width() / 2;
+  const double k = 0.13 * rect.width();
+  QPainterPath path = windingPath();
+  path.moveTo(c.x(), c.y() - r);
+  path.quadTo(c.x() + k, c.y() - k, c.x() + r, c.y());
+  path.quadTo(c.x() + k, c.y() + k, c.x(), c.y() + r);
+  path.quadTo(c.x() - k, c.y() + k, c.x() - r, c.y());
+  path.quadTo(c.x() - k, c.y() - k, c.x(), c.y() - r);
+  path.closeSubpath();
+  return path;
+}
+
 std::string number(double value) {
   // A coordinate that is not a number has no place in a path; as text it would become letters.
   if (!std::isfinite(value)) return "0.0";

@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 // The outlines the art shares: the path language of its built-in texts, the teardrop and the
 // spark. Every path is filled by the non-zero rule and lies in its caller's coordinates.
@@ -20,6 +21,9 @@ QPainterPath teardrop(QPointF center, double radius, double tip);
 
 // A four-pointed star with its long points up, right, down and left.
 QPainterPath spark(QPointF center, double radius);
+
+// The done burst's sparkle: a four-pointed star with concave sides that fills its rectangle.
+QPainterPath twinkle(const QRectF& rect);
 
 // A number as path texts hold it: plain decimals with a fractional part ("99.0", "0.00001"),
 // never an exponent, whose letter would split the number.

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "KeptPictures.h"
+
 // An image to paint into, with nothing in it; at a device pixel ratio, `width` × `height` points.
 inline QImage transparentImage(int width, int height, double ratio = 1) {
   QImage image(static_cast<int>(width * ratio), static_cast<int>(height * ratio),
@@ -28,18 +30,10 @@ inline QColor opaque(std::uint32_t hex) {
                 static_cast<int>(hex & 0xFF));
 }
 
-// Where pictures are kept for a person to look at: a folder of the system's temporary folder
-// that each run overwrites.
-inline std::filesystem::path pictureFolder() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "corvel-art-pictures";
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return folder;
-}
+inline std::filesystem::path pictureFolder() { return keptPictureFolder("corvel-art-pictures"); }
 
 inline bool keepPicture(const QImage& image, const std::string& name) {
-  return image.save(QString::fromStdString((pictureFolder() / (name + ".png")).string()), "PNG");
+  return keepPictureIn("corvel-art-pictures", image, name);
 }
 
 // The premultiplied colour of one point of an image, the mean of the device pixels that make it

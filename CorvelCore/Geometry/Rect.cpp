@@ -1,6 +1,7 @@
 #include "Geometry/Rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 Rect Rect::insetBy(double dx, double dy) const {
   if (isNull()) return null();
@@ -16,4 +17,26 @@ Rect Rect::united(const Rect& other) const {
   const double x = std::min(minX(), other.minX());
   const double y = std::min(minY(), other.minY());
   return Rect(x, y, std::max(maxX(), other.maxX()) - x, std::max(maxY(), other.maxY()) - y);
+}
+
+Rect Rect::offsetBy(double dx, double dy) const {
+  if (isNull()) return null();
+  return Rect(origin.x + dx, origin.y + dy, size.width, size.height);
+}
+
+Rect Rect::intersection(const Rect& other) const {
+  if (isNull() || other.isNull()) return null();
+  const double x = std::max(minX(), other.minX());
+  const double y = std::max(minY(), other.minY());
+  const double right = std::min(maxX(), other.maxX());
+  const double top = std::min(maxY(), other.maxY());
+  if (!(right >= x && top >= y)) return null();
+  return Rect(x, y, right - x, top - y);
+}
+
+Rect Rect::integral() const {
+  if (isNull()) return null();
+  const double x = std::floor(minX());
+  const double y = std::floor(minY());
+  return Rect(x, y, std::ceil(maxX()) - x, std::ceil(maxY()) - y);
 }

@@ -43,12 +43,28 @@ struct Rect {
            point.y < maxY();
   }
 
+  // Every point of `other` lies inside or on the edges; nothing lies inside the null rectangle.
+  constexpr bool contains(const Rect& other) const {
+    return !isNull() && !other.isNull() && other.minX() >= minX() && other.maxX() <= maxX() &&
+           other.minY() >= minY() && other.maxY() <= maxY();
+  }
+
+  // Moved by (dx, dy); the null rectangle stays null.
+  Rect offsetBy(double dx, double dy) const;
+
   // Moved in by dx on the left and right and dy at the bottom and top; negative values grow it.
   // Shrinking past its size, or insetting the null rectangle, gives the null rectangle.
   Rect insetBy(double dx, double dy) const;
 
   // The smallest rectangle holding both; the null rectangle adds nothing.
   Rect united(const Rect& other) const;
+
+  // The part both share, edges included; the null rectangle when they do not meet.
+  Rect intersection(const Rect& other) const;
+
+  // The smallest rectangle of whole points holding this one: minimum edges floored, maximum
+  // edges ceiled.
+  Rect integral() const;
 
   bool operator==(const Rect&) const = default;
 };

@@ -3,14 +3,13 @@
 #include <array>
 #include <cstdint>
 
-#include "Graphemes.h"
 #include "Store/ActionPlanner.h"
+#include "Text/TruncatedName.h"
 
 namespace LetGo {
 namespace {
 
 constexpr std::string_view plainContext = "serious";
-constexpr std::size_t nameLimit = 14;
 
 std::string themed(AppTheme theme, const Localizer& localizer, std::string_view dessert,
                    std::string_view plain) {
@@ -24,16 +23,11 @@ std::string themed(AppTheme theme, const Localizer& localizer, std::string_view 
                                     : localizer.trc(plainContext, plain, argument);
 }
 
-std::string shortened(std::string_view name) {
-  if (Graphemes::count(name) <= nameLimit) return std::string(name);
-  return Graphemes::prefix(name, nameLimit) + "…";
-}
-
 // The particle a Korean sentence needs after the name; an English localizer adds none.
 enum class Particle { none, subject, object };
 
 std::string named(std::string_view name, Particle particle, const Localizer& localizer) {
-  const std::string cut = shortened(name);
+  const std::string cut = Text::truncatedName(name);
   switch (particle) {
     case Particle::subject:
       return localizer.subject(cut);

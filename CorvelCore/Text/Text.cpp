@@ -13,6 +13,29 @@ std::size_t previousScalarStart(std::string_view text, std::size_t end) {
   return start;
 }
 
+template <typename Predicate>
+std::string trimmedWhere(std::string_view text, Predicate trims) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const auto [scalar, width] = scalarAt(text, begin);
+    if (!trims(scalar)) break;
+    begin += width;
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    const std::size_t start = previousScalarStart(text, end);
+    const auto [scalar, width] = scalarAt(text, start);
+    if (start + width != end || !trims(scalar)) break;
+    end = start;
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
+bool isSpaceSeparatorOrTab(char32_t c) {
+  return c == 0x09 || c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 }  // namespace
 
 bool isNewline(char32_t c) {
@@ -25,21 +48,10 @@ bool isWhiteSpace(char32_t c) {
          c == 0x3000;
 }
 
-std::string trimmed(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const auto [scalar, width] = scalarAt(text, begin);
-    if (!isWhiteSpace(scalar)) break;
-    begin += width;
-  }
-  std::size_t end = text.size();
-  while (end > begin) {
-    const std::size_t start = previousScalarStart(text, end);
-    const auto [scalar, width] = scalarAt(text, start);
-    if (start + width != end || !isWhiteSpace(scalar)) break;
-    end = start;
-  }
-  return std::string(text.substr(begin, end - begin));
+std::string trimmed(std::string_view text) { return trimmedWhere(text, isWhiteSpace); }
+
+std::string trimmedInlineSpace(std::string_view text) {
+  return trimmedWhere(text, isSpaceSeparatorOrTab);
 }
 
 std::string_view trimmedSpacesAndTabs(std::string_view text) {

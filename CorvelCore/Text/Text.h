@@ -13,6 +13,10 @@ bool isNewline(char32_t scalar);
 // The text without leading and trailing white space and newlines.
 std::string trimmed(std::string_view text);
 
+// The text without leading and trailing space separators (Unicode's Zs) and tabs; line breaks
+// stay.
+std::string trimmedInlineSpace(std::string_view text);
+
 // The text without leading and trailing ASCII spaces and tabs.
 std::string_view trimmedSpacesAndTabs(std::string_view text);
 

@@ -56,6 +56,32 @@ TEST(Rect, UnionIgnoresNull) {
   EXPECT_TRUE(Rect::null().united(Rect::null()).isNull());
 }
 
+TEST(Rect, ContainsRectanglesEdgesIncluded) {
+  const Rect r(0, 0, 10, 10);
+  EXPECT_TRUE(r.contains(r));
+  EXPECT_TRUE(r.contains(Rect(2, 2, 8, 8)));
+  EXPECT_FALSE(r.contains(Rect(2, 2, 8.5, 8)));
+  EXPECT_FALSE(r.contains(Rect(-0.1, 0, 5, 5)));
+  EXPECT_FALSE(r.contains(Rect::null()));
+  EXPECT_FALSE(Rect::null().contains(r));
+}
+
+TEST(Rect, OffsetIntersectionAndIntegral) {
+  EXPECT_EQ(Rect(1, 2, 3, 4).offsetBy(-1, 0.5), Rect(0, 2.5, 3, 4));
+  EXPECT_TRUE(Rect::null().offsetBy(1, 1).isNull());
+
+  const Rect screen(0, 0, 100, 50);
+  EXPECT_EQ(Rect(-10, 40, 30, 30).intersection(screen), Rect(0, 40, 20, 10));
+  EXPECT_EQ(screen.intersection(Rect(100, 0, 5, 5)), Rect(100, 0, 0, 5));
+  EXPECT_TRUE(screen.intersection(Rect(101, 0, 5, 5)).isNull());
+  EXPECT_TRUE(screen.intersection(Rect::null()).isNull());
+
+  EXPECT_EQ(Rect(0.5, -0.25, 10, 1).integral(), Rect(0, -1, 11, 2));
+  EXPECT_EQ(Rect(825.6, 101.4286, 32, 32).integral(), Rect(825, 101, 33, 33));
+  EXPECT_EQ(screen.integral(), screen);
+  EXPECT_TRUE(Rect::null().integral().isNull());
+}
+
 TEST(Vector, DifferenceSumAndLength) {
   EXPECT_EQ((Point{4, 7} - Point{1, 3}), (Vector{3, 4}));
   EXPECT_EQ((Vector{3, 4} + Vector{-1, 0.5}), (Vector{2, 4.5}));

@@ -16,6 +16,14 @@ TEST(TextTrimmed, UnicodeWhiteSpaceAndNewlines) {
   EXPECT_EQ(Text::trimmed("\xff "), "\xff");
 }
 
+TEST(TextTrimmed, InlineSpaceKeepsLineBreaks) {
+  EXPECT_EQ(Text::trimmedInlineSpace(" \t\u00a0\u3000\u2009 a b \u202f\t"), "a b");
+  EXPECT_EQ(Text::trimmedInlineSpace("\n a \r\n"), "\n a \r\n");
+  EXPECT_EQ(Text::trimmedInlineSpace("\u2028x\u0085"), "\u2028x\u0085");
+  EXPECT_EQ(Text::trimmedInlineSpace("  \t "), "");
+  EXPECT_EQ(Text::trimmedInlineSpace("한 글"), "한 글");
+}
+
 TEST(JSONFieldsInt64, LenientIntegers) {
   const std::vector<std::pair<Json, std::optional<std::int64_t>>> cases = {
       {true, std::nullopt},       {42.9, 42},

@@ -106,6 +106,27 @@ TEST(HookRecordLock, WaitsForARelease) {
   ::waitpid(child, nullptr, 0);
 }
 
+// A named pipe in the log's or the lock's place, with or without a reader, is refused at once
+// and left as it is: it must neither hold the helper nor receive the line.
+TEST(HookRecordAppend, RefusesANamedPipeInPlaceOfItsFiles) {
+  for (const std::string name : {"hook-events.jsonl", "hook-events.lock"}) {
+    for (const bool reader : {false, true}) {
+      TempDir temp;
+      const std::string pipe = temp / name;
+      ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+      const int readEnd = reader ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+      const auto started = std::chrono::steady_clock::now();
+      EXPECT_FALSE(HookRecord::append(kLine, temp.path().string(), 0.2)) << name << reader;
+      EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+      if (reader) {
+        char byte = 0;
+        EXPECT_EQ(::read(readEnd, &byte, 1), 0) << name;  // nothing was written into it
+        ::close(readEnd);
+      }
+    }
+  }
+}
+
 TEST(HookRecordLock, FailsAtOnceWhenTheFileCannotBeOpened) {
   TempDir temp;
   EXPECT_FALSE(HookRecord::lock(temp / "missing/hook-events.lock", 5));

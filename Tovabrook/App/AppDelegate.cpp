@@ -12,6 +12,7 @@
 #include "Notify/Notifier.h"
 #include "Time/SystemClock.h"
 #include "Tray/TrayIcon.h"
+#include "Windows/AppMenus.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void AppDelegate::willFinishLaunching() {
   LightLook::apply();
   model_ = &AppModel::shared();
   AppModel& model = *model_;
+  AppMenus::applyDockIcon(model.settings().showDockIcon(), model);
   notifier_ = std::make_unique<Notifier>(
       model.store(), model.settings(), connectedSessionBus(),
       Notifier::Actions{[&model](const std::string& id) { model.reveal(id); },
@@ -44,6 +46,8 @@ void AppDelegate::willFinishLaunching() {
 void AppDelegate::didFinishLaunching() {
   model_->gate().start();
   model_->launch();
+  if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
+    AppMenus::installMainMenu(*model_);
   if (!instance_) return;
   AppModel& model = *model_;
   connect(instance_, &SingleInstance::reopenRequested, this, [&model] {
@@ -59,6 +63,9 @@ void AppDelegate::makeTrayIcon() {
   tray_ = std::make_unique<TrayIcon>(model.store().friends.value(), connectedSessionBus());
   connect(&model, &AppModel::storeFriendsChanged, tray_.get(),
           [this, &model] { tray_->noteFriends(model.store().friends.value()); });
+  auto dockMenu = std::make_unique<QMenu>();
+  AppMenus::followDockMenu(*dockMenu, model);
+  tray_->setContextMenu(std::move(dockMenu));
   if (!QSystemTrayIcon::isSystemTrayAvailable())
     qCInfo(openLog, "no tray host on this desktop: the tray icon shows once one starts");
   tray_->show();

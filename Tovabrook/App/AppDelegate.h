@@ -21,9 +21,11 @@ class AppDelegate : public QObject {
   explicit AppDelegate(SingleInstance* instance, QObject* parent = nullptr);
   ~AppDelegate() override;
 
-  // Before the event loop starts: the look, the model, the notifier and the tray icon.
+  // Before the event loop starts: the look, the model, the Dock icon's switch, the notifier and
+  // the tray icon with the Dock's menu.
   void willFinishLaunching();
-  // On the event loop's first turn: the activity gate, the launch, the reopen listener.
+  // On the event loop's first turn: the activity gate, the launch, the main menu of a regular
+  // app, the reopen listener.
   void didFinishLaunching();
   // When the app is about to quit: the store's loop stops.
   void willTerminate();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QPainter>
+#include <QWindow>
 #include <QString>
 
 #include "Motion/PreciseTimerScheduler.h"
@@ -60,7 +61,17 @@ void CharacterWidget::paintEvent(QPaintEvent*) {
 
 void CharacterWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  followScreen();
   timeline_.start();
+}
+
+// Frames step at the refresh rate of the screen the window is on, and follow it when it moves.
+void CharacterWidget::followScreen() {
+  timeline_.setScreen(screen());
+  QObject::disconnect(screenChange_);
+  if (QWindow* handle = window()->windowHandle())
+    screenChange_ = connect(handle, &QWindow::screenChanged, this,
+                            [this](QScreen* moved) { timeline_.setScreen(moved); });
 }
 
 void CharacterWidget::hideEvent(QHideEvent* event) {

@@ -38,8 +38,10 @@ class CharacterWidget : public QWidget {
   // Art time of the frame shown; before the first tick, the time the widget was made.
   double time() const;
   void fitToOverflow();
+  void followScreen();
 
   CharacterView view_;
   QPointF frameTopLeft_;
   CorvelTimeline timeline_;
+  QMetaObject::Connection screenChange_;
 };

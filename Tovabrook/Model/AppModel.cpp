@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include "Celebration/DoneCelebration.h"
+#include "Celebration/WakeCelebration.h"
 #include "Codex/CodexLocator.h"
 #include "Commands/ProcessRunner.h"
 #include "Hooks/HookTarget.h"
@@ -21,14 +23,17 @@
 AppModel::Platform AppModel::Platform::live() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  const auto desktop = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
   return {std::make_shared<LinuxWorkspace>(),
           std::make_shared<CanberraSoundPlayer>(),
           ProcessRunner::loginPATH,
           ProcessRunner::warmLookup,
           error ? std::string() : executable.parent_path().string(),
           std::make_shared<ProcProcessSource>(),
-          std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
-          std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live())};
+          desktop,
+          std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
+          desktop,
+          std::make_shared<FloatingToast>()};
 }
 
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
@@ -42,6 +47,7 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
                                  std::error_code missing;
                                  return std::filesystem::is_regular_file(path, missing);
                                })),
+      reduceMotion_(buses ? std::optional(buses->session) : std::nullopt),
       gate_(executor, env.clock, std::move(buses)),
       opener_(*platform_.workspace, executor),
       store_(env, executor),
@@ -52,7 +58,7 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
           HookTarget::codex((std::filesystem::path(folders_.codexDir) / "hooks.json").string(),
                             supportDir_),
           supportDir_, folders_.helper),
-      windows_(std::make_unique<AppWindows>(*this)) {
+      windows_(std::make_unique<AppWindows>(*this, platform_.windowStates)) {
   store_.setThresholds(settings_->thresholds());
   installStoreCallbacks();
   store_.setVisibility(settings_->visibility());
@@ -136,10 +142,13 @@ void AppModel::logStart() const {
 
 void AppModel::onStateChange(const Friend& who, const std::optional<CorvelState>& from,
                              const CorvelState& to) {
-  const bool quiet = gate_.screenLocked() || gate_.screensAsleep();
-  play(sounds_.stateChanged(who.id, from, to, settings_->doneChime(), quiet, clock_(),
+  if (DoneCelebration::shouldCelebrate(from, to)) celebrate(who.id);
+  if (WakeCelebration::shouldPlay(from, to)) wakeUp(who.id);
+  play(sounds_.stateChanged(who.id, from, to, settings_->doneChime(), quiet(), clock_(),
                             settings_->theme()));
 }
+
+bool AppModel::quiet() const { return gate_.screenLocked() || gate_.screensAsleep(); }
 
 void AppModel::play(std::optional<SoundEffect> effect) {
   if (effect) platform_.sounds->play(*effect);

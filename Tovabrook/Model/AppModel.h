@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
@@ -19,7 +23,9 @@
 #include "Model/DesktopOpener.h"
 #include "Model/ToolFolders.h"
 #include "Platform/DesktopWindows.h"
+#include "Platform/ReduceMotion.h"
 #include "Platform/TerminalLauncher.h"
+#include "Platform/WindowStates.h"
 #include "Platform/Workspace.h"
 #include "Process/ProcessSource.h"
 #include "Settings/AppSettings.h"
@@ -28,6 +34,11 @@
 #include "Sound/SoundPlayer.h"
 #include "Store/CorvelStore.h"
 #include "Strip/DockEdge.h"
+#include "Strip/FloatingToast.h"
+#include "Strip/LetGoToast.h"
+#include "Strip/StripBadge.h"
+#include "Toast/ToastKind.h"
+#include "Toast/ToastQueue.h"
 #include "Windows/AppWindows.h"
 #include "Windows/SettingsPane.h"
 
@@ -55,11 +66,16 @@ class AppModel : public QObject {
     std::shared_ptr<DesktopWindows> windows;
     // Runs commands in the user's terminal.
     std::shared_ptr<TerminalLauncher> terminals;
+    // The window manager's states of the app's own windows.
+    std::shared_ptr<WindowStates> windowStates;
+    // The panel of the current toast beside the strip.
+    std::shared_ptr<FloatingToast> floatingToast;
 
     static Platform live();
   };
 
-  // Without buses the activity gate asks and hears nothing, so no D-Bus connection is opened.
+  // Without buses the activity gate and the reduce-motion reader ask and hear nothing, so no
+  // D-Bus connection is opened.
   AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
            std::optional<ActivityGate::Buses> buses, Platform platform = Platform::live(),
            QObject* parent = nullptr);
@@ -81,6 +97,8 @@ class AppModel : public QObject {
   HookInstaller& hooks() { return hooks_; }
   HookInstaller& codexHooks() { return codexHooks_; }
   ActivityGate& gate() { return gate_; }
+  // The desktop's wish for less motion, which hosts copy into the art's environment.
+  const ReduceMotion& reduceMotion() const { return reduceMotion_; }
   AppWindows& windows() { return *windows_; }
   SoundPlanner& sounds() { return sounds_; }
   Executor& executor() { return executor_; }
@@ -116,6 +134,56 @@ class AppModel : public QObject {
   void openCorvel();
   void openSettings(std::optional<SettingsPane> pane = std::nullopt);
   void openPastFriends();
+  // The Corvel window with its state legend sheet.
+  void openLegend();
+  bool showLegend() const { return showLegend_; }
+  void setShowLegend(bool value);
+
+  // What the strip shows, read again when the store's friends or the strip settings change:
+  // nothing while folded, else the friends still on it, narrowed by the waiting-only mode.
+  std::vector<Friend> stripFriends() const;
+  // How many friends the waiting-only mode hides from the strip, when it hides any.
+  std::optional<std::int64_t> stripHint() const;
+  static std::optional<StripBadge> badge(const std::vector<Friend>& friends, bool folded) {
+    return StripBadge::of(friends, folded);
+  }
+
+  // Friends just brought back, marked for 10 s.
+  static constexpr double arrivalLife = 10;
+  // Forgets the marks that have run out, then marks the friend as arriving now.
+  void noteArrival(const std::string& id, Instant now);
+  // The friends marked less than 10 s before now; a mark after now counts too.
+  std::set<std::string> arrivals(Instant now) const;
+
+  // The start of each friend's done burst and wake-up, in seconds on the art's time base; a
+  // mark lives 1.0 s (0.9 s for a wake-up) unless a newer one replaces it.
+  static constexpr double celebrationLife = 1.0;
+  static constexpr double wakingLife = 0.9;
+  const std::map<std::string, double>& celebrating() const { return celebrating_; }
+  const std::map<std::string, double>& waking() const { return waking_; }
+
+  // Takes the friend off the strip or puts it back, with an undoable toast; false, and no
+  // toast, when the store changed nothing.
+  bool setStripOut(const std::string& id, bool off);
+  // The sounds of carrying the strip.
+  void stripPickedUp();
+  void stripDropped();
+
+  // The toast shown now; at most one, the queue holding those that wait.
+  const std::optional<LetGoToast>& toast() const { return toast_; }
+  const ToastQueue<LetGoToast>& toasts() const { return toasts_; }
+  // Builds a toast with a fresh token, offers it to the queue and presents it when the queue
+  // says it shows now.
+  void offerToast(std::string id, std::string text, ToastKind kind,
+                  std::optional<bool> stripOutBefore = std::nullopt);
+  // Makes the toast current, shows its panel and starts its timer.
+  void present(const LetGoToast& toast);
+  // Ends the current toast and presents the next waiting one.
+  void dismissToast();
+  // Takes the current toast's step back, when its kind has one.
+  void undoToast();
+  // Hides the strip, with an undoable toast that says where to bring it back.
+  void hideStrip();
 
   // Written by the strip each time it lays itself out.
   std::optional<Rect> stripFrame;
@@ -138,6 +206,10 @@ class AppModel : public QObject {
   void welcomeOpenChanged();
   void settingsPaneChanged();
   void codexHookStatusChanged();
+  void showLegendChanged();
+  void celebratingChanged();
+  void wakingChanged();
+  void toastChanged();
 
   // The store's published values.
   void storeFriendsChanged();
@@ -161,12 +233,22 @@ class AppModel : public QObject {
   // While the welcome is open, the welcome; else the window, made on first use.
   void showWindow(QWidget* (AppWindows::*window)());
   void play(std::optional<SoundEffect> effect);
+  // The screen is locked or the screens sleep.
+  bool quiet() const;
+  void setToast(std::optional<LetGoToast> toast);
+  void celebrate(const std::string& id);
+  void wakeUp(const std::string& id);
+  // Marks the friend in `marks` from now, and removes that mark after `life` seconds unless a
+  // newer one replaced it.
+  void mark(std::map<std::string, double> AppModel::*marks, void (AppModel::*changed)(),
+            const std::string& id, double life);
 
   Executor& executor_;
   Platform platform_;
   CorvelEnvironment::Clock clock_;
   ToolFolders folders_;
   std::optional<std::string> terminalScriptsDir_;
+  ReduceMotion reduceMotion_;
   ActivityGate gate_;
   SoundPlanner sounds_;
   DesktopOpener opener_;
@@ -176,6 +258,12 @@ class AppModel : public QObject {
   bool holding_ = false;
   bool launched_ = false;
   bool welcomeOpen_ = false;
+  bool showLegend_ = false;
+  std::map<std::string, Instant> arrivedAt_;
+  std::map<std::string, double> celebrating_;
+  std::map<std::string, double> waking_;
+  std::optional<LetGoToast> toast_;
+  ToastQueue<LetGoToast> toasts_;
   SettingsPane settingsPane_ = SettingsPane::view;
   CodexHookStatus codexHookStatus_ = CodexHookStatus::off();
   CodexTrustTracker codexTrust_{false};

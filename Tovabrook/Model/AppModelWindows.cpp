@@ -62,6 +62,21 @@ void AppModel::openSettings(std::optional<SettingsPane> pane) {
 
 void AppModel::openPastFriends() { showWindow(&AppWindows::pastFriendsWindow); }
 
+void AppModel::openLegend() {
+  if (welcomeOpen_) {
+    if (QWidget* welcome = windows_->welcome()) AppWindows::bringForward(*welcome);
+    return;
+  }
+  openCorvel();
+  setShowLegend(true);
+}
+
+void AppModel::setShowLegend(bool value) {
+  if (value == showLegend_) return;
+  showLegend_ = value;
+  emit showLegendChanged();
+}
+
 void AppModel::showWindow(QWidget* (AppWindows::*window)()) {
   QWidget* shown = welcomeOpen_ ? windows_->welcome() : (windows_.get()->*window)();
   if (shown) AppWindows::bringForward(*shown);

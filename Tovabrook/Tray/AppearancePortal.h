@@ -4,9 +4,11 @@
 #include <optional>
 
 #include <QDBusConnection>
-#include <QDBusVariant>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+
+#include "Platform/SettingsPortal.h"
 
 // The desktop's light or dark preference, "color-scheme" of "org.freedesktop.appearance", read
 // from the settings portal once and then followed as the portal announces changes. Unknown
@@ -23,13 +25,9 @@ class AppearancePortal : public QObject {
  signals:
   void colorSchemeChanged();
 
- private slots:
-  void onSettingChanged(const QString& space, const QString& key, const QDBusVariant& value);
-
  private:
   void take(const QVariant& value);
 
+  SettingsPortal portal_;
   std::optional<std::uint32_t> colorScheme_;
-  // A change announced before the first read's answer makes that answer stale.
-  bool heardChange_ = false;
 };

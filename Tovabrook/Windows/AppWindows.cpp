@@ -45,7 +45,8 @@ QString text(std::string_view name) {
 
 }  // namespace
 
-AppWindows::AppWindows(AppModel& model) : model_(model) {}
+AppWindows::AppWindows(AppModel& model, std::shared_ptr<WindowStates> states)
+    : model_(model), policy_(std::move(states)) {}
 
 AppWindows::~AppWindows() {
   if (welcome_ && welcome_->window) delete welcome_->window.data();
@@ -53,7 +54,10 @@ AppWindows::~AppWindows() {
 
 QWidget* AppWindows::keep(Window& slot, const std::function<Window()>& make,
                           std::string_view name) {
-  if (!slot) slot = make();
+  if (!slot) {
+    slot = make();
+    if (slot) policy_.adopt(*slot);
+  }
   if (!slot) qCInfo(openLog, "The %s window is not built yet", name.data());
   return slot.get();
 }
@@ -114,8 +118,13 @@ void AppWindows::showWelcome(Window content, std::function<bool()> applied,
     done();
   });
   welcome_ = Welcome{&shown, observer};
+  policy_.adopt(shown);
   centre(shown);
   bringForward(shown);
+}
+
+void AppWindows::hideAll() {
+  for (QWidget* window : policy_.windows()) window->hide();
 }
 
 void AppWindows::bringForward(QWidget& window) {

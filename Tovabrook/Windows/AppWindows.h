@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include "L10n/AppTheme.h"
+#include "Platform/WindowStates.h"
+#include "Windows/ActivationPolicy.h"
 
 class AppModel;
 class CloseObserver;
@@ -36,7 +38,8 @@ class AppWindows : public QObject {
   static constexpr std::string_view settingsID = "settings";
   static constexpr QSize settingsSize{720, 560};
 
-  explicit AppWindows(AppModel& model);
+  // `states` reaches the window manager for the activation policy's taskbar states.
+  AppWindows(AppModel& model, std::shared_ptr<WindowStates> states);
   ~AppWindows() override;
 
   Makers makers;
@@ -64,6 +67,12 @@ class AppWindows : public QObject {
   // window and runs `done`, once.
   void showWelcome(Window content, std::function<bool()> applied, std::function<void()> done);
 
+  // Whether these windows stand in the taskbar with the main menu; every window made here
+  // follows it.
+  ActivationPolicy& policy() { return policy_; }
+  // Hides every window made here; the strip and the tray are not among them.
+  void hideAll();
+
   // Shows the window in front of the others and gives it the focus.
   static void bringForward(QWidget& window);
 
@@ -76,6 +85,7 @@ class AppWindows : public QObject {
   QWidget* keep(Window& slot, const std::function<Window()>& make, std::string_view name);
 
   AppModel& model_;
+  ActivationPolicy policy_;
   Window corvel_;
   Window settings_;
   Window pastFriends_;

@@ -9,16 +9,11 @@
 
 #include "BusWait.h"
 #include "FakeBusService.h"
+#include "PortalNames.h"
 #include "SignalCount.h"
 #include "Tray/AppearancePortal.h"
 
 namespace {
-
-const QString portal = "org.freedesktop.portal.Desktop";
-const QString portalPath = "/org/freedesktop/portal/desktop";
-const QString settingsInterface = "org.freedesktop.portal.Settings";
-
-QVariant wrapped(const QVariant& value) { return QVariant::fromValue(QDBusVariant(value)); }
 
 class AppearancePortalTest : public ::testing::Test {
  protected:

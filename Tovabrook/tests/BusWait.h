@@ -26,6 +26,8 @@ inline bool settle(QDBusConnection& from, const QDBusConnection& to) {
   const QDBusPendingCall ping = from.asyncCall(
       QDBusMessage::createMethodCall(to.baseService(), "/", "org.freedesktop.DBus.Peer", "Ping"));
   const bool answered = waitFor([&] { return ping.isFinished(); });
-  QCoreApplication::processEvents();
+  // A reply reaches its handler through up to three queued hops (pending call, watcher, the
+  // handler's own queued slot), and one round of events runs only what was posted before it.
+  for (int hop = 0; hop < 4; ++hop) QCoreApplication::processEvents();
   return answered && !ping.isError();
 }

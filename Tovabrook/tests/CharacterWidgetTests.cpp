@@ -68,6 +68,14 @@ TEST(CharacterWidget, AnimatesOnlyWhileShown) {
   EXPECT_FALSE(fixture.widget->timeline().isRunning());
 }
 
+TEST(CharacterWidget, StepsAtTheRefreshRateOfItsWindowsScreen) {
+  Fixture fixture;
+  EXPECT_EQ(fixture.widget->timeline().screen(), nullptr);
+  fixture.owner.show();
+  ASSERT_NE(fixture.owner.screen(), nullptr);
+  EXPECT_EQ(fixture.widget->timeline().screen(), fixture.owner.screen());
+}
+
 TEST(CharacterWidget, PaintsTheCharacterAndNoBackground) {
   Fixture fixture;
   fixture.widget->placeAt({100, 120});

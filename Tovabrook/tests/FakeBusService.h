@@ -20,6 +20,8 @@ class FakeBusService {
  public:
   // Makes the reply's arguments from the call; runs on the service's thread.
   using Responder = std::function<QVariantList(const QDBusMessage& call)>;
+  // Makes the whole reply, an error perhaps, from the call; runs on the service's thread.
+  using Replier = std::function<QDBusMessage(const QDBusMessage& call)>;
 
   explicit FakeBusService(const QString& wellKnownName = {})
       : connection_(QDBusConnection::connectToBus(
@@ -49,7 +51,13 @@ class FakeBusService {
   }
   void respond(const QString& path, const QString& interface, const QString& member,
                Responder responder) {
-    answers_.set({path, interface, member}, std::move(responder));
+    reply(path, interface, member, [responder = std::move(responder)](const QDBusMessage& call) {
+      return call.createReply(responder(call));
+    });
+  }
+  void reply(const QString& path, const QString& interface, const QString& member,
+             Replier replier) {
+    answers_.set({path, interface, member}, std::move(replier));
   }
 
   // Every method call so far, answered or not, in the order they came.
@@ -67,9 +75,9 @@ class FakeBusService {
 
   class Answers : public QDBusVirtualObject {
    public:
-    void set(const Call& call, Responder responder) {
+    void set(const Call& call, Replier replier) {
       std::lock_guard lock(mutex_);
-      replies_[call] = std::move(responder);
+      replies_[call] = std::move(replier);
     }
     std::vector<QDBusMessage> calls() const {
       std::lock_guard lock(mutex_);
@@ -80,14 +88,14 @@ class FakeBusService {
       calls_.push_back(message);
       const auto found = replies_.find({message.path(), message.interface(), message.member()});
       if (found == replies_.end()) return false;
-      connection.send(message.createReply(found->second(message)));
+      connection.send(found->second(message));
       return true;
     }
     QString introspect(const QString&) const override { return {}; }
 
    private:
     mutable std::mutex mutex_;
-    std::map<Call, Responder> replies_;
+    std::map<Call, Replier> replies_;
     std::vector<QDBusMessage> calls_;
   };
 

@@ -12,8 +12,10 @@
 #include <QThread>
 
 #include "FakeDesktopWindows.h"
+#include "FakeFloatingToast.h"
 #include "FakeProcessSource.h"
 #include "FakeSoundPlayer.h"
+#include "FakeWindowStates.h"
 #include "FakeWorkspace.h"
 #include "Files/FileSystem.h"
 #include "ManualExecutor.h"
@@ -22,8 +24,8 @@
 #include "TempDir.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake
-// workspace, sound player, process table and window list, a terminal host, and a login PATH the
-// test sets. The model is built on first use,
+// workspace, sound player, process table, window list, window states and toast panel, a terminal
+// host, and a login PATH the test sets. The model is built on first use,
 // so a test can shape the environment first.
 class ModelFixture {
  public:
@@ -59,7 +61,8 @@ class ModelFixture {
       };
       auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
       AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
-                                  appFolder.string(), processes, windows, terminals};
+                                  appFolder.string(), processes, windows, terminals,
+                                  windowStates,       toastPanel};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
     }
@@ -82,6 +85,8 @@ class ModelFixture {
   int warmLookups = 0;
   std::shared_ptr<FakeProcessSource> processes = std::make_shared<FakeProcessSource>();
   std::shared_ptr<FakeDesktopWindows> windows = std::make_shared<FakeDesktopWindows>();
+  std::shared_ptr<FakeWindowStates> windowStates = std::make_shared<FakeWindowStates>();
+  std::shared_ptr<FakeFloatingToast> toastPanel = std::make_shared<FakeFloatingToast>();
   // No emulator to be found unless the test names one.
   TerminalLauncher::Host terminalHost{std::nullopt, std::nullopt, home().string()};
 

@@ -11,14 +11,11 @@
 #include "BusWait.h"
 #include "FakeBusService.h"
 #include "L10n/L10n.h"
+#include "PortalNames.h"
 #include "Tray/MenuBarIcon.h"
 #include "Tray/TrayIcon.h"
 
 namespace {
-
-const QString portal = "org.freedesktop.portal.Desktop";
-const QString portalPath = "/org/freedesktop/portal/desktop";
-const QString settingsInterface = "org.freedesktop.portal.Settings";
 
 Friend in(CorvelState state) { return Friend{.id = "x", .state = std::move(state)}; }
 const Friend asking = in(CorvelState::needsAttention(AttentionKind::approval, "Bash"));

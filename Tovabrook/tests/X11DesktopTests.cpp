@@ -1,7 +1,10 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,10 +66,11 @@ class X11DesktopTest : public ::testing::Test {
     return id;
   }
 
-  // The next _NET_ACTIVE_WINDOW request that reaches the manager within two seconds.
-  std::optional<xcb_client_message_event_t> activationRequest() {
-    const xcb_atom_t active = atom(manager.get(), "_NET_ACTIVE_WINDOW");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  // The next client message of the type that reaches the manager within the time.
+  std::optional<xcb_client_message_event_t> request(
+      const char* type, std::chrono::milliseconds within = std::chrono::seconds(2)) {
+    const xcb_atom_t wanted = atom(manager.get(), type);
+    const auto until = std::chrono::steady_clock::now() + within;
     while (std::chrono::steady_clock::now() < until) {
       const auto event = std::unique_ptr<xcb_generic_event_t, decltype(&std::free)>(
           xcb_poll_for_event(manager.get()), &std::free);
@@ -76,9 +80,23 @@ class X11DesktopTest : public ::testing::Test {
       }
       if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) continue;
       const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-      if (message->type == active) return *message;
+      if (message->type == wanted) return *message;
     }
     return std::nullopt;
+  }
+
+  // The window's _NET_WM_STATE as the window manager would read it.
+  std::vector<xcb_atom_t> states(xcb_window_t id) {
+    const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+        xcb_get_property_reply(
+            manager.get(),
+            xcb_get_property(manager.get(), 0, id, atom(manager.get(), "_NET_WM_STATE"),
+                             XCB_ATOM_ATOM, 0, 64),
+            nullptr),
+        &std::free);
+    if (!reply || reply->type != XCB_ATOM_ATOM) return {};
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return {atoms, atoms + xcb_get_property_value_length(reply.get()) / 4};
   }
 
   PrivateXServer server;
@@ -113,12 +131,56 @@ TEST_F(X11DesktopTest, FocusActivatesTheParentsWindow) {
   X11Desktop desktop(app.get(), root);
   TerminalFocus focus(processes, desktop, [](const std::string&) { return false; });
   EXPECT_TRUE(focus.focus(session));
-  const auto request = activationRequest();
-  ASSERT_TRUE(request);
-  EXPECT_EQ(request->window, terminal);
-  EXPECT_EQ(request->format, 32);
-  EXPECT_EQ(request->data.data32[0], 2u);
+  const auto activation = request("_NET_ACTIVE_WINDOW");
+  ASSERT_TRUE(activation);
+  EXPECT_EQ(activation->window, terminal);
+  EXPECT_EQ(activation->format, 32);
+  EXPECT_EQ(activation->data.data32[0], 2u);
   ::kill(session, SIGKILL);
+}
+
+const std::vector<std::string> skips = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
+
+TEST_F(X11DesktopTest, AnUnmappedWindowsStatesAreWrittenIntoItsPropertyKeepingTheOthers) {
+  const xcb_window_t id = window(0);
+  const xcb_atom_t above = atom(manager.get(), "_NET_WM_STATE_ABOVE");
+  xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, id,
+                      atom(manager.get(), "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &above);
+  xcb_flush(manager.get());
+  X11Desktop desktop(app.get(), root);
+  const xcb_atom_t taskbar = atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t pager = atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER");
+
+  desktop.change(id, skips, true);
+  EXPECT_EQ(states(id), (std::vector<xcb_atom_t>{above, taskbar, pager}));
+  desktop.change(id, skips, true);
+  EXPECT_EQ(states(id), (std::vector<xcb_atom_t>{above, taskbar, pager})) << "no twice";
+  desktop.change(id, skips, false);
+  EXPECT_EQ(states(id), std::vector<xcb_atom_t>{above});
+  EXPECT_FALSE(request("_NET_WM_STATE", std::chrono::milliseconds(300)))
+      << "nothing asked of the window manager";
+}
+
+TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
+  const xcb_window_t id = window(0);
+  xcb_map_window(manager.get(), id);  // the manager's own request is not redirected
+  xcb_flush(manager.get());
+  X11Desktop desktop(app.get(), root);
+  desktop.change(id, skips, true);
+  const auto addition = request("_NET_WM_STATE");
+  ASSERT_TRUE(addition);
+  EXPECT_EQ(addition->window, id);
+  EXPECT_EQ(addition->format, 32);
+  EXPECT_EQ(addition->data.data32[0], 1u) << "add";
+  EXPECT_EQ(addition->data.data32[1], atom(manager.get(), "_NET_WM_STATE_SKIP_TASKBAR"));
+  EXPECT_EQ(addition->data.data32[2], atom(manager.get(), "_NET_WM_STATE_SKIP_PAGER"));
+  EXPECT_EQ(addition->data.data32[3], 1u) << "from an application";
+  EXPECT_TRUE(states(id).empty()) << "the property is the window manager's to write";
+
+  desktop.change(id, skips, false);
+  const auto removal = request("_NET_WM_STATE");
+  ASSERT_TRUE(removal);
+  EXPECT_EQ(removal->data.data32[0], 0u) << "remove";
 }
 
 TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
@@ -126,6 +188,7 @@ TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
   X11Desktop desktop = X11Desktop::ofApplication();
   EXPECT_TRUE(desktop.topLevels().empty());
   EXPECT_FALSE(desktop.activate(1));
+  desktop.change(1, {"_NET_WM_STATE_SKIP_TASKBAR"}, true);
 }
 
 }  // namespace

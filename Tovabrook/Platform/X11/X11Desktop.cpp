@@ -22,7 +22,12 @@ Owned<Reply> owned(Reply* reply) {
 // Long enough for any window list: the length is counted in 32-bit units.
 constexpr std::uint32_t maxListLength = 1u << 20;
 
+constexpr std::uint32_t applicationSource = 1;
 constexpr std::uint32_t pagerSource = 2;
+
+// The actions of a _NET_WM_STATE message.
+constexpr std::uint32_t stateRemove = 0;
+constexpr std::uint32_t stateAdd = 1;
 
 }  // namespace
 
@@ -38,8 +43,9 @@ X11Desktop X11Desktop::ofApplication() {
 
 X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root)
     : connection_(connection), root_(root) {
-  constexpr std::array<std::string_view, 4> names{"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
-                                                  "_NET_WM_PID", "_NET_ACTIVE_WINDOW"};
+  constexpr std::array<std::string_view, 5> names{"_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING",
+                                                  "_NET_WM_PID", "_NET_ACTIVE_WINDOW",
+                                                  "_NET_WM_STATE"};
   std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
   for (std::size_t i = 0; i < names.size(); ++i)
     cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(names[i].size()),
@@ -49,7 +55,7 @@ X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root)
     const auto reply = owned(xcb_intern_atom_reply(connection_, cookies[i], nullptr));
     atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   }
-  atoms_ = {atoms[0], atoms[1], atoms[2], atoms[3]};
+  atoms_ = {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]};
   if (std::find(atoms.begin(), atoms.end(), XCB_ATOM_NONE) != atoms.end()) connection_ = nullptr;
 }
 
@@ -111,4 +117,72 @@ bool X11Desktop::activate(Window window) {
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message))));
   return !error;
+}
+
+void X11Desktop::change(std::uint32_t window, const std::vector<std::string>& states, bool add) {
+  if (!connection_ || window == XCB_WINDOW_NONE || states.empty()) return;
+  const std::vector<xcb_atom_t> atoms = atomsNamed(states);
+  if (atoms.empty()) return;
+  const auto attributes = owned(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, window), nullptr));
+  if (!attributes) return;
+  if (attributes->map_state == XCB_MAP_STATE_UNMAPPED)
+    rewriteStates(window, atoms, add);
+  else
+    requestStates(window, atoms, add);
+  xcb_flush(connection_);
+}
+
+std::vector<xcb_atom_t> X11Desktop::atomsNamed(const std::vector<std::string>& names) const {
+  std::vector<xcb_intern_atom_cookie_t> cookies;
+  cookies.reserve(names.size());
+  for (const std::string& name : names)
+    cookies.push_back(
+        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+  std::vector<xcb_atom_t> atoms;
+  for (const auto cookie : cookies) {
+    const auto reply = owned(xcb_intern_atom_reply(connection_, cookie, nullptr));
+    if (reply && reply->atom != XCB_ATOM_NONE) atoms.push_back(reply->atom);
+  }
+  return atoms;
+}
+
+// The window manager drops the property when a window is withdrawn, so an unmapped window's
+// property is the client's to write; states it already holds are kept.
+void X11Desktop::rewriteStates(xcb_window_t window, const std::vector<xcb_atom_t>& states,
+                               bool add) {
+  const auto reply = owned(xcb_get_property_reply(
+      connection_,
+      xcb_get_property(connection_, 0, window, atoms_.wmState, XCB_ATOM_ATOM, 0, maxListLength),
+      nullptr));
+  std::vector<xcb_atom_t> held;
+  if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    held.assign(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+  }
+  for (const xcb_atom_t state : states) {
+    const bool present = std::find(held.begin(), held.end(), state) != held.end();
+    if (add && !present) held.push_back(state);
+    if (!add) held.erase(std::remove(held.begin(), held.end(), state), held.end());
+  }
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atoms_.wmState, XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(held.size()), held.data());
+}
+
+void X11Desktop::requestStates(xcb_window_t window, const std::vector<xcb_atom_t>& states,
+                               bool add) {
+  for (std::size_t i = 0; i < states.size(); i += 2) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atoms_.wmState;
+    message.data.data32[0] = add ? stateAdd : stateRemove;
+    message.data.data32[1] = states[i];
+    message.data.data32[2] = i + 1 < states.size() ? states[i + 1] : xcb_atom_t{XCB_ATOM_NONE};
+    message.data.data32[3] = applicationSource;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  }
 }

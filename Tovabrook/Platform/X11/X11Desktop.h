@@ -3,11 +3,12 @@
 #include <xcb/xcb.h>
 
 #include "Platform/DesktopWindows.h"
+#include "Platform/WindowStates.h"
 
 // The desktop's windows through the window manager's EWMH properties on the root window. The
 // one X11 layer of the app: what else it asks of X11 belongs here too. Without a connection
 // (Wayland, offscreen) it finds no window and activates none.
-class X11Desktop final : public DesktopWindows {
+class X11Desktop final : public DesktopWindows, public WindowStates {
  public:
   // Over the application's own connection, when the application runs on X11.
   static X11Desktop ofApplication();
@@ -19,6 +20,9 @@ class X11Desktop final : public DesktopWindows {
   // Sends _NET_ACTIVE_WINDOW as a pager would (source indication 2), which window managers
   // honour over their focus-stealing rules more often than an application's own request.
   bool activate(Window window) override;
+  // The one helper for _NET_WM_STATE: rewrites the property of an unmapped window, and sends the
+  // window manager a _NET_WM_STATE message for a mapped one, two states per message.
+  void change(std::uint32_t window, const std::vector<std::string>& states, bool add) override;
 
  private:
   struct Atoms {
@@ -26,10 +30,14 @@ class X11Desktop final : public DesktopWindows {
     xcb_atom_t clientListStacking = XCB_ATOM_NONE;
     xcb_atom_t wmPid = XCB_ATOM_NONE;
     xcb_atom_t activeWindow = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
   };
 
   X11Desktop() = default;
   std::vector<xcb_window_t> windowList(xcb_atom_t property) const;
+  std::vector<xcb_atom_t> atomsNamed(const std::vector<std::string>& names) const;
+  void rewriteStates(xcb_window_t window, const std::vector<xcb_atom_t>& states, bool add);
+  void requestStates(xcb_window_t window, const std::vector<xcb_atom_t>& states, bool add);
 
   xcb_connection_t* connection_ = nullptr;
   xcb_window_t root_ = XCB_WINDOW_NONE;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPainterPath>
+
+// One builder per symbol, each in its own file under Drawings/, in the design square of
+// `Symbols::designSize`. Listed by name in Symbols.cpp.
+namespace SymbolDrawings {
+
+QPainterPath questionmarkCircle();
+QPainterPath terminalFill();
+QPainterPath squareStack3dUpFill();
+QPainterPath macwindow();
+QPainterPath chevronLeftForwardslashChevronRight();
+QPainterPath macwindowOnRectangle();
+QPainterPath antennaRadiowavesLeftAndRight();
+QPainterPath person2();
+QPainterPath chevronDown();
+QPainterPath chevronUp();
+
+}  // namespace SymbolDrawings

@@ -1,0 +1,75 @@
+#include "Symbols.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <QPainter>
+
+#include "Symbols/SymbolDrawings.h"
+
+namespace Symbols {
+namespace {
+
+using Builder = QPainterPath (*)();
+
+// Adding a symbol: its builder in Drawings/ and one line here.
+constexpr std::array table{
+    std::pair{std::string_view("questionmark.circle"), &SymbolDrawings::questionmarkCircle},
+    std::pair{std::string_view("terminal.fill"), &SymbolDrawings::terminalFill},
+    std::pair{std::string_view("square.stack.3d.up.fill"), &SymbolDrawings::squareStack3dUpFill},
+    std::pair{std::string_view("macwindow"), &SymbolDrawings::macwindow},
+    std::pair{std::string_view("chevron.left.forwardslash.chevron.right"),
+              &SymbolDrawings::chevronLeftForwardslashChevronRight},
+    std::pair{std::string_view("macwindow.on.rectangle"), &SymbolDrawings::macwindowOnRectangle},
+    std::pair{std::string_view("antenna.radiowaves.left.and.right"),
+              &SymbolDrawings::antennaRadiowavesLeftAndRight},
+    std::pair{std::string_view("person.2"), &SymbolDrawings::person2},
+    std::pair{std::string_view("chevron.down"), &SymbolDrawings::chevronDown},
+    std::pair{std::string_view("chevron.up"), &SymbolDrawings::chevronUp},
+};
+
+std::optional<Builder> builder(std::string_view name) {
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [name](const auto& entry) { return entry.first == name; });
+  if (found == table.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
+bool has(std::string_view name) { return builder(name).has_value(); }
+
+std::optional<QPainterPath> outline(std::string_view name) {
+  const std::optional<Builder> build = builder(name);
+  if (!build) return std::nullopt;
+  return (*build)();
+}
+
+bool paint(QPainter& painter, std::string_view name, const QRectF& rect, const QColor& colour) {
+  const std::optional<QPainterPath> drawing = outline(name);
+  if (!drawing) return false;
+  const double side = std::min(rect.width(), rect.height());
+  const double scale = side / designSize;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
+  painter.scale(scale, scale);
+  painter.fillPath(*drawing, colour);
+  painter.restore();
+  return true;
+}
+
+QImage image(std::string_view name, double size, const QColor& colour, double ratio) {
+  if (!has(name)) return {};
+  const int pixels = static_cast<int>(std::ceil(size * ratio));
+  QImage made(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  made.setDevicePixelRatio(ratio);
+  made.fill(Qt::transparent);
+  QPainter painter(&made);
+  paint(painter, name, QRectF(0, 0, size, size), colour);
+  return made;
+}
+
+}  // namespace Symbols

@@ -1,0 +1,5 @@
+#include "PlainToolTip.h"
+
+#include <QTextDocument>
+
+QString plainToolTip(const QString& text) { return Qt::convertFromPlainText(text); }
