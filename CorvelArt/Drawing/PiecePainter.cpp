@@ -58,9 +58,9 @@ void pieces(QPainter& painter, std::span<const CharacterPiece> pieces,
   for (const CharacterPiece& piece : pieces) {
     if (piece.fill) painter.fillPath(piece.path, colour(piece, *piece.fill));
     if (piece.line) {
-      StrokeOutlines::stroke(painter, piece.path, colour(piece, *piece.line), piece.lineWidth);
+      StrokeOutlines::strokeDense(painter, piece.path, colour(piece, *piece.line), piece.lineWidth);
     } else if (piece.ink) {
-      StrokeOutlines::stroke(painter, piece.path, Palette::ink(), Palette::inkLineWidth);
+      StrokeOutlines::strokeDense(painter, piece.path, Palette::ink(), Palette::inkLineWidth);
     }
   }
 }

@@ -17,6 +17,9 @@ namespace {
 // last filled: the constant outlines, asked for every frame, stay.
 constexpr std::size_t capacity = 1024;
 
+// From how many elements a path is dense enough for its kept area to pay.
+constexpr int densePath = 32;
+
 enum class Kind { outline, area, filledArea };
 
 struct Key {
@@ -125,6 +128,13 @@ QPainterPath area(const QPainterPath& path, double width, bool filled) {
     const QPainterPath stroke = flattened(outline(path, width), finer);
     return filled ? stroke.united(flattened(path, finer)) : stroke.simplified();
   });
+}
+
+void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
+  if (path.elementCount() > densePath)
+    painter.fillPath(area(path, width, false), colour);
+  else
+    stroke(painter, path, colour, width);
 }
 
 void stroke(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {

@@ -262,4 +262,35 @@ TEST(StrokeOutlines, AnAreaCoversTheFillAndTheStrokeInStraightLines) {
   EXPECT_FALSE(StrokeOutlines::area(ellipse, 3.2, false).contains(QPointF(30, 29)));
 }
 
+TEST(StrokeOutlines, ADenseStrokeFillsItsAreaAndASparseOneIsStroked) {
+  const auto draw = [](const QPainterPath& path, bool dense) {
+    QImage image = transparentImage(80, 80, 2);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(64.0 / 140 * 2, 64.0 / 140 * 2);
+    if (dense)
+      StrokeOutlines::strokeDense(painter, path, QColor(0x3D2B33), 3.2);
+    else
+      painter.strokePath(path, roundPen(QColor(0x3D2B33), 3.2));
+    painter.end();
+    return image;
+  };
+  const std::vector<QPainterPath> shapes = strokedShapes();
+  // The bent line is sparse: stroked as the painter would.
+  EXPECT_EQ(draw(shapes[2], true), draw(shapes[2], false));
+  // The wavy outline is dense: its area covers the same pixels, but for the shading of a few edge
+  // pixels, which the painter's own fill of the outline's overlapping joins makes too dark.
+  const QImage filled = draw(shapes[0], true);
+  const QImage stroked = draw(shapes[0], false);
+  int apart = 0;
+  for (int y = 0; y < filled.height(); ++y) {
+    for (int x = 0; x < filled.width(); ++x) {
+      const int difference = std::abs(qAlpha(filled.pixel(x, y)) - qAlpha(stroked.pixel(x, y)));
+      EXPECT_LE(difference, 128) << x << ", " << y;
+      apart += difference > 8;
+    }
+  }
+  EXPECT_LT(apart, 100);
+}
+
 }  // namespace
