@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <QPoint>
@@ -138,24 +139,65 @@ QImage shadowOf(const QImage& group, const QColor& colour, double sigma, QPointF
                    : tinted<2>(grid, group.size(), shift, colour);
 }
 
-}  // namespace
+struct Rendered {
+  DeviceGroup group;
+  DeviceGroup shadow;
+  // Whole device pixels: the rest of the offset moves the shadow within its layer.
+  QPoint shadowOffset;
+};
 
-void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
-           const QColor& colour, double radius, QPointF offset) {
+Rendered render(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
+                const QColor& colour, double radius, QPointF offset) {
   const double scale = DeviceGroup::scaleOf(painter);
   const double sigma = radius / 2 * scale;
   // Room for three sigma of blur on every side, and for the offset.
   const double reach = 3 * sigma + std::hypot(offset.x(), offset.y()) * scale;
-  const DeviceGroup rendered =
-      DeviceGroup::render(painter, bounds, static_cast<int>(std::ceil(reach)) + 1, group);
-  if (rendered.isEmpty()) return;
-  // Whole pixels of the offset move the layer; the rest moves the shadow within it.
+  Rendered made;
+  made.group = DeviceGroup::render(painter, bounds, static_cast<int>(std::ceil(reach)) + 1, group);
+  if (made.group.isEmpty()) return made;
   const QPointF deviceOffset = offset * scale;
-  const QPoint whole(static_cast<int>(std::floor(deviceOffset.x())),
-                     static_cast<int>(std::floor(deviceOffset.y())));
-  rendered.withImage(shadowOf(rendered.image(), colour, sigma, deviceOffset - QPointF(whole)))
-      .drawOn(painter, whole);
-  rendered.drawOn(painter);
+  made.shadowOffset = QPoint(static_cast<int>(std::floor(deviceOffset.x())),
+                             static_cast<int>(std::floor(deviceOffset.y())));
+  made.shadow = made.group.withImage(
+      shadowOf(made.group.image(), colour, sigma, deviceOffset - QPointF(made.shadowOffset)));
+  return made;
+}
+
+void draw(QPainter& painter, const DeviceGroup& group, const DeviceGroup& shadow,
+          QPoint shadowOffset) {
+  if (group.isEmpty()) return;
+  shadow.drawOn(painter, shadowOffset);
+  group.drawOn(painter);
+}
+
+}  // namespace
+
+void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
+           const QColor& colour, double radius, QPointF offset) {
+  const Rendered made = render(painter, bounds, group, colour, radius, offset);
+  draw(painter, made.group, made.shadow, made.shadowOffset);
+}
+
+void Kept::paint(QPainter& painter, const std::string& key, const QRectF& bounds,
+                 const DeviceGroup::Operations& group, const QColor& colour, double radius,
+                 QPointF offset) {
+  const QTransform transform = painter.deviceTransform();
+  const bool same = kept_ && key == key_ && transform == transform_ && colour == colour_ &&
+                    radius == radius_ && offset == offset_;
+  if (!same) {
+    Rendered made = render(painter, bounds, group, colour, radius, offset);
+    key_ = key;
+    transform_ = transform;
+    colour_ = colour;
+    radius_ = radius;
+    offset_ = offset;
+    group_ = std::move(made.group);
+    shadow_ = std::move(made.shadow);
+    shadowOffset_ = made.shadowOffset;
+    kept_ = true;
+    ++renders_;
+  }
+  draw(painter, group_, shadow_, shadowOffset_);
 }
 
 }  // namespace ShadowLayer

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include <QColor>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include "Paint/DeviceGroup.h"
 
@@ -16,5 +20,28 @@ namespace ShadowLayer {
 // falls along the device's axes whatever the painter's rotation.
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
            const QColor& colour, double radius, QPointF offset);
+
+// One shadowed drawing kept between frames: while the caller's key for what it draws and the
+// painter's device transform stay the same, the last rendering is drawn again without blurring.
+class Kept {
+ public:
+  void paint(QPainter& painter, const std::string& key, const QRectF& bounds,
+             const DeviceGroup::Operations& group, const QColor& colour, double radius,
+             QPointF offset);
+  // How many times it has rendered and blurred.
+  int renders() const { return renders_; }
+
+ private:
+  std::string key_;
+  QTransform transform_;
+  DeviceGroup group_;
+  DeviceGroup shadow_;
+  QPoint shadowOffset_;
+  QColor colour_;
+  double radius_ = 0;
+  QPointF offset_;
+  bool kept_ = false;
+  int renders_ = 0;
+};
 
 }  // namespace ShadowLayer

@@ -16,5 +16,7 @@ QPainterPath antennaRadiowavesLeftAndRight();
 QPainterPath person2();
 QPainterPath chevronDown();
 QPainterPath chevronUp();
+QPainterPath eyeSlash();
+QPainterPath moonZzzFill();
 
 }  // namespace SymbolDrawings

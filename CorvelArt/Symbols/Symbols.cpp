@@ -28,6 +28,8 @@ constexpr std::array table{
     std::pair{std::string_view("person.2"), &SymbolDrawings::person2},
     std::pair{std::string_view("chevron.down"), &SymbolDrawings::chevronDown},
     std::pair{std::string_view("chevron.up"), &SymbolDrawings::chevronUp},
+    std::pair{std::string_view("eye.slash"), &SymbolDrawings::eyeSlash},
+    std::pair{std::string_view("moon.zzz.fill"), &SymbolDrawings::moonZzzFill},
 };
 
 std::optional<Builder> builder(std::string_view name) {

@@ -120,6 +120,32 @@ TEST(ShadowLayer, FollowsTheGaussianOfTheGroupAtItsExactOffset) {
   }
 }
 
+// A kept layer draws what the plain layer draws, and renders again only when its key or the
+// painter's place changes.
+TEST(ShadowLayer, AKeptLayerBlursAgainOnlyWhenSomethingChanged) {
+  ShadowLayer::Kept kept;
+  const QRectF square(20, 10, 20, 20);
+  const auto draw = [&](double dx, const std::string& key, bool keep) {
+    QImage image = transparentImage(60, 60);
+    QPainter painter(&image);
+    painter.translate(dx, 0);
+    const auto group = [&](QPainter& layer) { layer.fillRect(square, Qt::white); };
+    if (keep)
+      kept.paint(painter, key, square, group, QColor(0, 0, 0, 128), 4, QPointF(0, 3));
+    else
+      ShadowLayer::paint(painter, square, group, QColor(0, 0, 0, 128), 4, QPointF(0, 3));
+    return image;
+  };
+  const QImage plain = draw(0, "a", false);
+  EXPECT_EQ(draw(0, "a", true), plain);
+  EXPECT_EQ(draw(0, "a", true), plain);
+  EXPECT_EQ(kept.renders(), 1);
+  draw(0, "b", true);
+  EXPECT_EQ(kept.renders(), 2) << "a new key";
+  EXPECT_EQ(draw(5, "b", true), draw(5, "b", false)) << "moved";
+  EXPECT_EQ(kept.renders(), 3);
+}
+
 TEST(TransparencyLayer, CompositesTheGroupAsOne) {
   QImage image = transparentImage(60, 30);
   QPainter painter(&image);

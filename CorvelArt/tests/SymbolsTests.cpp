@@ -19,7 +19,8 @@ TEST(Symbols, AnUnknownNameDrawsNothing) {
 }
 
 TEST(Symbols, EveryDrawingStaysInsideItsDesignSquare) {
-  for (const char* name : {"questionmark.circle", "person.2", "chevron.down", "chevron.up"}) {
+  for (const char* name : {"questionmark.circle", "person.2", "chevron.down", "chevron.up", "eye.slash",
+                           "moon.zzz.fill"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(Symbols::has(name));
     const QRectF bounds = Symbols::outline(name)->boundingRect();
@@ -68,6 +69,27 @@ TEST(Symbols, TwoPeopleStandOneBehindTheOther) {
   EXPECT_TRUE(near(image.pixelColor(14, 30), colour, 10)) << "front body";
   EXPECT_TRUE(near(image.pixelColor(34, 26), colour, 10)) << "back body";
   EXPECT_EQ(image.pixelColor(15, 2).alpha(), 0) << "above the front head";
+}
+
+// The eye's outline and pupil, struck through, with a clear gap along each side of the stroke.
+TEST(Symbols, TheEyeIsStruckThrough) {
+  const QColor colour(87, 96, 106);
+  const QImage image = Symbols::image("eye.slash", 40, colour);
+  keepPicture(image, "symbol-eye-slash");
+  EXPECT_TRUE(near(image.pixelColor(20, 20), colour, 10)) << "the stroke over the pupil";
+  EXPECT_TRUE(near(image.pixelColor(3, 20), colour, 30)) << "the eye's left corner";
+  EXPECT_EQ(image.pixelColor(11, 20).alpha(), 0) << "between the outline and the pupil";
+  EXPECT_LT(image.pixelColor(22, 18).alpha(), 60) << "the gap beside the stroke";
+}
+
+// A crescent low on the left and the sleep letters at the top right.
+TEST(Symbols, TheMoonSleeps) {
+  const QColor colour(138, 116, 232);
+  const QImage image = Symbols::image("moon.zzz.fill", 40, colour);
+  keepPicture(image, "symbol-moon-zzz-fill");
+  EXPECT_TRUE(near(image.pixelColor(8, 28), colour, 10)) << "the crescent";
+  EXPECT_EQ(image.pixelColor(22, 20).alpha(), 0) << "the bite out of it";
+  EXPECT_TRUE(near(image.pixelColor(29, 5), colour, 30)) << "the big letter's top";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Characters/CharacterAssignment.h"
 #include "Session/SessionOrigin.h"
@@ -30,3 +33,10 @@ struct Friend {
 
   bool operator==(const Friend&) const = default;
 };
+
+// The first friend of the list with the id, or null.
+inline const Friend* findFriend(const std::vector<Friend>& friends, std::string_view id) {
+  const auto found =
+      std::find_if(friends.begin(), friends.end(), [&](const Friend& one) { return one.id == id; });
+  return found == friends.end() ? nullptr : &*found;
+}

@@ -117,21 +117,6 @@ std::string withShortUUIDs(std::string_view text) {
   return out;
 }
 
-std::string_view firstNonEmptyLine(std::string_view text) {
-  std::size_t start = 0;
-  for (std::size_t at = 0; at <= text.size();) {
-    const bool atEnd = at == text.size();
-    const auto [scalar, width] =
-        atEnd ? std::pair{U'\0', std::size_t{1}} : Text::scalarAt(text, at);
-    if (atEnd || Text::isNewline(scalar)) {
-      if (at > start) return text.substr(start, at - start);
-      start = at + width;
-    }
-    at += width;
-  }
-  return {};
-}
-
 bool isShortHexId(std::string_view argument) {
   if (argument.size() != 8) return false;
   for (const char c : argument)
@@ -190,7 +175,7 @@ std::string ActionLog::redact(std::string_view text, std::string_view home) {
 }
 
 std::string ActionLog::field(std::string_view text) {
-  std::string line(firstNonEmptyLine(text));
+  std::string line(Text::firstNonEmptyLine(text));
   for (char& c : line)
     if (c == '\t') c = ' ';
   return Graphemes::prefix(Text::trimmedSpacesAndTabs(line), maxFieldCharacters);

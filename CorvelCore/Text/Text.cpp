@@ -61,4 +61,19 @@ std::string_view trimmedSpacesAndTabs(std::string_view text) {
   return text.substr(begin, end - begin + 1);
 }
 
+std::string_view firstNonEmptyLine(std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= text.size();) {
+    const bool atEnd = at == text.size();
+    const auto [scalar, width] =
+        atEnd ? std::pair{U'\0', std::size_t{1}} : Text::scalarAt(text, at);
+    if (atEnd || Text::isNewline(scalar)) {
+      if (at > start) return text.substr(start, at - start);
+      start = at + width;
+    }
+    at += width;
+  }
+  return {};
+}
+
 }  // namespace Text

@@ -13,6 +13,9 @@ bool isNewline(char32_t scalar);
 // The text without leading and trailing white space and newlines.
 std::string trimmed(std::string_view text);
 
+// The first piece between newlines that is not empty; empty when there is none.
+std::string_view firstNonEmptyLine(std::string_view text);
+
 // The text without leading and trailing space separators (Unicode's Zs) and tabs; line breaks
 // stay.
 std::string trimmedInlineSpace(std::string_view text);

@@ -56,7 +56,10 @@ void AppDelegate::didFinishLaunching() {
   });
 }
 
-void AppDelegate::willTerminate() { model_->store().stop(); }
+void AppDelegate::willTerminate() {
+  model_->cancelRestore();
+  model_->store().stop();
+}
 
 void AppDelegate::makeTrayIcon() {
   AppModel& model = *model_;

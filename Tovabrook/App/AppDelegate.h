@@ -27,7 +27,8 @@ class AppDelegate : public QObject {
   // On the event loop's first turn: the activity gate, the launch, the main menu of a regular
   // app, the reopen listener.
   void didFinishLaunching();
-  // When the app is about to quit: the store's loop stops.
+  // When the app is about to quit: a running restore ends at its next pause and the store's loop
+  // stops.
   void willTerminate();
 
  private:

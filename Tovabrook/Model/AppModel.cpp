@@ -17,6 +17,7 @@
 #include "Platform/LinuxWorkspace.h"
 #include "Platform/TerminalFocus.h"
 #include "Platform/X11/X11Desktop.h"
+#include "Prompts/MessageBoxRunner.h"
 #include "Process/ProcProcessSource.h"
 #include "Sound/CanberraSoundPlayer.h"
 
@@ -33,7 +34,8 @@ AppModel::Platform AppModel::Platform::live() {
           desktop,
           std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
           desktop,
-          std::make_shared<FloatingToast>()};
+          std::make_shared<FloatingToast>(),
+          std::make_shared<MessageBoxRunner>()};
 }
 
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QObject>
@@ -28,11 +29,13 @@
 #include "Platform/WindowStates.h"
 #include "Platform/Workspace.h"
 #include "Process/ProcessSource.h"
+#include "Prompts/Alert.h"
 #include "Settings/AppSettings.h"
 #include "Sound/SoundEffect.h"
 #include "Sound/SoundPlanner.h"
 #include "Sound/SoundPlayer.h"
 #include "Store/CorvelStore.h"
+#include "Store/RecoveryPlanner.h"
 #include "Strip/DockEdge.h"
 #include "Strip/FloatingToast.h"
 #include "Strip/LetGoToast.h"
@@ -70,6 +73,8 @@ class AppModel : public QObject {
     std::shared_ptr<WindowStates> windowStates;
     // The panel of the current toast beside the strip.
     std::shared_ptr<FloatingToast> floatingToast;
+    // Asks the app's modal questions.
+    std::shared_ptr<AlertRunner> alerts;
 
     static Platform live();
   };
@@ -200,6 +205,63 @@ class AppModel : public QObject {
   CodexTrustTracker& codexTrust() { return codexTrust_; }
   void updateCodexHookStatus();
 
+  // The user's actions on sessions. The action key of an action is its session id, or "create"
+  // without one; at most one action per key runs at a time.
+  static constexpr std::string_view createKey = "create";
+  using Outcome = std::function<void(ActionOutcome)>;
+  const std::set<std::string>& inFlight() const { return inFlight_; }
+  // The themed text of each key's last failure, until the key's next action starts.
+  const std::map<std::string, std::string>& failures() const { return failures_; }
+  bool isBusy(const std::optional<std::string>& id) const;
+  std::optional<std::string> failure(const std::optional<std::string>& id) const;
+  // Runs the action unless the welcome is open, the friend is a past one (but for let-go and
+  // create) or its key is in flight; asks first before a Codex process that still works is
+  // stopped, unless `confirmed`. Shows the outcome as a hint, a failure toast or a question.
+  void perform(const SessionAction& action, const std::optional<std::string>& id, bool confirmed,
+               Outcome done = {});
+  // Asks how to let the friend go, then lets it go with an undoable toast.
+  void letGo(const std::string& id);
+  void letGoNow(const std::string& id);
+  // Brings a past friend back, with its off-strip flag set when one is given, and an undoable
+  // toast.
+  void bringBack(const std::string& id, std::optional<bool> stripOut);
+  // Wakes the sessions a reboot ended, one after another; every id goes to the store, and the
+  // ids not yet in flight stay in flight until it is done.
+  void restore(const std::vector<std::string>& ids,
+               std::function<void(RecoveryPlanner::Outcomes)> done);
+  // Stops a running restore at its next pause.
+  void cancelRestore();
+
+  // The Claude Code hooks: whether every event has the app's handler, and whether any does.
+  bool hookInstalled() const { return hookInstalled_; }
+  bool hookHasEntries() const { return hookHasEntries_; }
+  bool claudeFolderPresent() const;
+  bool codexFolderPresent() const;
+  // Copies the Claude installer's state into the model and the settings.
+  void storeHookStatus();
+  // Like `storeHookStatus`, but from the stored settings while Claude sessions are hidden.
+  void refreshHookStatus();
+  // The Codex installer's state into the settings, while Codex is shown and its folder exists.
+  void refreshCodexHookStatus();
+  // Each gives nothing, or the text to show; the stored flags follow the installer either way.
+  std::optional<std::string> installCodexHooks();
+  std::optional<std::string> uninstallHooks();
+  std::optional<std::string> uninstallCodexHooks();
+  // Takes out the hooks and the login item, moves the support folder to the Trash and removes
+  // the settings, stopping at the first step that fails with its text. After it succeeded
+  // nothing writes again.
+  std::optional<std::string> removeEverything();
+
+  // Follows the approval of the Codex hooks every 3 s while at least one view watches.
+  void watchCodexTrust(bool start);
+  int codexTrustWatchers() const { return codexTrustWatchers_; }
+  bool codexTrustPolling() const { return codexTrustTimer_.has_value(); }
+  void refreshCodexTrust();
+  // "5개 중 3개를 허락했어요" while some, not all, handlers are approved.
+  std::optional<std::string> codexApprovalCountText() const;
+  // Opens Codex where its hooks are approved; `done` gets nothing, or the text to show.
+  void openCodexForApproval(std::function<void(std::optional<std::string>)> done);
+
  signals:
   void selectionChanged();
   void heldSelectionChanged();
@@ -210,6 +272,10 @@ class AppModel : public QObject {
   void celebratingChanged();
   void wakingChanged();
   void toastChanged();
+  void inFlightChanged();
+  void failuresChanged();
+  void hookInstalledChanged();
+  void hookHasEntriesChanged();
 
   // The store's published values.
   void storeFriendsChanged();
@@ -242,6 +308,36 @@ class AppModel : public QObject {
   // newer one replaced it.
   void mark(std::map<std::string, double> AppModel::*marks, void (AppModel::*changed)(),
             const std::string& id, double life);
+  // The friend's name, looked up in the friends, then the past friends; empty when unknown.
+  std::string nameOf(const std::optional<std::string>& id) const;
+  void showBusyHint(const SessionAction& action, const std::optional<std::string>& id);
+  void showFailure(const std::string& text, const std::optional<std::string>& id);
+  // Shows the store's outcome, then runs `then`: after the question of a stop elsewhere, and
+  // the enter it may lead to.
+  void afterOutcome(const SessionAction& action, const std::optional<std::string>& id,
+                    const std::string& key, const ActionOutcome& outcome,
+                    std::function<void()> then);
+  void run(const SessionAction& action, const std::optional<std::string>& id, Outcome done);
+  // Lets the friend go and offers the let-go toast.
+  void letGoWithToast(const std::string& id, const std::string& name);
+  // The store's unhide with the arrival mark; `done` gets whether the store brought it back.
+  void unhide(const std::string& id, std::optional<bool> stripOut, std::function<void(bool)> done);
+  void updateInstalledHook();
+  // Observers hear only what changed.
+  void setHookFlags(bool installed, bool hasEntries);
+  // The Codex installer's two flags into the settings, then the status.
+  void storeCodexHookFlags();
+  // Launch step: both agents' hook status, with the Claude hook commands brought up to date
+  // and the Codex helper recopied when needed.
+  void refreshHooksAtLaunch();
+  // The Codex hooks were installed (at that time) or removed (no time): approval starts over.
+  void restartCodexTrust(std::optional<Instant> installedAt);
+  void noteCodexHookEvent();
+  // One read now and the next link of the chain in 3 s.
+  void pollCodexTrust();
+  void stopCodexTrustPolling();
+  void setInFlight(std::set<std::string> keys);
+  void setFailures(std::map<std::string, std::string> failures);
 
   Executor& executor_;
   Platform platform_;
@@ -267,6 +363,15 @@ class AppModel : public QObject {
   SettingsPane settingsPane_ = SettingsPane::view;
   CodexHookStatus codexHookStatus_ = CodexHookStatus::off();
   CodexTrustTracker codexTrust_{false};
+  std::set<std::string> inFlight_;
+  std::map<std::string, std::string> failures_;
+  Executor::Cancellation restoreCancel_;
+  bool hookInstalled_ = false;
+  bool hookHasEntries_ = false;
+  int codexTrustGeneration_ = 0;
+  bool codexTrustReading_ = false;
+  int codexTrustWatchers_ = 0;
+  std::optional<Executor::Cancellation> codexTrustTimer_;
 
   CorvelStore store_;
   std::string supportDir_;

@@ -11,6 +11,7 @@ void AppModel::launch() {
 }
 
 void AppModel::launchSteps() {
+  refreshHooksAtLaunch();
   store_.setVisibility(settings_->visibility());
   store_.tick([model = QPointer<AppModel>(this)] {
     if (model) model->store_.start();

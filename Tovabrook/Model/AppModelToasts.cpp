@@ -39,14 +39,18 @@ void AppModel::undoToast() {
     case ToastKind::stripIn:
       store_.setStripOut(undone.id, true);
       break;
+    case ToastKind::broughtBack:
+      perform(SessionAction::letGo(), undone.id, false,
+              [model = QPointer<AppModel>(this), undone](const ActionOutcome& outcome) {
+                if (model && outcome.kind() == ActionOutcome::Kind::ok && undone.stripOutBefore)
+                  model->store_.setStripOut(undone.id, *undone.stripOutBefore);
+              });
+      break;
     case ToastKind::stripHidden:
       settings_->setStripHidden(false);
       break;
     case ToastKind::letGo:
-      noteArrival(undone.id, clock_());
-      store_.unhide(undone.id, [model = QPointer<AppModel>(this), id = undone.id](bool back) {
-        if (model && !back) model->arrivedAt_.erase(id);
-      });
+      unhide(undone.id, std::nullopt, [](bool) {});
       break;
     default:
       break;

@@ -1,18 +1,6 @@
 #include "Model/AppModel.h"
 
-#include <algorithm>
 #include <utility>
-
-namespace {
-
-std::optional<Friend> withID(const std::vector<Friend>& friends, const std::string& id) {
-  const auto found =
-      std::find_if(friends.begin(), friends.end(), [&](const Friend& one) { return one.id == id; });
-  if (found == friends.end()) return std::nullopt;
-  return *found;
-}
-
-}  // namespace
 
 void AppModel::setSelection(std::optional<std::string> id) {
   const bool changed = id != selection_;
@@ -37,8 +25,10 @@ void AppModel::reveal(const std::string& id) {
 
 std::optional<Friend> AppModel::selectedFriend() const {
   if (!selection_) return std::nullopt;
-  if (auto found = withID(store_.friends.value(), *selection_)) return found;
-  return withID(store_.pastFriends.value(), *selection_);
+  const Friend* found = findFriend(store_.friends.value(), *selection_);
+  if (!found) found = findFriend(store_.pastFriends.value(), *selection_);
+  if (!found) return std::nullopt;
+  return *found;
 }
 
 void AppModel::setWelcomeOpen(bool value) {

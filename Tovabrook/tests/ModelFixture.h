@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "FakeAlerts.h"
 #include "FakeDesktopWindows.h"
 #include "FakeFloatingToast.h"
 #include "FakeProcessSource.h"
@@ -24,9 +25,9 @@
 #include "TempDir.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake
-// workspace, sound player, process table, window list, window states and toast panel, a terminal
-// host, and a login PATH the test sets. The model is built on first use,
-// so a test can shape the environment first.
+// workspace, sound player, process table, window list, window states, toast panel and alerts, a
+// terminal host, and a login PATH the test sets. The model is built on first use, so a test can
+// shape the environment first.
 class ModelFixture {
  public:
   using Path = std::filesystem::path;
@@ -51,7 +52,10 @@ class ModelFixture {
   AppModel& model() {
     if (!model_) {
       auto settings = std::make_unique<AppSettings>(
-          SettingsDomain::inMemory(stored_),
+          settingsFile ? SettingsDomain::file(
+                             FileSystem::system(), settingsFile->string(), [this] { return now; },
+                             [](const std::string&) {})
+                       : SettingsDomain::inMemory(stored_),
           LoginItem(FileSystem::system(), LoginItem::entryPathIn((dir.path() / "config").string()),
                     "/usr/bin/tovabrook"),
           home().string(), [] { return StripDirection::horizontal; });
@@ -60,9 +64,10 @@ class ModelFixture {
         return loginPATH;
       };
       auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
-      AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
-                                  appFolder.string(), processes, windows, terminals,
-                                  windowStates,       toastPanel};
+      AppModel::Platform platform{
+          workspace,          sounds,     lookUp,  [this] { ++warmLookups; },
+          appFolder.string(), processes,  windows, terminals,
+          windowStates,       toastPanel, alerts};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
     }
@@ -81,12 +86,14 @@ class ModelFixture {
   std::atomic<bool> loginPATHOffMain = false;  // where the last lookup ran
   std::optional<Path> helper;
   Path support = home() / ".local/share/Tovabrook";
+  std::optional<Path> settingsFile;     // settings on disk there, in place of the stored values
   Path appFolder = dir.path() / "app";  // holds no hook helper unless the test puts one there
   int warmLookups = 0;
   std::shared_ptr<FakeProcessSource> processes = std::make_shared<FakeProcessSource>();
   std::shared_ptr<FakeDesktopWindows> windows = std::make_shared<FakeDesktopWindows>();
   std::shared_ptr<FakeWindowStates> windowStates = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeFloatingToast> toastPanel = std::make_shared<FakeFloatingToast>();
+  std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
   // No emulator to be found unless the test names one.
   TerminalLauncher::Host terminalHost{std::nullopt, std::nullopt, home().string()};
 

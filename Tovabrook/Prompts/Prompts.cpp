@@ -1,0 +1,103 @@
+#include "Prompts/Prompts.h"
+
+#include <utility>
+
+#include "L10n/L10n.h"
+#include "Store/LetGo.h"
+
+namespace Prompts {
+namespace {
+
+std::string themed(AppTheme theme, std::string_view dessert, std::string_view plain) {
+  return theme == AppTheme::dessert ? L10n::tr(dessert) : L10n::trc("serious", plain);
+}
+
+std::string cancelText() { return L10n::tr("취소"); }
+
+// A first-button question whose last button cancels.
+void ask(AlertRunner& runner, const Alert& alert, std::function<void(bool)> done) {
+  runner.run(alert, [done = std::move(done)](std::optional<std::size_t> button) {
+    done(button == std::size_t{0});
+  });
+}
+
+}  // namespace
+
+Alert codexStopAlert(std::string_view name, AppTheme theme) {
+  return {LetGo::codexStopQuestion(name, theme, L10n::current()),
+          std::nullopt,
+          {themed(theme, "재우기", "중지"), cancelText()},
+          1};
+}
+
+Alert letGoAsleepAlert(std::string_view name, AppTheme theme) {
+  return {LetGo::askAsleep(name, theme, L10n::current()),
+          LetGo::keptNote(theme, L10n::current()),
+          {themed(theme, "보내 주기", "목록에서 빼기"), cancelText()},
+          1};
+}
+
+Alert letGoAlert(std::string_view name, bool canSleep, const std::optional<std::string>& note,
+                 AppTheme theme) {
+  const std::string kept = LetGo::keptNote(theme, L10n::current());
+  Alert alert{canSleep
+                  ? themed(theme, "세션도 재우고 보내 줄까요?", "세션을 중지하고 목록에서 뺄까요?")
+                  : LetGo::askAsleep(name, theme, L10n::current()),
+              note ? *note + "\n" + kept : kept};
+  if (canSleep) alert.buttons.push_back(themed(theme, "재우고 보내 주기", "중지하고 빼기"));
+  alert.buttons.push_back(themed(theme, "보내 주기만", "목록에서만 빼기"));
+  alert.buttons.push_back(cancelText());
+  alert.cancelButton = alert.buttons.size() - 1;
+  return alert;
+}
+
+Alert stopElsewhereAlert(std::string_view message, bool canOpen) {
+  Alert alert{std::string(message)};
+  if (canOpen) {
+    alert.buttons = {L10n::tr("열기"), cancelText()};
+    alert.cancelButton = 1;
+  }
+  return alert;
+}
+
+LetGoChoice letGoChoice(bool canSleep, std::optional<std::size_t> button) {
+  if (!button) return LetGoChoice::cancel;
+  const std::size_t position = canSleep ? *button : *button + 1;
+  switch (position) {
+    case 0:
+      return LetGoChoice::sleepAndLetGo;
+    case 1:
+      return LetGoChoice::letGoOnly;
+    default:
+      return LetGoChoice::cancel;
+  }
+}
+
+void confirmCodexStop(AlertRunner& runner, std::string_view name, AppTheme theme,
+                      std::function<void(bool)> done) {
+  ask(runner, codexStopAlert(name, theme), std::move(done));
+}
+
+void confirmLetGoAsleep(AlertRunner& runner, std::string_view name, AppTheme theme,
+                        std::function<void(bool)> done) {
+  ask(runner, letGoAsleepAlert(name, theme), std::move(done));
+}
+
+void confirmLetGo(AlertRunner& runner, std::string_view name, bool canSleep,
+                  const std::optional<std::string>& note, AppTheme theme,
+                  std::function<void(LetGoChoice)> done) {
+  runner.run(letGoAlert(name, canSleep, note, theme),
+             [canSleep, done = std::move(done)](std::optional<std::size_t> button) {
+               done(letGoChoice(canSleep, button));
+             });
+}
+
+void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme, bool canOpen,
+                       std::function<void(bool)> done) {
+  runner.run(stopElsewhereAlert(message, canOpen),
+             [canOpen, done = std::move(done)](std::optional<std::size_t> button) {
+               done(canOpen && button == std::size_t{0});
+             });
+}
+
+}  // namespace Prompts

@@ -1,0 +1,111 @@
+#include "Strip/OverlayView.h"
+
+#include <cmath>
+#include <utility>
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+
+#include "Motion/CorvelTimeline.h"
+#include "Strip/FoldedBadge.h"
+#include "Strip/OverlayAccessible.h"
+#include "Style/PlainToolTip.h"
+
+OverlayView::OverlayView(Clock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAutoFillBackground(false);
+  static const bool installed = [] {
+    QAccessible::installFactory(&OverlayAccessible::factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void OverlayView::setContent(Content content) {
+  if (content.drawsLike(content_)) {
+    content_.onFold = std::move(content.onFold);
+    content_.onEnter = std::move(content.onEnter);
+    content_.calm = std::move(content.calm);
+    return;
+  }
+  const double now = clock_();
+  const bool wasStill = !content_.isMoving();
+  const bool isStill = !content.isMoving();
+  // The first content appears as it is; only the folded badge pops in.
+  if (hasContent_ && wasStill != isStill)
+    transitions_.bubbleLine = StripPicture::bubbleLineTransition(isStill, now);
+
+  const bool wasShown = StripPicture::foldButtonShown(content_);
+  const bool isShown = StripPicture::foldButtonShown(content);
+  if (hasContent_ && wasShown != isShown) {
+    transitions_.foldButton = StripPicture::foldButtonTransition(content, isShown, now);
+    transitions_.foldButtonHidden =
+        StripPicture::hiddenButton(isShown ? content_ : content);
+  }
+
+  if (content.placement.badge && !content_.placement.badge)
+    transitions_.badgeArrival = FoldedBadge::entrance(now, content.environment.reduceMotion);
+  if (!content.placement.badge) transitions_.badgeArrival.reset();
+
+  for (const Friend& f : content.friends) transitions_.tiles.note(f.id, f.state, now);
+  content_ = std::move(content);
+  hasContent_ = true;
+  std::vector<OverlayElement> elements = OverlayElement::of(content_);
+  if (elements != elements_) {
+    elements_ = std::move(elements);
+    if (QAccessible::isActive()) {
+      QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+      QAccessible::updateAccessibility(&reordered);
+    }
+  }
+  update();
+}
+
+double OverlayView::frameInterval() const {
+  const QScreen* shown = screen();
+  return CorvelTimeline::frameInterval(shown ? shown->refreshRate() : 0);
+}
+
+std::optional<double> OverlayView::nextFrameAfter(double now) const {
+  return StripPicture::nextFrameAfter(content_, transitions_, now, frameInterval());
+}
+
+QRegion OverlayView::changedRegion(double now) const {
+  return StripPicture::changedRegion(content_, transitions_, now, frameInterval());
+}
+
+void OverlayView::press(std::size_t element) const {
+  if (element < elements_.size()) elements_[element].press(content_);
+}
+
+bool OverlayView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<OverlayElement> under =
+      OverlayElement::at(elements_, {help->pos().x() + 0.5, help->pos().y() + 0.5});
+  if (under && !under->help.empty())
+    QToolTip::showText(help->globalPos(), plainToolTip(QString::fromStdString(under->help)), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+QImage OverlayView::picture(const Content& content, const StripPicture::Transitions& transitions,
+                           double now, double ratio) {
+  const QSize size(static_cast<int>(std::ceil(content.placement.panelFrame.width() * ratio)),
+                   static_cast<int>(std::ceil(content.placement.panelFrame.height() * ratio)));
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  StripPicture::paintStrip(painter, content, transitions, now);
+  return image;
+}
+
+void OverlayView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_);
+}

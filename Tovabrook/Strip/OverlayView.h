@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "Strip/OverlayContent.h"
+#include "Strip/OverlayElements.h"
+#include "Strip/StripPicture.h"
+
+// The strip panel's content: it paints the strip from one content value and keeps the implicit
+// animations that value's changes start. It has no handling of presses; its only actions are
+// the accessibility actions of its elements.
+class OverlayView : public QWidget {
+ public:
+  using Content = OverlayContent;
+  // The art time now.
+  using Clock = std::function<double()>;
+
+  explicit OverlayView(Clock clock, QWidget* parent = nullptr);
+
+  // A content that draws like the current one only takes its callbacks; any other starts the
+  // animations of the values that flipped and asks for a repaint.
+  void setContent(Content content);
+  const Content& content() const { return content_; }
+  const StripPicture::Transitions& transitions() const { return transitions_; }
+
+  // When the picture next changes, paced by the display the view stands on; none until the
+  // content changes.
+  std::optional<double> nextFrameAfter(double now) const;
+  // What animates at `now`, panel-local.
+  QRegion changedRegion(double now) const;
+  double frameInterval() const;
+
+  // The elements assistive technology sees, and the action of one of them.
+  const std::vector<OverlayElement>& elements() const { return elements_; }
+  void press(std::size_t element) const;
+
+  // The picture at `now` on a transparent image of the panel's size.
+  static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
+                       double now, double ratio = 1);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  Clock clock_;
+  Content content_;
+  bool hasContent_ = false;
+  StripPicture::Transitions transitions_;
+  std::vector<OverlayElement> elements_;
+  StripPicture::KeptShadows shadows_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "Prompts/Alert.h"
+
+// Answers alerts from a queue the test fills, at once; an alert asked with the queue empty
+// waits until the test answers it with `answer`.
+class FakeAlerts : public AlertRunner {
+ public:
+  std::deque<std::optional<std::size_t>> next;
+  std::vector<Alert> asked;
+
+  void run(const Alert& alert, Answer answer) override {
+    asked.push_back(alert);
+    if (next.empty()) {
+      waiting_.push_back(std::move(answer));
+      return;
+    }
+    const auto button = next.front();
+    next.pop_front();
+    answer(button);
+  }
+
+  // Answers the oldest alert still waiting.
+  void answer(std::optional<std::size_t> button) {
+    auto waiting = std::move(waiting_.front());
+    waiting_.pop_front();
+    waiting(button);
+  }
+  std::size_t waiting() const { return waiting_.size(); }
+
+ private:
+  std::deque<Answer> waiting_;
+};

@@ -1,0 +1,147 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "Prompts/MessageBoxRunner.h"
+#include "Prompts/Prompts.h"
+#include "WidgetPictures.h"
+
+namespace {
+
+// The box's own buttons, left to right as laid out.
+std::vector<QPushButton*> buttonsLeftToRight(QMessageBox& box) {
+  std::vector<QPushButton*> buttons;
+  for (QAbstractButton* button : box.buttons())
+    if (auto* push = qobject_cast<QPushButton*>(button)) buttons.push_back(push);
+  std::sort(buttons.begin(), buttons.end(), [&](QPushButton* a, QPushButton* b) {
+    return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+  });
+  return buttons;
+}
+
+std::vector<std::string> texts(const std::vector<QPushButton*>& buttons) {
+  std::vector<std::string> out;
+  for (const QPushButton* button : buttons) out.push_back(button->text().toStdString());
+  return out;
+}
+
+QImage shown(QMessageBox& box, const std::string& name) {
+  useLightLook();
+  box.adjustSize();
+  box.show();
+  QApplication::processEvents();
+  const QImage image = renderOverWhite(box, 2);
+  EXPECT_TRUE(keepWidgetPicture(image, name));
+  return image;
+}
+
+// Whether any pixel of the label's area differs from the box's background: its text was drawn.
+bool inked(const QImage& image, QWidget& box, QWidget& label) {
+  const QRect area(label.mapTo(&box, QPoint()), label.size());
+  const QColor background = pointColour(image, area.right() + 1, area.top());
+  for (int y = area.top(); y < area.bottom(); ++y)
+    for (int x = area.left(); x < area.right(); ++x)
+      if (!closeTo(pointColour(image, x, y), background, 40)) return true;
+  return false;
+}
+
+TEST(MessageBoxRunner, TheLetGoQuestionKeepsItsButtonOrderAndTexts) {
+  const auto box = MessageBoxRunner::build(
+      Prompts::letGoAlert("보리 <b>굵게</b>", true, "터미널에서 멈춰 주세요.", AppTheme::dessert));
+  const QImage image = shown(*box, "alert-let-go");
+  const auto buttons = buttonsLeftToRight(*box);
+  EXPECT_EQ(texts(buttons), (std::vector<std::string>{"재우고 보내 주기", "보내 주기만", "취소"}));
+  EXPECT_EQ(box->escapeButton(), buttons.back());
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  auto* informative = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+  ASSERT_NE(informative, nullptr);
+  EXPECT_EQ(informative->textFormat(), Qt::PlainText);
+  EXPECT_EQ(informative->text().toStdString(),
+            "터미널에서 멈춰 주세요.\n세션은 그대로예요. 지난 친구들에서 언제든 데려올 수 있어요.");
+  // Two lines of note: the label stands at least two lines high, and its text is drawn.
+  EXPECT_GE(informative->height(), 2 * informative->fontMetrics().height());
+  EXPECT_TRUE(inked(image, *box, *informative));
+}
+
+TEST(MessageBoxRunner, TheLetGoQuestionWithoutSleepHasTwoButtons) {
+  const auto box =
+      MessageBoxRunner::build(Prompts::letGoAlert("보리", false, std::nullopt, AppTheme::serious));
+  shown(*box, "alert-let-go-plain");
+  const auto buttons = buttonsLeftToRight(*box);
+  EXPECT_EQ(texts(buttons), (std::vector<std::string>{"목록에서만 빼기", "취소"}));
+  buttons.front()->click();
+  EXPECT_EQ(MessageBoxRunner::answer(*box), 0U);
+  EXPECT_EQ(Prompts::letGoChoice(false, MessageBoxRunner::answer(*box)),
+            Prompts::LetGoChoice::letGoOnly);
+}
+
+TEST(MessageBoxRunner, NamesAreShownAsTheyAre) {
+  const auto box =
+      MessageBoxRunner::build(Prompts::codexStopAlert("<i>보리</i>", AppTheme::dessert));
+  shown(*box, "alert-codex-stop");
+  auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(label->text().startsWith("<i>보리</i>"));
+}
+
+TEST(MessageBoxRunner, StopElsewhereWithoutOpeningHasOneOkButton) {
+  const auto box =
+      MessageBoxRunner::build(Prompts::stopElsewhereAlert("터미널에서 멈춰 주세요", false));
+  shown(*box, "alert-stop-elsewhere");
+  ASSERT_EQ(box->buttons().size(), 1);
+  EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+  box->buttons().front()->click();
+  EXPECT_EQ(MessageBoxRunner::answer(*box), std::nullopt);
+}
+
+TEST(MessageBoxRunner, EscapeAndClicksAnswerThroughFinished) {
+  struct Case {
+    bool escape;
+    std::optional<std::size_t> answer;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+    MessageBoxRunner runner;
+    std::vector<std::optional<std::size_t>> answers;
+    runner.run(Prompts::codexStopAlert("보리", AppTheme::dessert),
+               [&](std::optional<std::size_t> button) { answers.push_back(button); });
+    // The caller goes on at once: nothing is answered before the box is.
+    EXPECT_TRUE(answers.empty());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    if (c.escape)
+      QTest::keyClick(box, Qt::Key_Escape);
+    else
+      buttonsLeftToRight(*box).front()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{c.answer}));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+TEST(MessageBoxRunner, PlacedOnThePointersScreenASixthAboveTheMiddle) {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  ASSERT_NE(primary, nullptr);
+  const QRect visible = primary->availableGeometry();
+  const auto at = MessageBoxRunner::placement(QSize(420, 160), visible.center());
+  ASSERT_TRUE(at.has_value());
+  // Centred across; in Qt's y-down terms the top edge is a sixth of the height above centre.
+  EXPECT_EQ(at->x(), visible.x() + qRound((visible.width() - 420) / 2.0));
+  EXPECT_NEAR(at->y(), visible.y() + visible.height() / 2.0 - 80 - visible.height() / 6.0, 1);
+  // No screen under the pointer: the primary one.
+  EXPECT_EQ(MessageBoxRunner::placement(QSize(420, 160), QPoint(-100000, -100000)), at);
+}
+
+}  // namespace

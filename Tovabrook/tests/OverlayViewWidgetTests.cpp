@@ -1,0 +1,255 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+
+#include "Motion/TimelineMode.h"
+#include "Strip/OverlayGeometry.h"
+#include "Strip/OverlayView.h"
+#include "Strip/StripFold.h"
+#include "StripFixture.h"
+#include "Tiles/SeriousTile.h"
+#include "WidgetPictures.h"
+
+namespace {
+
+using StripFixture::content;
+using StripFixture::friendNamed;
+
+std::vector<Friend> twoFriends() {
+  return {friendNamed("a", "푸딩이", CorvelState::working()),
+          friendNamed("b", "마카롱이", CorvelState::asleep(), CharacterID::macaron)};
+}
+
+// A view on a clock the test sets, counting its paints.
+class CountingView : public OverlayView {
+ public:
+  explicit CountingView(double* clock) : OverlayView([clock] { return *clock; }) {}
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    ++paints;
+    OverlayView::paintEvent(event);
+  }
+};
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+TEST(OverlayViewWidget, AnEqualContentAsksForNoRepaint) {
+  double clock = 100;
+  CountingView view(&clock);
+  OverlayContent strip = content(twoFriends());
+  view.resize(200, 100);
+  view.setContent(strip);
+  view.show();
+  settle();
+  const int painted = view.paints;
+  ASSERT_GT(painted, 0);
+
+  int entered = 0;
+  strip.onEnter = [&entered](const std::string&) { ++entered; };
+  strip.calm = [](const std::string&) { return false; };
+  view.setContent(strip);
+  settle();
+  EXPECT_EQ(view.paints, painted) << "callbacks aside, the same";
+  view.press(0);
+  EXPECT_EQ(entered, 1) << "the new callback is kept";
+
+  strip.busy = {"a"};
+  view.setContent(strip);
+  settle();
+  EXPECT_GT(view.paints, painted);
+}
+
+TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {
+  double clock = 100;
+  OverlayView view([&clock] { return clock; });
+  OverlayContent strip = content(twoFriends());
+  OverlayContent appearing = strip;
+  appearing.showFoldButton = true;
+  OverlayView first([&clock] { return clock; });
+  first.setContent(appearing);
+  EXPECT_FALSE(first.transitions().foldButton) << "the first content appears as it is";
+  view.setContent(strip);
+  EXPECT_FALSE(view.transitions().foldButton);
+
+  clock = 101;
+  strip.showFoldButton = true;
+  view.setContent(strip);
+  ASSERT_TRUE(view.transitions().foldButton);
+  EXPECT_EQ(view.transitions().foldButton->start, 101);
+  const Rect button = OverlayGeometry::localRect(*strip.placement.foldButtonRect,
+                                                 strip.placement.panelFrame);
+  const StripPicture::ButtonPose early =
+      StripPicture::foldButtonPose(strip, view.transitions(), 101.1);
+  EXPECT_GT(early.scale, 0.5);
+  EXPECT_LT(early.opacity, 1);
+  const QImage popping = OverlayView::picture(strip, view.transitions(), 101.1);
+  keepWidgetPicture(popping, "strip-fold-button-0.1s");
+  const QImage shown = OverlayView::picture(strip, view.transitions(), 103);
+  keepWidgetPicture(shown, "strip-fold-button-shown");
+  const auto alpha = [&](const QImage& image) {
+    return qAlpha(image.pixel(static_cast<int>(button.midX()), static_cast<int>(button.midY())));
+  };
+  EXPECT_EQ(alpha(shown), 255);
+  EXPECT_LT(alpha(popping), 255);
+  EXPECT_GT(alpha(popping), 0);
+
+  clock = 104;
+  strip.fold = FoldPhase::folding(104);
+  view.setContent(strip);
+  EXPECT_EQ(view.transitions().foldButtonHidden, (StripPicture::HiddenButton{0.15, -200}))
+      << "spins away";
+  ASSERT_TRUE(view.transitions().bubbleLine);
+  EXPECT_EQ(StripPicture::bubbleLineOpacity(strip, view.transitions(), 104), 1);
+  EXPECT_EQ(StripPicture::bubbleLineOpacity(strip, view.transitions(), 104.2), 0);
+}
+
+TEST(OverlayViewWidget, EveryNewFoldPopsInAFreshBadge) {
+  double clock = 100;
+  OverlayView view([&clock] { return clock; });
+  OverlayContent open = content(twoFriends());
+  const StripBadge badge{2, 0, {CharacterID::pudding, CharacterID::macaron}};
+  const OverlayPlacement foldedPlacement =
+      OverlayPlacement::folded(open.placement, badge, {80, 38});
+  OverlayContent folded = open;
+  folded.friends.clear();
+  folded.placement = foldedPlacement;
+
+  view.setContent(folded);
+  ASSERT_TRUE(view.transitions().badgeArrival);
+  EXPECT_EQ(view.transitions().badgeArrival->start, 100);
+  const QImage arriving = OverlayView::picture(folded, view.transitions(), 100);
+  const QImage arrived = OverlayView::picture(folded, view.transitions(), 102);
+  keepWidgetPicture(arrived, "strip-folded-badge");
+  const Rect rect = OverlayGeometry::localRect(*foldedPlacement.badgeRect,
+                                               foldedPlacement.panelFrame);
+  const auto alpha = [&](const QImage& image) {
+    return qAlpha(image.pixel(static_cast<int>(rect.minX() + 30), static_cast<int>(rect.midY())));
+  };
+  EXPECT_EQ(alpha(arriving), 0) << "not yet in";
+  EXPECT_EQ(alpha(arrived), 255);
+  OverlayContent paused = folded;
+  paused.environment.paused = true;
+  EXPECT_EQ(alpha(OverlayView::picture(paused, view.transitions(), 100)), 255) << "at once";
+
+  clock = 105;
+  view.setContent(open);
+  clock = 110;
+  view.setContent(folded);
+  ASSERT_TRUE(view.transitions().badgeArrival);
+  EXPECT_EQ(view.transitions().badgeArrival->start, 110) << "pops in again";
+}
+
+TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
+  double clock = 100;
+  OverlayView view([&clock] { return clock; });
+  OverlayContent strip = content(twoFriends(), AppTheme::dessert, StripFixture::bottomDock, -1, 3,
+                                 {40, 32});
+  strip.showFoldButton = true;
+  std::vector<std::string> entered;
+  std::vector<bool> folds;
+  strip.onEnter = [&](const std::string& id) { entered.push_back(id); };
+  strip.onFold = [&](bool fold) { folds.push_back(fold); };
+  view.setContent(strip);
+
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->childCount(), 4);
+  const Localizer& here = Localizer::current();
+  const std::vector<std::string> names = {
+      "푸딩이, " + CorvelState::working().label(here), "마카롱이, " + CorvelState::asleep().label(here),
+      here.trnc(std::nullopt, "%ld명 숨김", 3), here.tr("줄 접기")};
+  for (int i = 0; i < 4; ++i) {
+    QAccessibleInterface* child = root->child(i);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->role(), QAccessible::Button);
+    EXPECT_EQ(child->text(QAccessible::Name).toStdString(), names[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(root->indexOfChild(child), i);
+  }
+  EXPECT_EQ(root->child(2)->text(QAccessible::Help).toStdString(), here.tr("모두 보기"));
+  EXPECT_EQ(root->child(3)->text(QAccessible::Help).toStdString(), here.tr("줄 접기"));
+  root->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  root->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(entered, std::vector<std::string>{"b"});
+  EXPECT_EQ(folds, std::vector<bool>{true});
+  EXPECT_TRUE(root->child(2)->actionInterface()->actionNames().isEmpty());
+
+  strip.theme = AppTheme::serious;
+  view.setContent(strip);
+  EXPECT_EQ(root->child(0)->text(QAccessible::Name).toStdString(),
+            SeriousTile::accessibilityText("푸딩이", CorvelState::working(), here));
+
+  OverlayContent folded = strip;
+  folded.friends.clear();
+  folded.placement = OverlayPlacement::folded(strip.placement, StripBadge{2, 1, {}}, {80, 38});
+  view.setContent(folded);
+  ASSERT_EQ(root->childCount(), 1);
+  EXPECT_EQ(root->child(0)->text(QAccessible::Name).toStdString(),
+            StripFold::accessibilityText(2, 1, AppTheme::serious, here));
+  EXPECT_EQ(root->child(0)->text(QAccessible::Help).toStdString(), here.tr("줄 펼치기"));
+  root->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(folds, (std::vector<bool>{true, false}));
+}
+
+TEST(OverlayViewWidget, ItsOwnPaintsKeepTheBubblesShadowsAndDrawTheSamePicture) {
+  double clock = 100;
+  OverlayView view([&clock] { return clock; });
+  OverlayContent strip =
+      content({friendNamed("a", "푸딩이", CorvelState::needsAttention(AttentionKind::approval, "")),
+               friendNamed("b", "마카롱이", CorvelState::asleep(), CharacterID::macaron)},
+              AppTheme::dessert, StripFixture::bottomDock, -1, 2, {40, 32});
+  view.setContent(strip);
+  view.resize(static_cast<int>(strip.placement.panelFrame.width()),
+              static_cast<int>(strip.placement.panelFrame.height()));
+  const auto painted = [&] {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  const QImage expected = OverlayView::picture(strip, view.transitions(), 100);
+  EXPECT_EQ(painted(), expected);
+  EXPECT_EQ(painted(), expected) << "drawn again from the kept layer";
+}
+
+TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
+  constexpr double frame = 1.0 / 60;
+  OverlayContent strip = content(twoFriends());
+  strip.environment.frozenTime.reset();
+  strip.calm = [](const std::string&) { return true; };
+  const StripPicture::Transitions none;
+  const std::optional<double> calmDate = TimelineMode::calm(false).nextUpdate(50, frame);
+  ASSERT_TRUE(calmDate);
+  EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50, frame), calmDate) << "all calm";
+
+  strip.environment.paused = true;
+  EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50, frame), std::nullopt)
+      << "all calm and paused";
+  EXPECT_TRUE(StripPicture::changedRegion(strip, none, 50, frame).isEmpty());
+
+  strip.environment.paused = false;
+  strip.fold = FoldPhase::folding(50);
+  EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50.1, frame), 50.1 + frame, 1e-9);
+  EXPECT_EQ(StripPicture::changedRegion(strip, none, 50.1, frame).boundingRect(),
+            QRect(0, 0, static_cast<int>(strip.placement.panelFrame.width()),
+                  static_cast<int>(strip.placement.panelFrame.height())));
+  strip.fold = FoldPhase::none();
+  EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50.5, frame),
+            TimelineMode::calm(false).nextUpdate(50.5, frame))
+      << "then the characters' own schedule";
+
+  strip.calm = [](const std::string&) { return false; };
+  EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50, frame), 50 + frame, 1e-9);
+  EXPECT_FALSE(StripPicture::changedRegion(strip, none, 50, frame).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeAlerts.h"
+#include "Prompts/AlertPlacement.h"
+#include "Prompts/Prompts.h"
+
+namespace {
+
+using Prompts::LetGoChoice;
+
+TEST(Prompts, CodexStopAsksInTheThemesVoice) {
+  const Alert dessert = Prompts::codexStopAlert("보리", AppTheme::dessert);
+  EXPECT_EQ(dessert.message, "보리가 일하는 중이에요. 재우면 하던 일이 멈춰요.");
+  EXPECT_EQ(dessert.informative, std::nullopt);
+  EXPECT_EQ(dessert.buttons, (std::vector<std::string>{"재우기", "취소"}));
+  EXPECT_EQ(dessert.cancelButton, 1U);
+  const Alert plain = Prompts::codexStopAlert("보리", AppTheme::serious);
+  EXPECT_EQ(plain.message, "보리 세션이 진행 중이에요. 중지하면 작업이 멈춰요.");
+  EXPECT_EQ(plain.buttons, (std::vector<std::string>{"중지", "취소"}));
+}
+
+TEST(Prompts, LetGoOfASleepingFriendKeepsTheSession) {
+  const Alert dessert = Prompts::letGoAsleepAlert("보리", AppTheme::dessert);
+  EXPECT_EQ(dessert.message, "보리를 보내 줄까요?");
+  EXPECT_EQ(dessert.informative, "세션은 그대로예요. 지난 친구들에서 언제든 데려올 수 있어요.");
+  EXPECT_EQ(dessert.buttons, (std::vector<std::string>{"보내 주기", "취소"}));
+  const Alert plain = Prompts::letGoAsleepAlert("보리", AppTheme::serious);
+  EXPECT_EQ(plain.message, "보리를 목록에서 뺄까요?");
+  EXPECT_EQ(plain.informative, "세션은 그대로예요. 목록에서 뺀 세션에서 되돌릴 수 있어요.");
+  EXPECT_EQ(plain.buttons, (std::vector<std::string>{"목록에서 빼기", "취소"}));
+  EXPECT_EQ(plain.cancelButton, 1U);
+}
+
+TEST(Prompts, LetGoOffersSleepOnlyWhenTheAppCanPutItToSleep) {
+  const Alert sleeps = Prompts::letGoAlert("보리", true, std::nullopt, AppTheme::dessert);
+  EXPECT_EQ(sleeps.message, "세션도 재우고 보내 줄까요?");
+  EXPECT_EQ(sleeps.buttons, (std::vector<std::string>{"재우고 보내 주기", "보내 주기만", "취소"}));
+  EXPECT_EQ(sleeps.cancelButton, 2U);
+  const Alert plain = Prompts::letGoAlert("보리", true, std::nullopt, AppTheme::serious);
+  EXPECT_EQ(plain.message, "세션을 중지하고 목록에서 뺄까요?");
+  EXPECT_EQ(plain.buttons, (std::vector<std::string>{"중지하고 빼기", "목록에서만 빼기", "취소"}));
+
+  const Alert cannot =
+      Prompts::letGoAlert("보리", false, "터미널에서 멈춰 주세요.", AppTheme::dessert);
+  EXPECT_EQ(cannot.message, "보리를 보내 줄까요?");
+  EXPECT_EQ(cannot.buttons, (std::vector<std::string>{"보내 주기만", "취소"}));
+  EXPECT_EQ(cannot.cancelButton, 1U);
+  EXPECT_EQ(cannot.informative,
+            "터미널에서 멈춰 주세요.\n세션은 그대로예요. 지난 친구들에서 언제든 데려올 수 있어요.");
+}
+
+TEST(Prompts, LetGoAnswersByButtonPosition) {
+  struct Case {
+    bool canSleep;
+    std::optional<std::size_t> button;
+    LetGoChoice choice;
+  };
+  const std::vector<Case> cases = {
+      {true, 0, LetGoChoice::sleepAndLetGo},
+      {true, 1, LetGoChoice::letGoOnly},
+      {true, 2, LetGoChoice::cancel},
+      {true, 3, LetGoChoice::cancel},
+      {true, std::nullopt, LetGoChoice::cancel},
+      {false, 0, LetGoChoice::letGoOnly},
+      {false, 1, LetGoChoice::cancel},
+      {false, 2, LetGoChoice::cancel},
+      {false, std::nullopt, LetGoChoice::cancel},
+  };
+  for (const Case& c : cases) {
+    FakeAlerts alerts;
+    alerts.next.push_back(c.button);
+    std::optional<LetGoChoice> answer;
+    Prompts::confirmLetGo(alerts, "보리", c.canSleep, std::nullopt, AppTheme::dessert,
+                          [&](LetGoChoice choice) { answer = choice; });
+    EXPECT_EQ(answer, c.choice) << c.canSleep << " " << c.button.value_or(99);
+  }
+}
+
+TEST(Prompts, YesIsTheFirstButtonOnly) {
+  for (const auto& [button, yes] : std::vector<std::pair<std::optional<std::size_t>, bool>>{
+           {0, true}, {1, false}, {std::nullopt, false}}) {
+    FakeAlerts alerts;
+    alerts.next = {button, button};
+    std::vector<bool> answers;
+    Prompts::confirmCodexStop(alerts, "a", AppTheme::dessert,
+                              [&](bool a) { answers.push_back(a); });
+    Prompts::confirmLetGoAsleep(alerts, "a", AppTheme::dessert,
+                                [&](bool a) { answers.push_back(a); });
+    EXPECT_EQ(answers, (std::vector<bool>{yes, yes}));
+  }
+}
+
+TEST(Prompts, StopElsewhereOpensOnlyWhenItCan) {
+  const Alert open = Prompts::stopElsewhereAlert("터미널에서 멈춰 주세요", true);
+  EXPECT_EQ(open.message, "터미널에서 멈춰 주세요");
+  EXPECT_EQ(open.buttons, (std::vector<std::string>{"열기", "취소"}));
+  EXPECT_EQ(open.cancelButton, 1U);
+  const Alert notice = Prompts::stopElsewhereAlert("터미널에서 멈춰 주세요", false);
+  EXPECT_TRUE(notice.buttons.empty());
+  EXPECT_EQ(notice.cancelButton, std::nullopt);
+
+  for (const bool canOpen : {true, false}) {
+    FakeAlerts alerts;
+    alerts.next = {0};
+    std::optional<bool> answer;
+    Prompts::showStopElsewhere(alerts, "m", AppTheme::serious, canOpen,
+                               [&](bool a) { answer = a; });
+    EXPECT_EQ(answer, canOpen);
+  }
+}
+
+TEST(AlertPlacement, CentredAcrossAndASixthAboveTheMiddle) {
+  EXPECT_EQ(AlertPlacement::origin(Rect(0, 0, 1440, 875), {420, 160}), (Point{510, 503}));
+  // Halves round away from zero.
+  EXPECT_EQ(AlertPlacement::origin(Rect(0, 0, 101, 60), {100, 50}), (Point{1, 15}));
+  EXPECT_EQ(AlertPlacement::origin(Rect(-1921, 0, 1921, 1080), {100, 100}), (Point{-1011, 670}));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Strip/OverlayContent.h"
+#include "Strip/StripLayout.h"
+
+// A strip of friends above a bottom Dock, or beside a left one, as the layout pass places it.
+namespace StripFixture {
+
+inline const ScreenInfo bottomDock{"DP-1", Rect(0, 0, 1440, 900), Rect(0, 70, 1440, 805)};
+inline const ScreenInfo leftDock{"DP-1", Rect(0, 0, 1440, 900), Rect(70, 0, 1370, 875)};
+inline constexpr double hiddenInset = 62;
+// Every picture at one art time, the characters' own motion frozen there.
+inline constexpr double now = 1000;
+
+inline Friend friendNamed(std::string id, std::string name, CorvelState state,
+                          CharacterID character = CharacterID::pudding) {
+  Friend f;
+  f.id = std::move(id);
+  f.name = std::move(name);
+  f.state = std::move(state);
+  f.character = {character, 0};
+  return f;
+}
+
+inline OverlayContent content(std::vector<Friend> friends, AppTheme theme = AppTheme::dessert,
+                              const ScreenInfo& screen = bottomDock, int cells = -1,
+                              std::optional<int> hint = std::nullopt, Size hintSize = {}) {
+  OverlayContent made;
+  const int count = cells < 0 ? static_cast<int>(friends.size()) : cells;
+  made.placement =
+      StripLayout::unfolded(screen, StripShape{}, theme, count, hint, hintSize, hiddenInset);
+  made.friends = std::move(friends);
+  made.theme = theme;
+  made.environment.frozenTime = now;
+  return made;
+}
+
+}  // namespace StripFixture
