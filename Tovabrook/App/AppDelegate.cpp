@@ -7,6 +7,7 @@
 
 #include "App/LightLook.h"
 #include "App/SingleInstance.h"
+#include "MenuBar/MenuBarContent.h"
 #include "Model/AppModel.h"
 #include "Model/OpenLog.h"
 #include "Notify/Notifier.h"
@@ -69,6 +70,7 @@ void AppDelegate::makeTrayIcon() {
   auto dockMenu = std::make_unique<QMenu>();
   AppMenus::followDockMenu(*dockMenu, model);
   tray_->setContextMenu(std::move(dockMenu));
+  tray_->setPanelContent([&model] { return std::make_unique<MenuBarContent>(model); });
   if (!QSystemTrayIcon::isSystemTrayAvailable())
     qCInfo(openLog, "no tray host on this desktop: the tray icon shows once one starts");
   tray_->show();

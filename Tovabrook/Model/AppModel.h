@@ -42,6 +42,7 @@
 #include "Strip/StripBadge.h"
 #include "Toast/ToastKind.h"
 #include "Toast/ToastQueue.h"
+#include "Update/UpdateChecker.h"
 #include "Windows/AppWindows.h"
 #include "Windows/SettingsPane.h"
 
@@ -108,6 +109,9 @@ class AppModel : public QObject {
   SoundPlanner& sounds() { return sounds_; }
   Executor& executor() { return executor_; }
   Workspace& workspace() { return *platform_.workspace; }
+  const UpdateChecker& updates() const { return updates_; }
+  // The time on the environment's clock.
+  Instant now() const { return clock_(); }
 
   const std::string& supportDir() const { return supportDir_; }
   const std::optional<std::string>& terminalScriptsDir() const { return terminalScriptsDir_; }
@@ -139,6 +143,8 @@ class AppModel : public QObject {
   void openCorvel();
   void openSettings(std::optional<SettingsPane> pane = std::nullopt);
   void openPastFriends();
+  // The download page of the offered version; there is none to open yet.
+  void openUpdatePage() {}
   // The Corvel window with its state legend sheet.
   void openLegend();
   bool showLegend() const { return showLegend_; }
@@ -373,6 +379,7 @@ class AppModel : public QObject {
   int codexTrustWatchers_ = 0;
   std::optional<Executor::Cancellation> codexTrustTimer_;
 
+  UpdateChecker updates_;
   CorvelStore store_;
   std::string supportDir_;
   std::unique_ptr<AppSettings> settings_;

@@ -8,19 +8,15 @@
 #include "Style/Theme.h"
 #include "Text/ArtFonts.h"
 
-namespace {
-
-constexpr double borderWidth = 2;
-
-QFont labelFont() { return ArtFonts::font(ArtFonts::Design::rounded, ArtFonts::Weight::heavy, 13); }
-
-}  // namespace
-
 PillButton::PillButton(const QString& text, QColor fill, bool prominent, QWidget* parent)
-    : QAbstractButton(parent), fill_(fill), prominent_(prominent) {
+    : PillButton(text, fill, prominent, full, parent) {}
+
+PillButton::PillButton(const QString& text, QColor fill, bool prominent, const Metrics& metrics,
+                       QWidget* parent)
+    : QAbstractButton(parent), fill_(fill), prominent_(prominent), metrics_(metrics) {
   setText(text);
-  setFont(labelFont());
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFont(ArtFonts::font(ArtFonts::Design::rounded, ArtFonts::Weight::heavy, metrics.fontSize));
+  setSizePolicy(metrics.widens ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void PillButton::setFill(QColor fill) {
@@ -36,7 +32,8 @@ void PillButton::setProminent(bool prominent) {
 QSize PillButton::sizeHint() const {
   const QFontMetricsF metrics(font());
   const QSizeF label(metrics.horizontalAdvance(text()), metrics.height());
-  return QSizeF(label.width() + 2 * horizontalPadding, label.height() + 2 * verticalPadding)
+  return QSizeF(label.width() + 2 * metrics_.horizontalPadding,
+                label.height() + 2 * metrics_.verticalPadding)
       .toSize()
       .expandedTo(QSize(1, 1));
 }
@@ -58,7 +55,9 @@ void PillButton::paintEvent(QPaintEvent*) {
   const QRectF bounds(rect());
   const QColor background = prominent_ ? Theme::accent() : fill_;
   const QColor foreground = prominent_ ? QColor(Qt::white) : Theme::ink();
-  const double drop = isDown() ? pressedDrop : 0;
+  const double drop = isDown() ? metrics_.pressedDrop : 0;
+  const double borderWidth = metrics_.borderWidth;
+  const int horizontal = metrics_.horizontalPadding, vertical = metrics_.verticalPadding;
   const auto pill = [&](QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,7 +72,7 @@ void PillButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(foreground);
     p.drawText(
-        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding),
+        bounds.adjusted(horizontal, vertical, -horizontal, -vertical),
         Qt::AlignCenter | Qt::TextSingleLine, text());
     p.restore();
   };
@@ -81,5 +80,6 @@ void PillButton::paintEvent(QPaintEvent*) {
     pill(painter);
     return;
   }
-  TransparencyLayer::paint(painter, bounds.adjusted(0, 0, 0, pressedDrop), disabledOpacity, pill);
+  TransparencyLayer::paint(painter, bounds.adjusted(0, 0, 0, metrics_.pressedDrop),
+                          disabledOpacity, pill);
 }

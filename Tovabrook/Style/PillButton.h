@@ -5,7 +5,8 @@
 #include <QPainterPath>
 
 // The capsule button the windows share: an accent pill when prominent, else a pill in `fill`,
-// both outlined in ink. It widens to what its container offers.
+// both outlined in ink. The full size widens to what its container offers; the mini size, the
+// menu bar's quick buttons, keeps its ideal size.
 class PillButton : public QAbstractButton {
   Q_OBJECT
 
@@ -15,7 +16,23 @@ class PillButton : public QAbstractButton {
   static constexpr int horizontalPadding = 12;
   static constexpr int verticalPadding = 7;
 
+  struct Metrics {
+    double fontSize;
+    int horizontalPadding;
+    int verticalPadding;
+    double borderWidth;
+    double pressedDrop;
+    // Takes the width its container offers rather than its ideal one.
+    bool widens;
+  };
+  static constexpr Metrics full{13, horizontalPadding, verticalPadding, 2, pressedDrop, true};
+  static constexpr Metrics mini{11, 8, 4, 1.5, 1, false};
+
   PillButton(const QString& text, QColor fill, bool prominent, QWidget* parent = nullptr);
+  PillButton(const QString& text, QColor fill, bool prominent, const Metrics& metrics,
+             QWidget* parent = nullptr);
+
+  const Metrics& metrics() const { return metrics_; }
 
   QColor fill() const { return fill_; }
   void setFill(QColor fill);
@@ -34,4 +51,5 @@ class PillButton : public QAbstractButton {
 
   QColor fill_;
   bool prominent_;
+  Metrics metrics_;
 };

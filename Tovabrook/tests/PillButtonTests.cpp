@@ -100,3 +100,40 @@ TEST(PillButton, OnlyTheCapsuleTakesClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PillButton, TheMiniSizeKeepsItsIdealSizeAndDropsByOnePoint) {
+  useLightLook();
+  PillButton mini("깨우기", Theme::paper(), true, PillButton::mini);
+  EXPECT_EQ(mini.font(), ArtFonts::font(ArtFonts::Design::rounded, ArtFonts::Weight::heavy, 11));
+  const QFontMetricsF metrics(mini.font());
+  EXPECT_NEAR(mini.sizeHint().width(), metrics.horizontalAdvance("깨우기") + 2 * 8, 1);
+  EXPECT_NEAR(mini.sizeHint().height(), metrics.height() + 2 * 4, 1);
+
+  QWidget container;
+  auto* row = new QHBoxLayout(&container);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* kept = new PillButton("깨우기", Theme::paper(), false, PillButton::mini);
+  row->addWidget(kept);
+  container.resize(320, 60);
+  row->activate();
+  EXPECT_EQ(kept->width(), kept->sizeHint().width());
+
+  mini.resize(mini.sizeHint());
+  const QImage resting = renderOverWhite(mini, 2);
+  mini.setDown(true);
+  const QImage down = renderOverWhite(mini, 2);
+  keepWidgetPicture(down, "pill-mini-pressed");
+  // The white label's first row, inside the outline.
+  const auto labelTop = [](const QImage& image) {
+    for (int y = 4; y < image.height(); ++y)
+      for (int x = 20; x < image.width() - 20; ++x)
+        if (closeTo(image.pixelColor(x, y), Qt::white, 30)) return y;
+    return -1;
+  };
+  ASSERT_GE(labelTop(resting), 0);
+  EXPECT_EQ(labelTop(down) - labelTop(resting), 2) << "1 point at 2 device pixels a point";
+}
+
+}  // namespace
