@@ -11,6 +11,7 @@
 #include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
 #include "Paint/StrokeOutlines.h"
+#include "Paint/TransparencyLayer.h"
 #include "Palette/Palette.h"
 #include "Shapes/Shapes.h"
 #include "Text/GlyphPaths.h"
@@ -148,7 +149,8 @@ void BadgeDrawing::sticker(QPainter& painter, std::span<const Piece> pieces) con
                      [&](QPainter& layer) {
                        for (const Piece& piece : pieces) {
                          if (piece.fill) layer.fillPath(piece.path, Qt::white);
-                         StrokeOutlines::stroke(layer, piece.path, Qt::white, piece.lineWidth + 2 * o);
+                         StrokeOutlines::stroke(layer, piece.path, Qt::white,
+                                                piece.lineWidth + 2 * o);
                        }
                      },
                      Palette::stickerShadow(), Palette::stickerShadowRadius / unit,
@@ -202,8 +204,12 @@ void BadgeDrawing::needsAttention(QPainter& painter) const {
   const Disc ring = attentionRing(t);
   painter.save();
   about(painter, ring.centre, 0, ring.scale);
-  painter.setOpacity(ring.opacity);
-  painter.strokePath(circle(ring.centre, ring.radius), roundPen(Palette::needRing(), 3.2));
+  // An opaque ring in a layer at the ring's opacity: the raster engine strokes it in one go, where
+  // it would hand a translucent stroke this large to its thread pool and wait.
+  const QPainterPath ringPath = circle(ring.centre, ring.radius);
+  TransparencyLayer::paint(
+      painter, ringPath.boundingRect().adjusted(-2, -2, 2, 2), ring.opacity,
+      [&](QPainter& layer) { layer.strokePath(ringPath, roundPen(Palette::needRing(), 3.2)); });
   painter.restore();
 
   painter.save();

@@ -14,6 +14,7 @@
 #include "Faces/FaceView.h"
 #include "Motion/Motion.h"
 #include "Paint/RoundPen.h"
+#include "Paint/TransparencyLayer.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
 
@@ -81,9 +82,15 @@ void CharacterDrawing::draw(QPainter& painter) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   const double ground = art.ground();
-  QPainterPath shadow;
-  shadow.addEllipse(groundShadow(ground));
-  painter.fillPath(shadow, Colour::srgb(0x5A2D48, 0.1));
+  // The ground shadow's tenth of its colour, laid as a layer of the opaque colour at a tenth:
+  // the raster engine fills an opaque colour and blends a layer in one go, where it would hand
+  // a translucent fill this wide to its thread pool and wait.
+  const QRectF shadowRect = groundShadow(ground);
+  TransparencyLayer::paint(painter, shadowRect, 0.1, [&](QPainter& layer) {
+    QPainterPath shadow;
+    shadow.addEllipse(shadowRect);
+    layer.fillPath(shadow, Colour::srgb(0x5A2D48));
+  });
 
   const bool deepSleep = state.kind() == CorvelState::Kind::deepSleep;
   const std::vector<CharacterPiece> body = art.pieces(deepSleep, calm ? 0.5 : t);

@@ -25,11 +25,13 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
     bounds |= piece.path.boundingRect();
     widest = std::max(widest, piece.outlineWidth() + outlineBoost + stickerBand);
   }
+  // Each piece's fill and white stroke as one kept area: the layer only takes their coverage.
   const auto band = [&](QPainter& layer) {
     for (const CharacterPiece& piece : pieces) {
-      if (piece.fill) layer.fillPath(piece.path, Qt::white);
-      StrokeOutlines::stroke(layer, piece.path, Qt::white,
-                             piece.outlineWidth() + outlineBoost + stickerBand);
+      layer.fillPath(
+          StrokeOutlines::area(piece.path, piece.outlineWidth() + outlineBoost + stickerBand,
+                               piece.fill.has_value()),
+          Qt::white);
     }
   };
   const double reach = widest / 2 + 1;
@@ -43,7 +45,8 @@ void inkUnderlay(QPainter& painter, std::span<const CharacterPiece> pieces, doub
   if (outlineBoost <= 0) return;
   for (const CharacterPiece& piece : pieces) {
     if (!piece.fill && !piece.ink) continue;
-    StrokeOutlines::stroke(painter, piece.path, Palette::ink(), piece.outlineWidth() + outlineBoost);
+    StrokeOutlines::stroke(painter, piece.path, Palette::ink(),
+                           piece.outlineWidth() + outlineBoost);
   }
 }
 
@@ -55,9 +58,9 @@ void pieces(QPainter& painter, std::span<const CharacterPiece> pieces,
   for (const CharacterPiece& piece : pieces) {
     if (piece.fill) painter.fillPath(piece.path, colour(piece, *piece.fill));
     if (piece.line) {
-      StrokeOutlines::stroke(painter, piece.path, colour(piece, *piece.line), piece.lineWidth);
+      StrokeOutlines::strokeDense(painter, piece.path, colour(piece, *piece.line), piece.lineWidth);
     } else if (piece.ink) {
-      StrokeOutlines::stroke(painter, piece.path, Palette::ink(), Palette::inkLineWidth);
+      StrokeOutlines::strokeDense(painter, piece.path, Palette::ink(), Palette::inkLineWidth);
     }
   }
 }

@@ -18,6 +18,24 @@ constexpr double eyeLine = 10;
 constexpr double thickLine = 3.2;
 constexpr double wobblyLine = 2.8;
 
+// The dizzy eye's spiral about (0, 0) before it turns, its angles times `turn`.
+template <int turn>
+const QPainterPath& spiralAtRest() {
+  static const QPainterPath made = [] {
+    constexpr int steps = 90;
+    QPolygonF points;
+    for (int i = 0; i <= steps; ++i) {
+      const double r = 0.3 + 5.5 * i / steps;
+      const double angle = 2.9 * std::numbers::pi * i / steps * turn;
+      points << QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    QPainterPath path;
+    path.addPolygon(points);
+    return path;
+  }();
+  return made;
+}
+
 // Paints in face units; every helper leaves the painter's pen and brush as it found them.
 class FacePainter {
  public:
@@ -87,18 +105,14 @@ class FacePainter {
         fillEllipse({x - 1.1, 8.7}, 1.4, 1.4, white);
         break;
       case FaceMode::dizzy: {
-        // The right eye's angles are negated, so the two spirals turn opposite ways.
-        const double phi = FaceDrawing::spiral(face_.t);
-        constexpr int steps = 90;
-        QPolygonF points;
-        for (int i = 0; i <= steps; ++i) {
-          const double r = 0.3 + 5.5 * i / steps;
-          const double angle = (phi + 2.9 * std::numbers::pi * i / steps) * (side > 0 ? -1 : 1);
-          points << QPointF(x + r * std::cos(angle), eyeLine + r * std::sin(angle));
-        }
-        QPainterPath path;
-        path.addPolygon(points);
-        stroke(path, 2);
+        // The right eye's angles are negated, so the two spirals turn opposite ways. Each is
+        // one constant spiral turned by the painter, so that its stroke's outline is kept.
+        const double turn = side > 0 ? -1 : 1;
+        painter_.save();
+        painter_.translate(x, eyeLine);
+        painter_.rotate(turn * FaceDrawing::spiral(face_.t) * 180 / std::numbers::pi);
+        stroke(side > 0 ? spiralAtRest<-1>() : spiralAtRest<1>(), 2);
+        painter_.restore();
         break;
       }
       case FaceMode::curious: {

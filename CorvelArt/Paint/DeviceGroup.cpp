@@ -23,7 +23,7 @@ DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padd
   return group;
 }
 
-void DeviceGroup::drawOn(QPainter& target, QPointF deviceOffset) const {
+void DeviceGroup::drawOn(QPainter& target, QPoint deviceOffset) const {
   if (isEmpty()) return;
   // The world transform that, followed by the device's own scaling, maps device pixels to
   // themselves.
@@ -32,8 +32,9 @@ void DeviceGroup::drawOn(QPainter& target, QPointF deviceOffset) const {
   if (!invertible) return;
   target.save();
   target.setWorldTransform(fromDevice * target.worldTransform());
-  target.setRenderHint(QPainter::SmoothPixmapTransform);
-  target.drawImage(QPointF(origin_) + deviceOffset, image_);
+  // Smooth sampling would take the engine's slow path, even for whole pixels.
+  target.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  target.drawImage(origin_ + deviceOffset, image_);
   target.restore();
 }
 

@@ -20,8 +20,9 @@ class DeviceGroup {
                             const Operations& operations);
 
   // Paints the image back pixel for pixel, moved by `deviceOffset` device pixels, at the
-  // target's opacity.
-  void drawOn(QPainter& target, QPointF deviceOffset = {}) const;
+  // target's opacity. Whole pixels, so that the raster engine blends the image straight in rather
+  // than sampling it.
+  void drawOn(QPainter& target, QPoint deviceOffset = {}) const;
 
   bool isEmpty() const { return image_.isNull(); }
   const QImage& image() const { return image_; }

@@ -1,60 +1,149 @@
 #include "ShadowLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 #include <vector>
+
+#include <QPoint>
+#include <QSize>
 
 #include "Paint/GaussianBlur.h"
 
 namespace ShadowLayer {
 namespace {
 
-// The group's alpha blurred by sigma device pixels, in the colour, as premultiplied pixels.
-QImage shadowOf(const QImage& group, const QColor& colour, double sigma) {
+// From two device pixels of sigma up, the blur runs on a grid of half the resolution, at a
+// quarter of the cost: a shadow that soft has no detail that the halving could lose.
+constexpr double halfResolutionSigma = 2;
+// The variance, in device pixels², that the halving (a 2-pixel box) and the linear sampling back
+// (a 4-pixel tent) add to the blur's own.
+constexpr double halvingVariance = 1.0 / 4 + 2.0 / 3;
+
+// Alpha fractions on a grid of `step` × `step` device pixels per cell, with a clear cell all
+// round, so that sampling near the edge reads no further.
+struct Grid {
+  int step;
+  int width;
+  int height;
+  std::vector<float> values;
+
+  float* row(int y) {
+    return values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+  }
+  const float* row(int y) const {
+    return values.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+  }
+};
+
+// Each cell the mean alpha of the group's pixels it covers.
+template <int step>
+Grid coverage(const QImage& group) {
+  constexpr float cellShare = 1.0f / static_cast<float>(step * step * 255);
   const int width = group.width();
   const int height = group.height();
-  // Each alpha's fraction, looked up rather than divided for every pixel.
-  static constexpr std::array<float, 256> fractions = [] {
-    std::array<float, 256> made{};
-    for (std::size_t a = 0; a < made.size(); ++a) made[a] = static_cast<float>(a) / 255;
-    return made;
-  }();
-  std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  Grid grid{step, (width + step - 1) / step + 2, (height + step - 1) / step + 2, {}};
+  grid.values.assign(static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height),
+                     0);
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(group.constScanLine(y));
-    float* values = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; ++x) values[x] = fractions[qAlpha(row[x])];
+    const QRgb* __restrict pixels = reinterpret_cast<const QRgb*>(group.constScanLine(y));
+    float* __restrict cells = grid.row(y / step + 1) + 1;
+    for (int x = 0; x < width; ++x)
+      cells[x / step] += static_cast<float>(pixels[x] >> 24) * cellShare;
   }
-  GaussianBlur::blur(alpha, width, height, sigma);
+  return grid;
+}
 
-  QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
-  const double red = colour.redF();
-  const double green = colour.greenF();
-  const double blue = colour.blueF();
-  const double opacity = colour.alphaF();
+// Where the pixels of a line sample the grid, moved on by `shift` (0 to 1) pixels. Pixel
+// k·step + j lies between cells k + cell and k + cell + 1, `weight` of the way.
+struct Phase {
+  int cell;
+  float weight;
+};
+
+template <int step>
+std::array<Phase, step> phases(double shift) {
+  std::array<Phase, step> made{};
+  for (int j = 0; j < step; ++j) {
+    // The pixel's centre in cells, whose centres lie at whole numbers; the clear border is cell 0.
+    const double at = (j + 0.5 - shift) / step - 0.5 + 1;
+    const double before = std::floor(at);
+    made[static_cast<std::size_t>(j)] = {static_cast<int>(before), static_cast<float>(at - before)};
+  }
+  return made;
+}
+
+// The pixel of each alpha level in the colour, premultiplied.
+std::array<QRgb, 256> levelsOf(const QColor& colour) {
+  std::array<QRgb, 256> levels{};
   // Non-negative, so adding a half and truncating rounds to nearest, without a library call.
   const auto rounded = [](double value) { return static_cast<int>(value + 0.5); };
-  const auto pixel = [&](double a) {
-    return qRgba(rounded(red * a), rounded(green * a), rounded(blue * a), rounded(a));
-  };
-  // Most of a layer is clear or fully covered, and those two pixels are worked out once.
-  const QRgb clear = pixel(0);
-  const QRgb covered = pixel(opacity * 255);
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-    const float* blurred = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; ++x) {
-      const float value = blurred[x];
-      row[x] = value <= 0 ? clear : value >= 1 ? covered : pixel(value * opacity * 255);
+  for (std::size_t a = 0; a < levels.size(); ++a) {
+    const double alpha = static_cast<double>(a);
+    levels[a] = qRgba(rounded(colour.redF() * alpha), rounded(colour.greenF() * alpha),
+                      rounded(colour.blueF() * alpha), static_cast<int>(a));
+  }
+  return levels;
+}
+
+// The blurred grid sampled back to `size` device pixels, moved on by `shift`, in the colour, as
+// premultiplied pixels.
+template <int step>
+QImage tinted(const Grid& blurred, QSize size, QPointF shift, const QColor& colour) {
+  const std::array<Phase, step> across = phases<step>(shift.x());
+  const std::array<Phase, step> down = phases<step>(shift.y());
+  const std::array<QRgb, 256> levels = levelsOf(colour);
+  const float top = static_cast<float>(colour.alphaF() * 255);
+  const int width = size.width();
+  QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
+  // One row of the grid sampled down, then one row of alpha levels sampled across it.
+  std::vector<float> line(static_cast<std::size_t>(blurred.width));
+  std::vector<float> values(static_cast<std::size_t>(width));
+  for (int y = 0; y < size.height(); ++y) {
+    const Phase& row = down[static_cast<std::size_t>(y % step)];
+    const float* __restrict above = blurred.row(y / step + row.cell);
+    const float* __restrict below = blurred.row(y / step + row.cell + 1);
+    float* __restrict sampled = line.data();
+    for (std::size_t x = 0; x < line.size(); ++x)
+      sampled[x] = above[x] + row.weight * (below[x] - above[x]);
+    float* __restrict alphas = values.data();
+    for (int j = 0; j < step; ++j) {
+      const float* __restrict from = sampled + across[static_cast<std::size_t>(j)].cell;
+      const float weight = across[static_cast<std::size_t>(j)].weight;
+      const int count = (width - j + step - 1) / step;
+      for (int k = 0; k < count; ++k) {
+        const float value = from[k] + weight * (from[k + 1] - from[k]);
+        alphas[k * step + j] = value * top + 0.5f;
+      }
     }
+    // Truncating the half added above rounds to nearest. The blur's sums leave values a little
+    // past 0 and 1, clamped here, in whole numbers, where it costs no branch.
+    auto* __restrict pixels = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      pixels[x] = levels[static_cast<std::size_t>(std::clamp(static_cast<int>(alphas[x]), 0, 255))];
   }
   return shadow;
+}
+
+// The group's alpha blurred by sigma device pixels and moved on by `shift` (0 to 1 pixels), in
+// the colour, as premultiplied pixels of the group's size.
+QImage shadowOf(const QImage& group, const QColor& colour, double sigma, QPointF shift) {
+  const int step = sigma >= halfResolutionSigma ? 2 : 1;
+  Grid grid = step == 1 ? coverage<1>(group) : coverage<2>(group);
+  const double gridSigma =
+      step == 1 ? sigma : std::sqrt(std::max(sigma * sigma - halvingVariance, 0.0)) / step;
+  GaussianBlur::blur(grid.values, grid.width, grid.height, gridSigma);
+  return step == 1 ? tinted<1>(grid, group.size(), shift, colour)
+                   : tinted<2>(grid, group.size(), shift, colour);
 }
 
 struct Rendered {
   DeviceGroup group;
   DeviceGroup shadow;
-  QPointF shadowOffset;
+  // Whole device pixels: the rest of the offset moves the shadow within its layer.
+  QPoint shadowOffset;
 };
 
 Rendered render(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
@@ -66,13 +155,16 @@ Rendered render(QPainter& painter, const QRectF& bounds, const DeviceGroup::Oper
   Rendered made;
   made.group = DeviceGroup::render(painter, bounds, static_cast<int>(std::ceil(reach)) + 1, group);
   if (made.group.isEmpty()) return made;
-  made.shadow = made.group.withImage(shadowOf(made.group.image(), colour, sigma));
-  made.shadowOffset = offset * scale;
+  const QPointF deviceOffset = offset * scale;
+  made.shadowOffset = QPoint(static_cast<int>(std::floor(deviceOffset.x())),
+                             static_cast<int>(std::floor(deviceOffset.y())));
+  made.shadow = made.group.withImage(
+      shadowOf(made.group.image(), colour, sigma, deviceOffset - QPointF(made.shadowOffset)));
   return made;
 }
 
 void draw(QPainter& painter, const DeviceGroup& group, const DeviceGroup& shadow,
-          QPointF shadowOffset) {
+          QPoint shadowOffset) {
   if (group.isEmpty()) return;
   shadow.drawOn(painter, shadowOffset);
   group.drawOn(painter);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -35,7 +36,7 @@ class Kept {
   QTransform transform_;
   DeviceGroup group_;
   DeviceGroup shadow_;
-  QPointF shadowOffset_;
+  QPoint shadowOffset_;
   QColor colour_;
   double radius_ = 0;
   QPointF offset_;

@@ -58,9 +58,13 @@ void registerRows() {
     for (const CorvelState& state : everyCorvelState()) {
       const std::string name = std::string("CharacterFrame/") + std::string(toString(id)) + "/" +
                                std::string(toString(state.kind()));
-      benchmark::RegisterBenchmark(name.c_str(), [id, state](benchmark::State& run) {
-        frames(run, CharacterView({id, 0}, state, cellSize), {}, 2);
-      })->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [id, state](benchmark::State& run) {
+                                     frames(run, CharacterView({id, 0}, state, cellSize), {}, 2);
+                                   })
+          // Qt's raster engine hands large fills to its thread pool: count those threads too.
+          ->MeasureProcessCPUTime()
+          ->Unit(benchmark::kMicrosecond);
     }
   }
   // For information: the slowest desserts calm, at ratio 1 and carried.

@@ -78,6 +78,48 @@ TEST(ShadowLayer, AtTwiceTheResolutionCastsTheSameShadowTwiceAsLarge) {
   }
 }
 
+// How much of a Gaussian of sigma lies below x.
+double below(double x, double sigma) { return 0.5 * std::erfc(-x / (sigma * std::numbers::sqrt2)); }
+
+TEST(ShadowLayer, FollowsTheGaussianOfTheGroupAtItsExactOffset) {
+  struct Case {
+    double ratio;
+    double radius;
+    QPointF offset;
+  };
+  // Sigmas of 1.5 and 2.6 device pixels (a blur at full and at half resolution), 5.2 at twice
+  // the resolution, offsets falling between pixels.
+  const std::vector<Case> cases = {
+      {1, 3, {0, 1.5}}, {1, 5.2, {0, 2.7}}, {1, 5.2, {1.3, -0.4}}, {2, 5.2, {0, 3}}};
+  for (const auto& [ratio, radius, offset] : cases) {
+    QImage image = transparentImage(60, 60, ratio);
+    QPainter painter(&image);
+    const QRectF square(20, 10, 20, 20);
+    ShadowLayer::paint(
+        painter, square, [&](QPainter& group) { group.fillRect(square, Qt::white); },
+        QColor(0, 0, 0, 200), radius, offset);
+    painter.end();
+    const double sigma = radius / 2 * ratio;
+    const QRectF cast =
+        QRectF(square.topLeft() * ratio, square.size() * ratio).translated(offset * ratio);
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == QColor(Qt::white)) continue;
+        const double across =
+            below(cast.right() - x - 0.5, sigma) - below(cast.left() - x - 0.5, sigma);
+        const double down =
+            below(cast.bottom() - y - 0.5, sigma) - below(cast.top() - y - 0.5, sigma);
+        worst = std::max(worst, std::abs(image.pixelColor(x, y).alpha() -
+                                         static_cast<int>(std::lround(200 * across * down))));
+      }
+    }
+    // Three boxes for the Gaussian, and the halving for the softer ones, stay this close; a
+    // shadow moved by whole pixels only is off by 10 to 27.
+    EXPECT_LE(worst, 6) << ratio << " × " << radius << " by " << offset.x() << ", " << offset.y();
+  }
+}
+
 // A kept layer draws what the plain layer draws, and renders again only when its key or the
 // painter's place changes.
 TEST(ShadowLayer, AKeptLayerBlursAgainOnlyWhenSomethingChanged) {
@@ -207,6 +249,74 @@ TEST(StrokeOutlines, KeepsOneOutlinePerPathAndWidth) {
   EXPECT_EQ(StrokeOutlines::outline(moved, 3.2), outline.translated(0.5, 0));
   EXPECT_TRUE(outline.contains(path.elementAt(0)));
   EXPECT_FALSE(outline.contains(QPointF(30, 30)));
+}
+
+TEST(StrokeOutlines, AnAreaCoversTheFillAndTheStrokeInStraightLines) {
+  for (const QPainterPath& path : strokedShapes()) {
+    for (const bool filled : {false, true}) {
+      const double width = 12.2;
+      const QPainterPath outline = StrokeOutlines::outline(path, width);
+      const QPainterPath area = StrokeOutlines::area(path, width, filled);
+      for (int i = 0; i < area.elementCount(); ++i)
+        EXPECT_NE(area.elementAt(i).type, QPainterPath::CurveToElement);
+      const auto covered = [&](QPointF point) {
+        return outline.contains(point) || (filled && path.contains(point));
+      };
+      // Off the grid of the shapes' own corners, so that no probe sits on an edge.
+      int disagreements = 0;
+      for (double y = -0.37; y < 70; y += 0.5) {
+        for (double x = -0.41; x < 70; x += 0.5) {
+          const QPointF point(x, y);
+          if (area.contains(point) == covered(point)) continue;
+          ++disagreements;
+          // Only a curve's flattening apart: the true edge is within a twentieth of a unit.
+          bool nearEdge = false;
+          for (int k = 0; k < 8; ++k) {
+            const double angle = k * std::numbers::pi / 4;
+            nearEdge |=
+                covered(point + 0.05 * QPointF(std::cos(angle), std::sin(angle))) != covered(point);
+          }
+          EXPECT_TRUE(nearEdge) << x << ", " << y << (filled ? " filled" : "");
+        }
+      }
+      EXPECT_LT(disagreements, 20);
+    }
+  }
+  // Filled, the hole of the ellipse's stroke is covered; unfilled, it is not.
+  const QPainterPath ellipse = strokedShapes()[1];
+  EXPECT_TRUE(StrokeOutlines::area(ellipse, 3.2, true).contains(QPointF(30, 29)));
+  EXPECT_FALSE(StrokeOutlines::area(ellipse, 3.2, false).contains(QPointF(30, 29)));
+}
+
+TEST(StrokeOutlines, ADenseStrokeFillsItsAreaAndASparseOneIsStroked) {
+  const auto draw = [](const QPainterPath& path, bool dense) {
+    QImage image = transparentImage(80, 80, 2);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(64.0 / 140 * 2, 64.0 / 140 * 2);
+    if (dense)
+      StrokeOutlines::strokeDense(painter, path, QColor(0x3D2B33), 3.2);
+    else
+      painter.strokePath(path, roundPen(QColor(0x3D2B33), 3.2));
+    painter.end();
+    return image;
+  };
+  const std::vector<QPainterPath> shapes = strokedShapes();
+  // The bent line is sparse: stroked as the painter would.
+  EXPECT_EQ(draw(shapes[2], true), draw(shapes[2], false));
+  // The wavy outline is dense: its area covers the same pixels, but for the shading of a few edge
+  // pixels, which the painter's own fill of the outline's overlapping joins makes too dark.
+  const QImage filled = draw(shapes[0], true);
+  const QImage stroked = draw(shapes[0], false);
+  int apart = 0;
+  for (int y = 0; y < filled.height(); ++y) {
+    for (int x = 0; x < filled.width(); ++x) {
+      const int difference = std::abs(qAlpha(filled.pixel(x, y)) - qAlpha(stroked.pixel(x, y)));
+      EXPECT_LE(difference, 128) << x << ", " << y;
+      apart += difference > 8;
+    }
+  }
+  EXPECT_LT(apart, 100);
 }
 
 }  // namespace
