@@ -206,8 +206,10 @@ std::vector<std::uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t 
 
 TEST_F(X11DesktopTest, AWindowGoesOnEveryDesktopThroughItsPropertyOrTheWindowManager) {
   const xcb_window_t unmapped = window(0);
+  sync();
   X11Desktop desktop(app.get(), root);
   desktop.showOnAllDesktops(unmapped);
+  sync();
   EXPECT_EQ(cardinals(manager.get(), unmapped, "_NET_WM_DESKTOP"),
             std::vector<std::uint32_t>{0xFFFFFFFF});
 
@@ -219,11 +221,13 @@ TEST_F(X11DesktopTest, AWindowGoesOnEveryDesktopThroughItsPropertyOrTheWindowMan
   ASSERT_TRUE(message);
   EXPECT_EQ(message->window, mapped);
   EXPECT_EQ(message->data.data32[0], 0xFFFFFFFFu);
+  sync();
   EXPECT_TRUE(cardinals(manager.get(), mapped, "_NET_WM_DESKTOP").empty());
 }
 
 TEST_F(X11DesktopTest, RestackingBelowASiblingIsAskedOnlyOfAWindowManagerThatOffersIt) {
   const xcb_window_t panel = window(0), front = window(0);
+  sync();
   X11Desktop desktop(app.get(), root);
   EXPECT_FALSE(desktop.restackBelow(panel, front));
   EXPECT_FALSE(request("_NET_RESTACK_WINDOW", std::chrono::milliseconds(300)));
