@@ -106,7 +106,7 @@ QImage OverlayView::picture(const Content& content, const StripPicture::Transiti
   return image;
 }
 
-void OverlayView::paintEvent(QPaintEvent*) {
+void OverlayView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_);
+  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region());
 }

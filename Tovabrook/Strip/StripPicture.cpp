@@ -517,7 +517,7 @@ QRegion changedRegion(const OverlayContent& content, const Transitions& transiti
 }
 
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now, KeptShadows* kept) {
+                double now, KeptShadows* kept, const QRegion* dirty) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (content.placement.badge) {
@@ -538,10 +538,15 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
     poses.push_back(foldPose(content, cell.index, order, now));
     environments.push_back(environmentFollowing(content, cell, grabbed));
   }
+  const auto needed = [&](const OverlayContent::Cell& cell) {
+    return !dirty || !still || dirty->intersects(aligned(cellReach(content, cell.index)));
+  };
   for (std::size_t i = 0; i < cells.size(); ++i)
-    paintCharacter(painter, content, transitions, cells[i], poses[i], environments[i], now);
+    if (needed(cells[i]))
+      paintCharacter(painter, content, transitions, cells[i], poses[i], environments[i], now);
   if (content.placement.labelHeight > 0) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (!needed(cells[i])) continue;
       if (line.tag && line.tag->id == cells[i].friendRecord->id) continue;
       paintNameTag(painter, content, cells[i], poses[i], environments[i], now);
     }

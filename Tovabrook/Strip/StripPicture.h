@@ -117,7 +117,9 @@ std::optional<double> nextFrameAfter(const OverlayContent& content, const Transi
 QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double now,
                       double frameInterval);
 
+// With `dirty`, the characters and name tags of cells whose reach misses it are not painted: a
+// frame that only moves the fold button or one cell need not draw the whole strip again.
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now, KeptShadows* kept = nullptr);
+                double now, KeptShadows* kept = nullptr, const QRegion* dirty = nullptr);
 
 }  // namespace StripPicture

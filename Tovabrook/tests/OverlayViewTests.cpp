@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 
 #include "Palette/Palette.h"
 #include "Strip/OverlayView.h"
@@ -51,6 +53,23 @@ TEST(OverlayView, CharactersStandInTheirCellsAndEmptyCellsStayEmpty) {
   EXPECT_EQ(alphaAt(image, centreOf(strip.characterRect(3))), 0) << "no friend, no character";
   EXPECT_EQ(alphaAt(image, centreOf(strip.labelBand(3))), 0) << "and no name tag";
   EXPECT_GT(alphaAt(image, above(centreOf(strip.labelBand(0)), 4)), 200) << "a name tag";
+}
+
+TEST(OverlayView, APaintLimitedToOneCellLeavesTheCellsOutOfItsReachUnpainted) {
+  std::vector<Friend> four = threeFriends();
+  four.push_back(friendNamed("d", "도넛", CorvelState::working(), CharacterID::donut));
+  const OverlayContent strip = content(four, AppTheme::dessert, StripFixture::bottomDock, 4);
+  QImage image(render(strip).size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const Rect first = strip.characterRect(0);
+  const QRegion dirty(QRectF(first.minX(), first.minY(), first.width(), first.height())
+                          .toAlignedRect());
+  QPainter painter(&image);
+  StripPicture::paintStrip(painter, strip, {}, now, nullptr, &dirty);
+  painter.end();
+  EXPECT_GT(alphaAt(image, centreOf(strip.characterRect(0))), 200);
+  EXPECT_EQ(alphaAt(image, centreOf(strip.characterRect(3))), 0) << "out of reach";
+  EXPECT_EQ(alphaAt(image, above(centreOf(strip.labelBand(3)), 4)), 0) << "nor its name tag";
 }
 
 TEST(OverlayView, MoreFriendsThanCellsDrawNothingExtra) {
