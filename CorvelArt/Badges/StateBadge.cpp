@@ -20,6 +20,11 @@ void canvas(QPainter& painter, const CorvelState& state, double height, double t
   painter.restore();
 }
 
+void canvas(QPainter& painter, Kept& kept, const CorvelState& state, double height, double t) {
+  kept.paint(painter, {state, height, t}, canvasRect(height),
+             [&](QPainter& layer) { canvas(layer, state, height, t); });
+}
+
 std::string accessibilityLabel(const CorvelState& state) { return state.label(); }
 
 }  // namespace StateBadge

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "Paint/KeptPicture.h"
 #include "State/CorvelState.h"
 
 // The small animated sign of a session's state beside each character: a 56 × 36 design box
@@ -28,6 +29,19 @@ QRectF canvasRect(double height);
 // The badge at art time t, with the painter's origin at the frame's top left, clipped to its
 // canvas. Leaves the painter as it found it.
 void canvas(QPainter& painter, const CorvelState& state, double height, double t);
+
+// What a still badge's picture depends on, besides the painter's transform: a calm character's
+// badge stands still, so its host can keep it and draw it again without its sticker's blur.
+struct Still {
+  CorvelState state;
+  double height = 0;
+  double t = 0;
+  bool operator==(const Still&) const = default;
+};
+using Kept = KeptPicture<Still>;
+
+// What `canvas` draws, through what `kept` holds.
+void canvas(QPainter& painter, Kept& kept, const CorvelState& state, double height, double t);
 
 // What assistive technology reads for the badge.
 std::string accessibilityLabel(const CorvelState& state);

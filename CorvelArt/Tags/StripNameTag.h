@@ -33,6 +33,8 @@ struct StripNameTag {
   AppTheme theme;
   double scale = 1;
 
+  bool operator==(const StripNameTag&) const = default;
+
   // Each theme's fonts at the scales 0.75, 1 and 1.25, built once on first use.
   static const std::map<AppTheme::Case, std::map<double, QFont>>& fonts();
   // The table's font, or at any other scale a new one made for this call alone.
@@ -59,6 +61,8 @@ struct StripNameTag {
 
   void paint(QPainter& painter, QPointF topLeft, double t, const ArtEnvironment& environment) const;
 
+  // The pill stands still: it draws the same at every time.
+  bool isStill(const ArtEnvironment& environment) const { return !environment.dragState; }
   // Frames only while a dessert pill is carried.
   std::optional<double> nextUpdate(const ArtEnvironment& environment, double after,
                                    double frameInterval) const;

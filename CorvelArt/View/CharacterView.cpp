@@ -56,7 +56,7 @@ QRectF CharacterView::overflowRect(const ArtEnvironment& environment, double t) 
 }
 
 void CharacterView::paint(QPainter& painter, QPointF frameTopLeft, double t,
-                          const ArtEnvironment& environment) const {
+                          const ArtEnvironment& environment, StateBadge::Kept* keptBadge) const {
   painter.save();
   painter.translate(frameTopLeft);
 
@@ -73,7 +73,10 @@ void CharacterView::paint(QPainter& painter, QPointF frameTopLeft, double t,
   // A calm character that is carried keeps a still badge, which rises with it.
   const double badgeTime = environment.calmMotion ? stillBadgeTime : t;
   painter.translate(badgeOrigin() + QPointF(0, badgeLift(environment, t)));
-  StateBadge::canvas(painter, state_, badgeHeight(), badgeTime);
+  if (keptBadge && environment.calmMotion)
+    StateBadge::canvas(painter, *keptBadge, state_, badgeHeight(), badgeTime);
+  else
+    StateBadge::canvas(painter, state_, badgeHeight(), badgeTime);
   painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "Badges/StateBadge.h"
 #include "Characters/CharacterAssignment.h"
 #include "Drawing/CharacterArt.h"
 #include "Motion/ArtEnvironment.h"
@@ -40,9 +41,10 @@ class CharacterView {
   QRectF overflowRect(const ArtEnvironment& environment, double t) const;
 
   // One frame at art time t, the square's top left at `frameTopLeft`. Leaves the painter as it
-  // found it.
-  void paint(QPainter& painter, QPointF frameTopLeft, double t,
-             const ArtEnvironment& environment) const;
+  // found it. With `keptBadge`, a host that paints this character frame after frame keeps its
+  // still badge there.
+  void paint(QPainter& painter, QPointF frameTopLeft, double t, const ArtEnvironment& environment,
+             StateBadge::Kept* keptBadge = nullptr) const;
 
   // The update after the one at art time `after`, as the timeline of this environment runs.
   static std::optional<double> nextUpdate(const ArtEnvironment& environment, double after,

@@ -11,6 +11,7 @@
 #include "Model/AppModel.h"
 #include "Model/OpenLog.h"
 #include "Notify/Notifier.h"
+#include "Strip/DesktopOverlay.h"
 #include "Time/SystemClock.h"
 #include "Tray/TrayIcon.h"
 #include "Windows/AppMenus.h"
@@ -49,6 +50,8 @@ void AppDelegate::didFinishLaunching() {
   model_->launch();
   if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_);
+  strip_ = std::make_unique<DesktopOverlay>(*model_);
+  strip_->start();
   if (!instance_) return;
   AppModel& model = *model_;
   connect(instance_, &SingleInstance::reopenRequested, this, [&model] {
@@ -58,6 +61,7 @@ void AppDelegate::didFinishLaunching() {
 }
 
 void AppDelegate::willTerminate() {
+  if (strip_) strip_->stop();
   model_->cancelRestore();
   model_->store().stop();
 }

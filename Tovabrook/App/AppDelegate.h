@@ -5,6 +5,7 @@
 #include <QObject>
 
 class AppModel;
+class DesktopOverlay;
 class Notifier;
 class SingleInstance;
 class TrayIcon;
@@ -25,11 +26,10 @@ class AppDelegate : public QObject {
   // the tray icon with the Dock's menu.
   void willFinishLaunching();
   // On the event loop's first turn: the activity gate, the launch, the main menu of a regular
-  // app, the reopen listener. The strip is not started yet: at rest it still repaints far too
-  // often and too dearly to stand on the desktop all day.
+  // app, the desktop strip, the reopen listener.
   void didFinishLaunching();
-  // When the app is about to quit: a running restore ends at its next pause and the store's loop
-  // stops.
+  // When the app is about to quit: the strip goes, a running restore ends at its next pause and
+  // the store's loop stops.
   void willTerminate();
 
  private:
@@ -39,4 +39,5 @@ class AppDelegate : public QObject {
   AppModel* model_ = nullptr;
   std::unique_ptr<Notifier> notifier_;
   std::unique_ptr<TrayIcon> tray_;
+  std::unique_ptr<DesktopOverlay> strip_;
 };

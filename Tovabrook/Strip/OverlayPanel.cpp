@@ -60,12 +60,17 @@ void OverlayPanel::stackBelow(QWidget& sibling) {
     lower();
 }
 
+// On the native window alone: a widget mask would also clip every paint to this many-piece
+// region, and each clip the drawing sets inside it would cost a region intersection.
 void OverlayPanel::setDrawnShape(const std::optional<QRegion>& shape) {
+  QWindow& window = *windowHandle();
   if (shape)
-    setMask(*shape);
-  else if (!mask().isEmpty())
-    clearMask();
+    window.setMask(*shape);
+  else if (!window.mask().isEmpty())
+    window.setMask(QRegion());
 }
+
+QRegion OverlayPanel::drawnShape() const { return windowHandle()->mask(); }
 
 // The window manager drops these when a window is withdrawn, so each showing writes them again.
 void OverlayPanel::showEvent(QShowEvent* event) {

@@ -54,6 +54,8 @@ class OverlayPanel : public QWidget {
   // Without a compositor a translucent window shows black where it draws nothing, so the window
   // is cut to what the strip draws; with one it is never cut.
   void setDrawnShape(const std::optional<QRegion>& shape);
+  // Empty while uncut.
+  QRegion drawnShape() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

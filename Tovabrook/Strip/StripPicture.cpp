@@ -84,11 +84,12 @@ QRectF characterFrame(const Rect& r) {
 }
 
 // A friend's dessert inside its wake-up, inside its done burst.
-ArtContent characterContent(const OverlayContent& content, const Friend& f, double side) {
+ArtContent characterContent(const OverlayContent& content, const Friend& f, double side,
+                            StateBadge::Kept* keptBadge = nullptr) {
   const CharacterView view(f.character, f.state, side);
   const ArtContent character{
-      [view](QPainter& p, const QRectF& at, double t, const ArtEnvironment& env) {
-        view.paint(p, at.topLeft(), t, env);
+      [view, keptBadge](QPainter& p, const QRectF& at, double t, const ArtEnvironment& env) {
+        view.paint(p, at.topLeft(), t, env, keptBadge);
       },
       &CharacterView::nextUpdate};
   return DoneBurst{startOf(content.celebrating, f.id), doneBurstRadius(content.placement)}.around(
@@ -111,7 +112,8 @@ void applyPose(QPainter& painter, const Pose& pose, Point home) {
 
 void paintCharacter(QPainter& painter, const OverlayContent& content,
                     const Transitions& transitions, const OverlayContent::Cell& cell,
-                    const Pose& pose, const ArtEnvironment& environment, double now) {
+                    const Pose& pose, const ArtEnvironment& environment, double now,
+                    StateBadge::Kept* keptBadge) {
   const Friend& f = *cell.friendRecord;
   const Rect r = content.characterRect(cell.index);
   const double opacity = pose.opacity * (content.isBusy(f.id) ? busyOpacity : 1);
@@ -127,14 +129,16 @@ void paintCharacter(QPainter& painter, const OverlayContent& content,
       tile.paint(layer, topLeft, now, transitions.tiles.of(f.id));
       return;
     }
-    characterContent(content, f, r.width()).paint(layer, characterFrame(r), now, environment);
+    characterContent(content, f, r.width(), keptBadge)
+        .paint(layer, characterFrame(r), now, environment);
   });
   painter.restore();
 }
 
 void paintNameTag(QPainter& painter, const OverlayContent& content,
                   const OverlayContent::Cell& cell, const Pose& pose,
-                  const ArtEnvironment& environment, double now) {
+                  const ArtEnvironment& environment, double now,
+                  KeptPicture<StripNameTag>* keptTag) {
   const Friend& f = *cell.friendRecord;
   const Rect r = content.characterRect(cell.index);
   const Rect band = content.labelBand(cell.index);
@@ -149,8 +153,13 @@ void paintNameTag(QPainter& painter, const OverlayContent& content,
   painter.translate(qt(at));
   painter.scale(pose.scale, pose.scale);
   const QRectF frame(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-  atOpacity(painter, frame.adjusted(-4, -4, 4, 8), opacity, [&](QPainter& layer) {
-    tag.paint(layer, frame.topLeft(), now, environment);
+  const QRectF reach = frame.adjusted(-4, -4, 4, 8);
+  const auto draw = [&](QPainter& layer) { tag.paint(layer, frame.topLeft(), now, environment); };
+  atOpacity(painter, reach, opacity, [&](QPainter& layer) {
+    if (keptTag && tag.isStill(environment))
+      keptTag->paint(layer, tag, reach, draw);
+    else
+      draw(layer);
   });
   painter.restore();
 }
@@ -473,6 +482,18 @@ QRect aligned(const Rect& rect) {
   return QRectF(rect.minX(), rect.minY(), rect.width(), rect.height()).toAlignedRect();
 }
 
+// Drops what is kept for friends no longer on the strip; while none left there is nothing to
+// look for.
+template <typename Kept>
+void forgetLeavers(std::map<std::string, Kept>& kept, const std::vector<OverlayContent::Cell>& cells) {
+  if (kept.size() <= cells.size()) return;
+  std::erase_if(kept, [&](const auto& entry) {
+    return std::none_of(cells.begin(), cells.end(), [&](const OverlayContent::Cell& cell) {
+      return cell.friendRecord->id == entry.first;
+    });
+  });
+}
+
 }  // namespace
 
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
@@ -541,14 +562,20 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
   const auto needed = [&](const OverlayContent::Cell& cell) {
     return !dirty || !still || dirty->intersects(aligned(cellReach(content, cell.index)));
   };
+  if (kept) {
+    forgetLeavers(kept->badges, cells);
+    forgetLeavers(kept->tags, cells);
+  }
   for (std::size_t i = 0; i < cells.size(); ++i)
     if (needed(cells[i]))
-      paintCharacter(painter, content, transitions, cells[i], poses[i], environments[i], now);
+      paintCharacter(painter, content, transitions, cells[i], poses[i], environments[i], now,
+                     kept ? &kept->badges[cells[i].friendRecord->id] : nullptr);
   if (content.placement.labelHeight > 0) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (!needed(cells[i])) continue;
       if (line.tag && line.tag->id == cells[i].friendRecord->id) continue;
-      paintNameTag(painter, content, cells[i], poses[i], environments[i], now);
+      paintNameTag(painter, content, cells[i], poses[i], environments[i], now,
+                   kept ? &kept->tags[cells[i].friendRecord->id] : nullptr);
     }
   }
   paintHintPill(painter, content, now, kept);

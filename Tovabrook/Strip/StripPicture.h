@@ -9,11 +9,14 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "Badges/StateBadge.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
+#include "Paint/KeptPicture.h"
 #include "Paint/ShadowLayer.h"
 #include "Strip/OverlayContent.h"
 #include "Strip/StripTransition.h"
+#include "Tags/StripNameTag.h"
 #include "Tiles/TileTransitions.h"
 
 // The strip's picture at one moment, in panel-local coordinates: characters, name tags, the hint
@@ -43,10 +46,13 @@ struct Transitions {
 };
 
 // Shadowed drawings a host keeps from frame to frame, so that the ones that did not change are
-// not blurred again: the bubbles, by id, and the hint pill.
+// not blurred again: the bubbles, by id, the hint pill, and by friend the calm characters' still
+// badges and the name tags.
 struct KeptShadows {
   std::map<std::string, ShadowLayer::Kept> bubbles;
   ShadowLayer::Kept hintPill;
+  std::map<std::string, StateBadge::Kept> badges;
+  std::map<std::string, KeptPicture<StripNameTag>> tags;
 };
 
 struct Pose {

@@ -329,7 +329,7 @@ TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
     fixture.windows->composited = composited;
     fixture.setFriends({"a", "b"});
     fixture.strip().start();
-    const QRegion mask = fixture.panel().mask();
+    const QRegion mask = fixture.panel().drawnShape();
     EXPECT_EQ(mask.isEmpty(), composited);
     if (composited) continue;
     const OverlayContent& content = fixture.panel().view().content();

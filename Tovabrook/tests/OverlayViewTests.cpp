@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -270,3 +272,67 @@ TEST(OverlayView, TheLeavingBadgeShrinksOutWhileTheStripUnfolds) {
 }
 
 }  // namespace
+
+namespace {
+
+QImage paintedWith(const OverlayContent& strip, double at, double ratio,
+                   StripPicture::KeptShadows* kept) {
+  const Rect panel = strip.placement.panelFrame;
+  QImage image(QSize(static_cast<int>(std::ceil(panel.width() * ratio)),
+                     static_cast<int>(std::ceil(panel.height() * ratio))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  StripPicture::paintStrip(painter, strip, {}, at, kept);
+  return image;
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  return largest;
+}
+
+}  // namespace
+
+// Calm characters breathe while their badges and the name tags stand still; what the strip keeps
+// of those from one frame must draw the next as if drawn afresh.
+TEST(OverlayView, KeptBadgesAndTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
+  for (const double ratio : {1.0, 2.0}) {
+    OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
+    strip.environment.frozenTime.reset();
+    strip.calm = [](const std::string&) { return true; };
+    StripPicture::KeptShadows kept;
+    paintedWith(strip, now, ratio, &kept);
+    const double next = now + 0.25;
+    const QImage keptFrame = paintedWith(strip, next, ratio, &kept);
+    const QImage fresh = paintedWith(strip, next, ratio, nullptr);
+    EXPECT_LE(largestChannelDifference(keptFrame, fresh), 2) << "at " << ratio << "x";
+    ASSERT_EQ(kept.badges.size(), 3u);
+    ASSERT_EQ(kept.tags.size(), 3u);
+    for (const auto& [id, badge] : kept.badges) EXPECT_EQ(badge.renders(), 1) << id;
+    for (const auto& [id, tag] : kept.tags) EXPECT_EQ(tag.renders(), 1) << id;
+    keepWidgetPicture(keptFrame, ratio == 1 ? "strip-calm-kept" : "strip-calm-kept-2x");
+  }
+}
+
+TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
+  OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
+  strip.calm = [](const std::string&) { return true; };
+  StripPicture::KeptShadows kept;
+  paintedWith(strip, now, 1, &kept);
+  strip.friends.pop_back();
+  strip = content(strip.friends, AppTheme::dessert, StripFixture::bottomDock);
+  strip.calm = [](const std::string&) { return true; };
+  paintedWith(strip, now, 1, &kept);
+  EXPECT_EQ(kept.badges.size(), 2u);
+  EXPECT_EQ(kept.tags.size(), 2u);
+  EXPECT_FALSE(kept.badges.contains("c"));
+}
