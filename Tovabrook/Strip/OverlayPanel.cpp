@@ -29,7 +29,8 @@ OverlayPanel::OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowState
   view_->setMouseTracking(true);
   view_->installEventFilter(this);
   winId();
-  windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+  windowHandle()->installEventFilter(this);
+  writeClickThrough();
   StripLevels::set(*this, StripLevel::strip);
 }
 
@@ -38,7 +39,11 @@ bool OverlayPanel::clickThrough() const { return clickThrough_; }
 void OverlayPanel::setClickThrough(bool on) {
   if (on == clickThrough_) return;
   clickThrough_ = on;
-  windowHandle()->setFlag(Qt::WindowTransparentForInput, on);
+  writeClickThrough();
+}
+
+void OverlayPanel::writeClickThrough() {
+  if (windows_) windows_->setClickThrough(static_cast<std::uint32_t>(winId()), clickThrough_);
 }
 
 bool OverlayPanel::staysOnTop() const { return staysOnTop_; }
@@ -108,6 +113,12 @@ void OverlayPanel::resizeEvent(QResizeEvent* event) {
 }
 
 bool OverlayPanel::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager builds a new frame for each showing, taking clicks all over, and copies
+  // the window's input shape to it only once told of a change; exposed, the window is framed.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) writeClickThrough();
+    return false;
+  }
   if (watched != view_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseMove:
