@@ -113,8 +113,9 @@ void OverlayPanel::resizeEvent(QResizeEvent* event) {
 }
 
 bool OverlayPanel::eventFilter(QObject* watched, QEvent* event) {
-  // A window manager builds a new frame for each showing, taking clicks all over, and copies
-  // the window's input shape to it only once told of a change; exposed, the window is framed.
+  // A window manager frames the window anew at each showing, the frame taking every click, and
+  // copies the window's input shape to it only when the shape is written; once exposed, the
+  // window stands in its frame.
   if (watched == windowHandle()) {
     if (event->type() == QEvent::Expose && windowHandle()->isExposed()) writeClickThrough();
     return false;

@@ -98,6 +98,19 @@ class PanelOnX11 : public ::testing::Test {
     return reply ? xcb_shape_get_rectangles_rectangles_length(reply.get()) : -1;
   }
 
+  // The panel's hints as a window manager reads them.
+  void expectEveryDesktopOutOfTaskbarsAndAbove() {
+    EXPECT_EQ(property(connection.get(), window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL),
+              std::vector<std::uint32_t>{0xFFFFFFFF});
+    const std::vector<std::uint32_t> states =
+        property(connection.get(), window, "_NET_WM_STATE", XCB_ATOM_ATOM);
+    for (const char* state :
+         {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
+      EXPECT_NE(std::find(states.begin(), states.end(), atom(connection.get(), state)),
+                states.end())
+          << state;
+  }
+
   std::filesystem::path home = std::filesystem::temp_directory_path() /
                                ("panel-on-x11-" + std::to_string(::getpid()));
   PrivateXServer server{"1440x900x24"};
@@ -120,14 +133,7 @@ class PanelOnX11 : public ::testing::Test {
 
 TEST_F(PanelOnX11, ItStandsOnEveryDesktopOutOfTaskbarsAndStartsClickThrough) {
   EXPECT_TRUE(viewable());
-  EXPECT_EQ(property(connection.get(), window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL),
-            std::vector<std::uint32_t>{0xFFFFFFFF});
-  const std::vector<std::uint32_t> states =
-      property(connection.get(), window, "_NET_WM_STATE", XCB_ATOM_ATOM);
-  for (const char* state :
-       {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
-    EXPECT_NE(std::find(states.begin(), states.end(), atom(connection.get(), state)), states.end())
-        << state;
+  expectEveryDesktopOutOfTaskbarsAndAbove();
   EXPECT_EQ(inputRectangles(), 0);
 }
 
@@ -270,20 +276,17 @@ TEST_F(PanelUnderOpenbox, AClickOverTheCellGoesBelowWhileClickThroughAndToThePan
   run("through 1");
   EXPECT_EQ(clickOverTheCell(), (Reached{1, 0}));
   EXPECT_EQ(stacking(), (std::vector<std::uint32_t>{below, window})) << "above what was clicked";
+  run("top 0");
+  run("top 1");
+  EXPECT_EQ(clickOverTheCell(), (Reached{1, 0})) << "the stays-on-top switch leaves it alone";
+  EXPECT_EQ(stacking(), (std::vector<std::uint32_t>{below, window}));
 }
 
 TEST_F(PanelUnderOpenbox, EachShowingKeepsClickThroughEveryDesktopAndTheStatesInTheNewFrame) {
   run("shown 0");
   run("shown 1");
-  EXPECT_EQ(clickOverTheCell(), (PanelUnderOpenbox::Reached{1, 0}));
-  EXPECT_EQ(property(connection.get(), window, "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL),
-            std::vector<std::uint32_t>{0xFFFFFFFF});
-  const std::vector<std::uint32_t> states =
-      property(connection.get(), window, "_NET_WM_STATE", XCB_ATOM_ATOM);
-  for (const char* state :
-       {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE"})
-    EXPECT_NE(std::find(states.begin(), states.end(), atom(connection.get(), state)), states.end())
-        << state;
+  EXPECT_EQ(clickOverTheCell(), (Reached{1, 0}));
+  expectEveryDesktopOutOfTaskbarsAndAbove();
   EXPECT_EQ(stacking(), (std::vector<std::uint32_t>{below, window}));
 }
 
