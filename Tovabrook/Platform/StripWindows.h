@@ -7,6 +7,9 @@ class StripWindows {
  public:
   virtual ~StripWindows() = default;
 
+  // Lets every click through the window, or takes them all over the window at whatever size it
+  // has. Each call tells the window manager again, so that its frame can follow.
+  virtual void setClickThrough(std::uint32_t window, bool on) = 0;
   // On every desktop: in the window's property while it is unmapped, by request once mapped.
   virtual void showOnAllDesktops(std::uint32_t window) = 0;
   // Stacks the window just below the sibling; false when the window manager offers no way.

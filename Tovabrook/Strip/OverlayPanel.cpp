@@ -29,7 +29,8 @@ OverlayPanel::OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowState
   view_->setMouseTracking(true);
   view_->installEventFilter(this);
   winId();
-  windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+  windowHandle()->installEventFilter(this);
+  writeClickThrough();
   StripLevels::set(*this, StripLevel::strip);
 }
 
@@ -38,7 +39,11 @@ bool OverlayPanel::clickThrough() const { return clickThrough_; }
 void OverlayPanel::setClickThrough(bool on) {
   if (on == clickThrough_) return;
   clickThrough_ = on;
-  windowHandle()->setFlag(Qt::WindowTransparentForInput, on);
+  writeClickThrough();
+}
+
+void OverlayPanel::writeClickThrough() {
+  if (windows_) windows_->setClickThrough(static_cast<std::uint32_t>(winId()), clickThrough_);
 }
 
 bool OverlayPanel::staysOnTop() const { return staysOnTop_; }
@@ -113,6 +118,13 @@ void OverlayPanel::resizeEvent(QResizeEvent* event) {
 }
 
 bool OverlayPanel::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames the window anew at each showing, the frame taking every click, and
+  // copies the window's input shape to it only when the shape is written; once exposed, the
+  // window stands in its frame.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) writeClickThrough();
+    return false;
+  }
   if (watched != view_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseMove:

@@ -36,7 +36,8 @@ class OverlayPanel : public QWidget {
   std::function<void()> onMouse;
 
   bool clickThrough() const;
-  // The window's input shape, never its picture; the window is neither hidden nor re-created.
+  // The window's input shape, never its picture, written again each time the window is shown;
+  // the window is neither hidden nor re-created.
   void setClickThrough(bool on);
   bool staysOnTop() const;
   void setStaysOnTop(bool on);
@@ -65,6 +66,7 @@ class OverlayPanel : public QWidget {
 
  private:
   bool offerPress(QEvent* event);
+  void writeClickThrough();
   void paintFrame();
 
   std::shared_ptr<WindowStates> states_;

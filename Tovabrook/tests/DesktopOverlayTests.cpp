@@ -48,9 +48,9 @@ TEST(DesktopOverlay, StartingTwiceMakesOnePanelThatStartsClickThroughAndNeverTak
   EXPECT_TRUE(panel.testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_TRUE(panel.testAttribute(Qt::WA_X11DoNotAcceptFocus));
   EXPECT_TRUE(panel.clickThrough());
-  EXPECT_TRUE(panel.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
   EXPECT_TRUE(panel.view().hasMouseTracking());
   const auto window = static_cast<std::uint32_t>(panel.winId());
+  EXPECT_TRUE(fixture.windows->clickThrough.at(window));
   EXPECT_EQ(fixture.windows->allDesktops, std::vector<std::uint32_t>{window});
   const std::vector<FakeWindowStates::Change> states = {
       {window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, true},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,12 @@ class FakeStripWindows : public StripWindows {
  public:
   bool composited = true;
   bool canRestack = true;
+  // The last click-through written for each window.
+  std::map<std::uint32_t, bool> clickThrough;
   std::vector<std::uint32_t> allDesktops;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> restacks;
 
+  void setClickThrough(std::uint32_t window, bool on) override { clickThrough[window] = on; }
   void showOnAllDesktops(std::uint32_t window) override { allDesktops.push_back(window); }
   bool restackBelow(std::uint32_t window, std::uint32_t sibling) override {
     if (canRestack) restacks.emplace_back(window, sibling);

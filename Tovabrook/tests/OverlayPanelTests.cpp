@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -117,18 +118,36 @@ TEST(OverlayPanel, TogglingClickThroughAndStaysOnTopKeepsTheWindowShownAndTheSam
   PanelFixture fixture;
   QWindow* window = fixture.panel.windowHandle();
   const WId id = fixture.panel.winId();
+  const auto clickThrough = [&] {
+    return fixture.windows->clickThrough.at(static_cast<std::uint32_t>(id));
+  };
   fixture.panel.setClickThrough(false);
-  EXPECT_FALSE(window->flags().testFlag(Qt::WindowTransparentForInput));
+  EXPECT_FALSE(clickThrough());
   fixture.panel.setStaysOnTop(false);
   EXPECT_FALSE(window->flags().testFlag(Qt::WindowStaysOnTopHint));
   fixture.panel.setClickThrough(true);
   fixture.panel.setStaysOnTop(true);
-  EXPECT_TRUE(window->flags().testFlag(Qt::WindowTransparentForInput));
+  EXPECT_TRUE(clickThrough());
   EXPECT_TRUE(window->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(fixture.panel.windowHandle(), window);
   EXPECT_EQ(fixture.panel.winId(), id);
   EXPECT_TRUE(fixture.panel.isVisible());
   EXPECT_EQ(fixture.panel.geometry(), QRect(10, 10, 200, 100));
+}
+
+// A window manager frames the window anew at each showing and learns its input shape only from
+// a write it sees.
+TEST(OverlayPanel, EachShowingWritesTheClickThroughAgain) {
+  PanelFixture fixture;
+  QWindow* window = fixture.panel.windowHandle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  fixture.panel.hide();
+  ASSERT_TRUE(QTest::qWaitFor([window] { return !window->isExposed(); }));
+  fixture.windows->clickThrough.clear();
+  fixture.panel.orderFront();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  const auto id = static_cast<std::uint32_t>(fixture.panel.winId());
+  EXPECT_EQ(fixture.windows->clickThrough, (std::map<std::uint32_t, bool>{{id, true}}));
 }
 
 TEST(OverlayPanel, WindowsAboveTheStripAreRaisedWithItAndBothStayOnTop) {

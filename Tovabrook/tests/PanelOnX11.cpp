@@ -1,6 +1,7 @@
 // The strip's panel on a real X server, driven line by line by the X11 panel test: it shows the
 // panel with three friends at the bottom of the screen, prints its window, then carries out each
-// command it reads ("through 0|1", "top 0|1", "cut", "shot PATH") and answers "ok WINDOW" or "fail".
+// command it reads ("through 0|1", "top 0|1", "shown 0|1", "cut", "shot PATH") and answers
+// "ok WINDOW" or "fail"; "presses" answers "presses N", the left presses the panel has had.
 
 #include <iostream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -34,6 +36,11 @@ int main(int argc, char** argv) {
       AppTheme::dessert, screen);
   panel.view().setContent(content);
   panel.setGeometry(Screens::toQt(content.placement.panelFrame, primary).toRect());
+  int presses = 0;
+  panel.onPress = [&presses](const QMouseEvent& event, int) {
+    if (event.type() == QEvent::MouseButtonPress) ++presses;
+    return false;
+  };
   panel.orderFront();
   if (!QTest::qWaitForWindowExposed(panel.windowHandle())) return 1;
   std::cout << "window " << panel.winId() << std::endl;
@@ -48,15 +55,22 @@ int main(int argc, char** argv) {
       panel.setClickThrough(argument == "1");
     else if (command == "top")
       panel.setStaysOnTop(argument == "1");
+    else if (command == "shown" && argument == "1")
+      panel.orderFront();
+    else if (command == "shown")
+      panel.hide();
     else if (command == "cut")
       panel.setDrawnShape(OverlayShape::drawn(panel.view().content(), panel.view().transitions(),
                                               StripFixture::now));
     else if (command == "shot")
       done = panel.screen()->grabWindow(0).save(QString::fromStdString(argument), "PNG");
-    else
+    else if (command != "presses")
       done = false;
     QTest::qWait(150);
-    std::cout << (done ? "ok " + std::to_string(panel.winId()) : std::string("fail")) << std::endl;
+    if (command == "presses")
+      std::cout << "presses " << presses << std::endl;
+    else
+      std::cout << (done ? "ok " + std::to_string(panel.winId()) : std::string("fail")) << std::endl;
   }
   return 0;
 }

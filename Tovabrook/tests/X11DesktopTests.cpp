@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include "ChildProcess.h"
@@ -243,6 +244,51 @@ TEST_F(X11DesktopTest, RestackingBelowASiblingIsAskedOnlyOfAWindowManagerThatOff
   EXPECT_EQ(message->window, panel);
   EXPECT_EQ(message->data.data32[1], front);
   EXPECT_EQ(message->data.data32[2], 1u) << "below";
+}
+
+// The manager watches the window's shape as a reparenting window manager does: each write, even
+// an unchanged one, must reach it, and a window that takes clicks takes them at any size.
+TEST_F(X11DesktopTest, ClickThroughIsAnEmptyInputShapeAnnouncedAtEveryWriteAndUndoneWhole) {
+  const xcb_window_t panel = window(0);
+  xcb_shape_select_input(manager.get(), panel, 1);
+  sync();
+  const auto inputShape = [&] {
+    sync();
+    const auto reply = std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)>(
+        xcb_shape_get_rectangles_reply(
+            manager.get(), xcb_shape_get_rectangles(manager.get(), panel, XCB_SHAPE_SK_INPUT),
+            nullptr),
+        &std::free);
+    const auto* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+    return std::vector<xcb_rectangle_t>(
+        rectangles, rectangles + xcb_shape_get_rectangles_rectangles_length(reply.get()));
+  };
+  const auto notices = [&] {
+    const std::uint8_t shapeNotify =
+        xcb_get_extension_data(manager.get(), &xcb_shape_id)->first_event + XCB_SHAPE_NOTIFY;
+    int count = 0;
+    while (auto* event = xcb_poll_for_event(manager.get())) {
+      count += (event->response_type & 0x7f) == shapeNotify;
+      std::free(event);
+    }
+    return count;
+  };
+  X11Desktop desktop(app.get(), root);
+  desktop.setClickThrough(panel, true);
+  EXPECT_TRUE(inputShape().empty());
+  desktop.setClickThrough(panel, true);
+  EXPECT_TRUE(inputShape().empty());
+  EXPECT_EQ(notices(), 2);
+
+  desktop.setClickThrough(panel, false);
+  const std::uint32_t size[] = {30, 20};
+  xcb_configure_window(manager.get(), panel, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                       size);
+  const std::vector<xcb_rectangle_t> whole = inputShape();
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].width, 30);
+  EXPECT_EQ(whole[0].height, 20);
+  EXPECT_EQ(notices(), 1);
 }
 
 TEST_F(X11DesktopTest, ACompositorIsTheOwnerOfTheScreensSelection) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include <xcb/shape.h>
+
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 
@@ -142,6 +144,19 @@ void X11Desktop::sendToRoot(const xcb_client_message_event_t& message) {
   xcb_send_event(connection_, 0, root_,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
+  xcb_flush(connection_);
+}
+
+void X11Desktop::setClickThrough(std::uint32_t window, bool on) {
+  if (!connection_ || window == XCB_WINDOW_NONE) return;
+  const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection_, &xcb_shape_id);
+  if (!shape || !shape->present) return;
+  if (on)
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                         XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, 0, nullptr);
+  else
+    xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0,
+                   XCB_PIXMAP_NONE);
   xcb_flush(connection_);
 }
 
