@@ -27,7 +27,9 @@ TEST(StripDrop, TheScreenFollowsWhereTheDragCarriedTheStrip) {
   };
   const Case cases[] = {
       {{{30, 0}, side, none, false, dock}, {Vector{30, 0}, side}, "carried onto another display"},
-      {{{}, side, none, false, dock}, {std::nullopt, side}, "carried there and dropped at its home"},
+      {{{}, side, none, false, dock},
+       {std::nullopt, side},
+       "carried there and dropped at its home"},
       {{{30, 0}, dock, side, true, dock}, {Vector{30, 0}, none}, "carried back to the Dock's"},
       {{{}, dock, side, true, dock}, {}, "carried back and dropped at home"},
       {{{30, 0}, none, side, true, dock}, {Vector{30, 0}, side}, "moved within its display"},

@@ -21,9 +21,9 @@
 #include "L10n/Localizer.h"
 #include "Model/AppModel.h"
 #include "Motion/ArtTime.h"
-#include "Prompts/Prompts.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
+#include "Prompts/Prompts.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPanel.h"
@@ -31,11 +31,11 @@
 #include "Strip/OverlayShape.h"
 #include "Strip/QtScreenSource.h"
 #include "Strip/Screens.h"
+#include "Strip/StripDrop.h"
+#include "Strip/StripFold.h"
 #include "Strip/StripFoldBadge.h"
 #include "Strip/StripHintPill.h"
 #include "Strip/StripHover.h"
-#include "Strip/StripDrop.h"
-#include "Strip/StripFold.h"
 #include "Strip/StripLayout.h"
 
 Q_LOGGING_CATEGORY(stripLog, "Tovabrook.strip")
@@ -323,7 +323,8 @@ void DesktopOverlay::relayout() {
 
 std::optional<ScreenInfo> DesktopOverlay::currentScreen(
     const std::vector<ScreenInfo>& screens) const {
-  const std::optional<std::string>& id = dragScreen_ ? dragScreen_ : model_.settings().stripScreen();
+  const std::optional<std::string>& id =
+      dragScreen_ ? dragScreen_ : model_.settings().stripScreen();
   if (std::optional<ScreenInfo> named = OverlayPlacement::stripScreen(id, screens)) return named;
   return OverlayPlacement::dockScreen(screens);
 }
@@ -437,8 +438,8 @@ void DesktopOverlay::finishFold(double after, double start) {
 
 void DesktopOverlay::askShowAll() {
   if (!placement_.hint) return;
-  const WaitingFilter::ShowAllPrompt prompt =
-      WaitingFilter::showAllPrompt(*placement_.hint, model_.settings().theme(), Localizer::current());
+  const WaitingFilter::ShowAllPrompt prompt = WaitingFilter::showAllPrompt(
+      *placement_.hint, model_.settings().theme(), Localizer::current());
   AppSettings& settings = model_.settings();
   Prompts::confirmShowAll(model_.alerts(), prompt, [&settings](bool showAll) {
     if (showAll) settings.setWaitingOnlyStrip(false);
@@ -548,8 +549,9 @@ void DesktopOverlay::carry() {
 void DesktopOverlay::carryAcrossScreens() {
   const std::vector<ScreenInfo> screens = desk_.screens->screens();
   const Point at = cursor();
-  const auto target = std::find_if(screens.begin(), screens.end(),
-                                   [at](const ScreenInfo& screen) { return screen.frame.contains(at); });
+  const auto target = std::find_if(screens.begin(), screens.end(), [at](const ScreenInfo& screen) {
+    return screen.frame.contains(at);
+  });
   if (target == screens.end()) return;
   const std::optional<std::string> targetID = OverlayPlacement::displayID(*target);
   const std::optional<ScreenInfo> current = currentScreen(screens);

@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "EventCount.h"
-#include "WidgetPictures.h"
 #include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
+#include "WidgetPictures.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST(DesktopOverlayFold, RequestsDuringAPhaseAreIgnoredButASettingChangePlaysAft
   fixture.panel().view().content().onFold(true);  // the fold button's own path
   StripControllerFixture::settle();
   EXPECT_EQ(strip.state().fold(), unfolding) << "waits for the unfold";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::folding(StripFixture::now + 1); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return strip.state().fold() == FoldPhase::folding(StripFixture::now + 1); }, 2000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
   EXPECT_TRUE(strip.placement().badge);
 }
@@ -137,14 +138,18 @@ TEST(DesktopOverlayFold, ThePanelPaintsThroughAPhaseAndRestsAfterIt) {
   QTest::qWait(100);
   paints.count = 0;
   strip.unfold();
-  playUntil(fixture, [] { return false; }, 0.3);
+  playUntil(
+      fixture, [] { return false; }, 0.3);
   ASSERT_NE(strip.state().fold(), FoldPhase::none()) << "still unfolding";
   EXPECT_GE(paints.count, 3) << "frame after frame";
-  ASSERT_TRUE(playUntil(fixture, [&] { return strip.state().fold() == FoldPhase::none(); }, 2));
-  EXPECT_TRUE(playUntil(fixture, [&] { return !fixture.panel().frameScheduled(); }, 1))
+  ASSERT_TRUE(playUntil(
+      fixture, [&] { return strip.state().fold() == FoldPhase::none(); }, 2));
+  EXPECT_TRUE(playUntil(
+      fixture, [&] { return !fixture.panel().frameScheduled(); }, 1))
       << "the tiles' own schedule has nothing to paint";
   paints.count = 0;
-  playUntil(fixture, [] { return false; }, 0.5);
+  playUntil(
+      fixture, [] { return false; }, 0.5);
   EXPECT_EQ(paints.count, 0);
 }
 

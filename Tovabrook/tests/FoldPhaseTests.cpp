@@ -121,9 +121,12 @@ TEST(FoldPhase, APhaseLastsUntilItsLastCellHasSettled) {
   };
   const double settling = FoldPhase::unfoldSettlingDuration;
   const Case cases[] = {
-      {Kind::folding, 9, false, 0.54},        {Kind::folding, 1, false, 0.26},
-      {Kind::folding, 9, true, 0.2},          {Kind::unfolding, 1, false, settling},
-      {Kind::unfolding, 9, false, 0.28 + settling}, {Kind::unfolding, 9, true, 0.2},
+      {Kind::folding, 9, false, 0.54},
+      {Kind::folding, 1, false, 0.26},
+      {Kind::folding, 9, true, 0.2},
+      {Kind::unfolding, 1, false, settling},
+      {Kind::unfolding, 9, false, 0.28 + settling},
+      {Kind::unfolding, 9, true, 0.2},
       {Kind::none, 9, false, 0},
   };
   for (const Case& c : cases)
