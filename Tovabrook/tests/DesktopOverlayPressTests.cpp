@@ -190,6 +190,16 @@ TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButto
   const Point b = fixture.cellOf(1);
   fixture.click(b);
   EXPECT_EQ(fixture.entered(), std::set<std::string>{"b"});
+
+  // Carried onto another display, it goes back to its own.
+  fixture.press(a);
+  fixture.dragTo({a.x + 1350, a.y + 290});
+  ASSERT_EQ(strip.placement().screenFrame, StripControllerFixture::sideDock.frame);
+  fixture.uptime += 0.3;
+  strip.updateHover(true);
+  EXPECT_EQ(strip.placement().screenFrame, StripFixture::bottomDock.frame);
+  EXPECT_EQ(unionOf(strip.placement().cells), home);
+  EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
 }
 
 TEST(DesktopOverlayPress, ADropOnTheDocksScreenStoresTheOffsetAlone) {
