@@ -440,10 +440,10 @@ void DesktopOverlay::askShowAll() {
   if (!placement_.hint) return;
   const WaitingFilter::ShowAllPrompt prompt = WaitingFilter::showAllPrompt(
       *placement_.hint, model_.settings().theme(), Localizer::current());
-  AppSettings& settings = model_.settings();
-  Prompts::confirmShowAll(model_.alerts(), prompt, [&settings](bool showAll) {
-    if (showAll) settings.setWaitingOnlyStrip(false);
-  });
+  Prompts::confirmShowAll(model_.alerts(), prompt,
+                          [model = QPointer<AppModel>(&model_)](bool showAll) {
+                            if (model && showAll) model->settings().setWaitingOnlyStrip(false);
+                          });
 }
 
 Point DesktopOverlay::cursor() const { return Screens::fromQt(desk_.cursor(), desk_.primary()); }
