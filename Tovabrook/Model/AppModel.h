@@ -109,6 +109,8 @@ class AppModel : public QObject {
   SoundPlanner& sounds() { return sounds_; }
   Executor& executor() { return executor_; }
   Workspace& workspace() { return *platform_.workspace; }
+  // Where the app's modal questions are asked.
+  AlertRunner& alerts() { return *platform_.alerts; }
   const UpdateChecker& updates() const { return updates_; }
   // The time on the environment's clock.
   Instant now() const { return clock_(); }

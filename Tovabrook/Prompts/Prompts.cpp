@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <QString>
+
 #include "L10n/L10n.h"
+#include "Model/OpenLog.h"
 #include "Store/LetGo.h"
 
 namespace Prompts {
@@ -60,6 +63,10 @@ Alert stopElsewhereAlert(std::string_view message, bool canOpen) {
   return alert;
 }
 
+Alert showAllAlert(const WaitingFilter::ShowAllPrompt& prompt) {
+  return {prompt.title, std::nullopt, {prompt.showAll, prompt.keepHidden}, 1};
+}
+
 LetGoChoice letGoChoice(bool canSleep, std::optional<std::size_t> button) {
   if (!button) return LetGoChoice::cancel;
   const std::size_t position = canSleep ? *button : *button + 1;
@@ -98,6 +105,16 @@ void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme, 
              [canOpen, done = std::move(done)](std::optional<std::size_t> button) {
                done(canOpen && button == std::size_t{0});
              });
+}
+
+void confirmShowAll(AlertRunner& runner, const WaitingFilter::ShowAllPrompt& prompt,
+                    std::function<void(bool)> done) {
+  ask(runner, showAllAlert(prompt), std::move(done));
+}
+
+void showRename(AppModel&, std::string_view id) {
+  qCInfo(openLog) << "No rename window to open for"
+                  << QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
 }
 
 }  // namespace Prompts

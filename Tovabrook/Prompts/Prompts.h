@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "Filters/WaitingFilter.h"
 #include "L10n/AppTheme.h"
 #include "Prompts/Alert.h"
+
+class AppModel;
 
 // The app's modal questions. Each builds its alert afresh from the caller's texts and the
 // theme's wording, runs it through the runner and answers once, later, on the main thread.
@@ -20,6 +23,7 @@ Alert letGoAsleepAlert(std::string_view name, AppTheme theme);
 Alert letGoAlert(std::string_view name, bool canSleep, const std::optional<std::string>& note,
                  AppTheme theme);
 Alert stopElsewhereAlert(std::string_view message, bool canOpen);
+Alert showAllAlert(const WaitingFilter::ShowAllPrompt& prompt);
 
 // The choice at a button position of the let-go question; cancel for anything else.
 LetGoChoice letGoChoice(bool canSleep, std::optional<std::size_t> button);
@@ -35,5 +39,12 @@ void confirmLetGo(AlertRunner& runner, std::string_view name, bool canSleep,
 // The same in both looks; true only when the session can be opened and the user chose to.
 void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme theme, bool canOpen,
                        std::function<void(bool)> done);
+
+// True when the user chose to show every friend.
+void confirmShowAll(AlertRunner& runner, const WaitingFilter::ShowAllPrompt& prompt,
+                    std::function<void(bool)> done);
+
+// Until the rename window exists this only notes the request; it opens nothing.
+void showRename(AppModel& model, std::string_view id);
 
 }  // namespace Prompts

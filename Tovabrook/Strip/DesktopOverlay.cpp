@@ -1,7 +1,10 @@
 #include "Strip/DesktopOverlay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include <QApplication>
 #include <QCursor>
@@ -20,6 +23,7 @@
 #include "Motion/ArtTime.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
+#include "Prompts/Prompts.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPanel.h"
@@ -27,6 +31,8 @@
 #include "Strip/OverlayShape.h"
 #include "Strip/QtScreenSource.h"
 #include "Strip/Screens.h"
+#include "Strip/StripDrop.h"
+#include "Strip/StripFold.h"
 #include "Strip/StripFoldBadge.h"
 #include "Strip/StripHintPill.h"
 #include "Strip/StripHover.h"
@@ -65,10 +71,17 @@ DesktopOverlay::Desk withDefaults(DesktopOverlay::Desk desk, const AppModel& mod
       return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
           .count();
     };
-  if (!desk.states || !desk.windows) {
+  if (!desk.states || !desk.windows || !desk.leftButtonDown) {
     auto x11 = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
     if (!desk.states) desk.states = x11;
     if (!desk.windows) desk.windows = x11;
+    // Qt knows the buttons only from the events it got, so a release outside the app would
+    // go unseen; the server knows. Without X11 Qt's word is all there is.
+    if (!desk.leftButtonDown)
+      desk.leftButtonDown = [x11] {
+        return x11->leftButtonDown().value_or(
+            QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
+      };
   }
   return desk;
 }
@@ -116,8 +129,9 @@ void DesktopOverlay::start() {
   panel_->onMouse = [self] {
     if (self) self->updateHover(true);
   };
-  // The presses are the strip's to take once it handles them; until then every one passes.
-  panel_->onPress = [self](const QMouseEvent&, int) { return self && false; };
+  panel_->onPress = [self](QMouseEvent& event, int clickCount) {
+    return self && self->handlePress(event, clickCount);
+  };
 
   const auto restackNow = [this] { restack(); };
   tokens_.push_back(
@@ -218,6 +232,8 @@ void DesktopOverlay::stop() {
   context_.reset();
   press_ = StripPress();
   dragOffset_.reset();
+  dragScreen_.reset();
+  dragShift_ = Vector{};
   state_.setFold(FoldPhase::none());
   state_.setShowFoldButton(false);
   if (panel_) {
@@ -253,10 +269,7 @@ void DesktopOverlay::relayout() {
   const double inset = dockInset();
   shownDockInset_ = inset;
 
-  const std::vector<ScreenInfo> screens = desk_.screens->screens();
-  std::optional<ScreenInfo> screen =
-      OverlayPlacement::stripScreen(dragScreen_ ? dragScreen_ : settings.stripScreen(), screens);
-  if (!screen) screen = OverlayPlacement::dockScreen(screens);
+  const std::optional<ScreenInfo> screen = currentScreen(desk_.screens->screens());
   if (!screen) return;
 
   const AppTheme theme = settings.theme();
@@ -280,14 +293,8 @@ void DesktopOverlay::relayout() {
   const bool folding = fold.kind() == FoldPhase::Kind::folding;
   shownBadge_ = lastFolded_ && !folding ? mode.badge : std::nullopt;
 
-  StripShape shape;
-  shape.offset = dragOffset_ ? dragOffset_ : settings.stripOffset();
-  shape.names = settings.showStripNames();
-  shape.direction = settings.stripDirection();
-  shape.rows = settings.stripRows();
-  shape.size = settings.stripSize();
   const OverlayPlacement next =
-      StripLayout::choose(*screen, shape, theme, static_cast<int>(filtered.shown.size()),
+      StripLayout::choose(*screen, shape(), theme, static_cast<int>(filtered.shown.size()),
                           hint ? std::optional<int>(static_cast<int>(*hint)) : std::nullopt,
                           hintSize, inset, mode);
 
@@ -312,6 +319,25 @@ void DesktopOverlay::relayout() {
     model_.gate().setOverlayOccluded(false);
   }
   updateHover(false);
+}
+
+std::optional<ScreenInfo> DesktopOverlay::currentScreen(
+    const std::vector<ScreenInfo>& screens) const {
+  const std::optional<std::string>& id =
+      dragScreen_ ? dragScreen_ : model_.settings().stripScreen();
+  if (std::optional<ScreenInfo> named = OverlayPlacement::stripScreen(id, screens)) return named;
+  return OverlayPlacement::dockScreen(screens);
+}
+
+StripShape DesktopOverlay::shape() const {
+  const AppSettings& settings = model_.settings();
+  StripShape shape;
+  shape.offset = dragOffset_ ? dragOffset_ : settings.stripOffset();
+  shape.names = settings.showStripNames();
+  shape.direction = settings.stripDirection();
+  shape.rows = settings.stripRows();
+  shape.size = settings.stripSize();
+  return shape;
 }
 
 void DesktopOverlay::applyShape() {
@@ -356,16 +382,68 @@ void DesktopOverlay::restack() {
   if (panel_ && (!shownDockInset_ || dockInset() != *shownDockInset_)) relayout();
 }
 
-// The phases come with the strip's presses; without them a change of the setting lays out the
-// folded or the open strip at once.
+void DesktopOverlay::fold() {
+  if (state_.fold().kind() != FoldPhase::Kind::none || model_.settings().stripFolded()) return;
+  model_.settings().setStripFolded(true);
+  foldedChanged();
+}
+
+void DesktopOverlay::unfold() {
+  if (state_.fold().kind() != FoldPhase::Kind::none || !model_.settings().stripFolded()) return;
+  model_.settings().setStripFolded(false);
+  foldedChanged();
+}
+
+// A change that comes in while a phase plays waits for its end, which plays it then.
 void DesktopOverlay::foldedChanged() {
   if (!panel_) return;
   const bool folded = model_.settings().stripFolded();
   if (folded == lastFolded_ || state_.fold().kind() != FoldPhase::Kind::none) return;
   lastFolded_ = folded;
+  const bool reduceMotion = model_.reduceMotion().value();
+  const double start = desk_.artNow();
   state_.setHovered(std::nullopt);
   state_.setShowFoldButton(false);
-  relayout();
+  FoldPhase phase;
+  int cells = 0;
+  if (folded) {
+    cells = static_cast<int>(placement_.cells.size());
+    // Nothing on screen to gather: the badge just appears.
+    if (cells == 0 || placement_.badge || !panel_->isVisible()) {
+      relayout();
+      return;
+    }
+    phase = FoldPhase::folding(start);
+    state_.setFold(phase);
+    relayout();
+  } else {
+    relayout();
+    cells = static_cast<int>(placement_.cells.size());
+    if (cells == 0) return;
+    phase = FoldPhase::unfolding(start);
+    state_.setFold(phase);
+  }
+  finishFold(FoldPhase::duration(phase.kind(), cells, reduceMotion), start);
+}
+
+void DesktopOverlay::finishFold(double after, double start) {
+  QTimer::singleShot(static_cast<int>(std::lround(after * 1000)), context_.get(), [this, start] {
+    const FoldPhase& phase = state_.fold();
+    if (!panel_ || phase.kind() == FoldPhase::Kind::none || phase.start() != start) return;
+    state_.setFold(FoldPhase::none());
+    relayout();
+    if (model_.settings().stripFolded() != lastFolded_) foldedChanged();
+  });
+}
+
+void DesktopOverlay::askShowAll() {
+  if (!placement_.hint) return;
+  const WaitingFilter::ShowAllPrompt prompt = WaitingFilter::showAllPrompt(
+      *placement_.hint, model_.settings().theme(), Localizer::current());
+  Prompts::confirmShowAll(model_.alerts(), prompt,
+                          [model = QPointer<AppModel>(&model_)](bool showAll) {
+                            if (model && showAll) model->settings().setWaitingOnlyStrip(false);
+                          });
 }
 
 Point DesktopOverlay::cursor() const { return Screens::fromQt(desk_.cursor(), desk_.primary()); }
@@ -375,9 +453,147 @@ std::optional<std::string> DesktopOverlay::friendID(Point at) const {
                               model_.stripFriends());
 }
 
+bool DesktopOverlay::handlePress(QMouseEvent& event, int clickCount) {
+  const Point at = cursor();
+  const double time = desk_.uptime();
+  const bool left = event.button() == Qt::LeftButton;
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (event.button() == Qt::RightButton ||
+          (left && event.modifiers().testFlag(Qt::ControlModifier)))
+        return showMenu(&event, at);
+      if (!left) return false;
+      dropStalePress();
+      return apply(press_.down(at, placement_.offset, friendID(at), clickCount, time));
+    case QEvent::MouseButtonRelease:
+      return left && apply(press_.up());
+    case QEvent::MouseMove:
+      return event.buttons().testFlag(Qt::LeftButton) && apply(press_.dragged(at, time));
+    default:
+      return false;
+  }
+}
+
+bool DesktopOverlay::apply(const StripPress::Result& result) {
+  if (const auto* move = std::get_if<StripPress::Move>(&result)) {
+    state_.setHovered(std::nullopt);
+    carry();
+    carryAcrossScreens();
+    dragOffset_ = dragShift_ + move->offset;
+    relayout();
+    return true;
+  }
+  if (const auto* entered = std::get_if<StripPress::Enter>(&result)) {
+    enter(entered->id);
+    updateHover(false);
+    return true;
+  }
+  if (std::holds_alternative<StripPress::Dropped>(result)) {
+    drop();
+    return true;
+  }
+  if (std::holds_alternative<StripPress::Handled>(result)) return true;
+  updateHover(false);
+  return false;
+}
+
+void DesktopOverlay::enter(const std::string& id) {
+  if (id == StripFold::buttonID) {
+    fold();
+  } else if (id == StripFold::badgeID) {
+    unfold();
+  } else if (id == WaitingFilter::hintID) {
+    // After the press is done with, so the question never runs inside its event.
+    QTimer::singleShot(0, context_.get(), [this] { askShowAll(); });
+  } else {
+    model_.perform(SessionAction::enter(), id, false);
+  }
+}
+
+void DesktopOverlay::drop() {
+  land();
+  dragOffset_.reset();
+  const std::vector<ScreenInfo> screens = desk_.screens->screens();
+  AppSettings& settings = model_.settings();
+  const std::optional<ScreenInfo> dock = OverlayPlacement::dockScreen(screens);
+  StripDrop::Drop dropped;
+  dropped.offset = placement_.offset;
+  dropped.crossedTo = std::exchange(dragScreen_, std::nullopt);
+  dropped.stored = settings.stripScreen();
+  dropped.dockScreen = dock ? OverlayPlacement::displayID(*dock) : std::nullopt;
+  dropped.storedShown = OverlayPlacement::stripScreen(dropped.stored, screens).has_value() &&
+                        dropped.stored != dropped.dockScreen;
+  dragShift_ = Vector{};
+  const StripDrop::Place place = StripDrop::after(dropped);
+  settings.setStripOffset(place.offset);
+  settings.setStripScreen(place.screen);
+  relayout();
+}
+
+void DesktopOverlay::carry() {
+  const double now = desk_.artNow();
+  std::optional<CorvelDragState> drag = state_.drag();
+  const bool pickedUp = !drag || drag->droppedAt;
+  if (pickedUp) {
+    model_.stripPickedUp();
+    drag = CorvelDragState(now, model_.reduceMotion().value());
+  }
+  const Point at = cursor();
+  // The drawing's y grows downwards.
+  drag->record({now, at.x, -at.y});
+  state_.setDrag(drag);
+  if (pickedUp) state_.setGrabbed(press_.friendID());
+}
+
+void DesktopOverlay::carryAcrossScreens() {
+  const std::vector<ScreenInfo> screens = desk_.screens->screens();
+  const Point at = cursor();
+  const auto target = std::find_if(screens.begin(), screens.end(), [at](const ScreenInfo& screen) {
+    return screen.frame.contains(at);
+  });
+  if (target == screens.end()) return;
+  const std::optional<std::string> targetID = OverlayPlacement::displayID(*target);
+  const std::optional<ScreenInfo> current = currentScreen(screens);
+  if (!targetID || !current || OverlayPlacement::displayID(*current) == targetID) return;
+  const std::optional<Point> from = home(*current);
+  const std::optional<Point> to = home(*target);
+  if (!from || !to) return;
+  dragShift_ = OverlayGeometry::carriedOffset(dragShift_, *from, *to);
+  dragScreen_ = targetID;
+}
+
+std::optional<Point> DesktopOverlay::home(const ScreenInfo& screen) const {
+  StripShape atHome = shape();
+  atHome.offset.reset();
+  const int count = std::max(1, static_cast<int>(placement_.cells.size()));
+  const OverlayPlacement placement = StripLayout::unfolded(
+      screen, atHome, model_.settings().theme(), count, std::nullopt, {}, dockInset());
+  if (placement.cells.empty()) return std::nullopt;
+  Rect cells = Rect::null();
+  for (const Rect& cell : placement.cells) cells = cells.united(cell);
+  return Point{cells.minX(), cells.minY()};
+}
+
+void DesktopOverlay::land() {
+  std::optional<CorvelDragState> drag = state_.drag();
+  if (!drag) return;
+  model_.stripDropped();
+  const double droppedAt = desk_.artNow();
+  drag->droppedAt = droppedAt;
+  state_.setDrag(drag);
+  QTimer::singleShot(landingMs, context_.get(), [this, droppedAt] {
+    const std::optional<CorvelDragState>& now = state_.drag();
+    if (!now || now->droppedAt != droppedAt) return;
+    state_.setDrag(std::nullopt);
+    state_.setGrabbed(std::nullopt);
+  });
+}
+
 void DesktopOverlay::dropStalePress() {
-  const bool buttonDown = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
-  const auto answer = press_.cancelIfStale(buttonDown, desk_.uptime());
+  // Asking the server costs a round trip, so only a pending press asks.
+  if (!press_.isActive()) return;
+  const auto answer = press_.cancelIfStale(desk_.leftButtonDown(), desk_.uptime());
   if (!answer) return;
   const auto* cancelled = std::get_if<StripPress::Cancelled>(&*answer);
   if (!cancelled || !cancelled->wasMoving) return;

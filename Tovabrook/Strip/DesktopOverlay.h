@@ -17,10 +17,12 @@
 #include "Strip/OverlayPanel.h"
 #include "Strip/OverlayPlacement.h"
 #include "Strip/StripBadge.h"
+#include "Strip/StripLayout.h"
 #include "Strip/StripPress.h"
 
 class AppModel;
 class OverlayRoot;
+class QMouseEvent;
 class QTimer;
 class QWidget;
 class ScreenSource;
@@ -44,8 +46,10 @@ class DesktopOverlay : public QObject {
     // The primary screen's Qt geometry, which the strip's coordinates start from.
     std::function<QRect()> primary;
     std::function<bool()> appActive;
-    // Seconds on the steady clock of the events.
+    // Seconds on the steady clock, read as each event arrives.
     std::function<double()> uptime;
+    // Whether the pointer's left button is held now, whichever window has the pointer.
+    std::function<bool()> leftButtonDown;
     // Seconds since 2001, for the drawing.
     std::function<double()> artNow;
     std::shared_ptr<WindowStates> states;
@@ -66,6 +70,16 @@ class DesktopOverlay : public QObject {
   void keepOnTop();
   void friendsChanged();
   void foldedChanged();
+  // Folds the strip into its badge and back, with their phases; ignored while a phase runs.
+  void fold();
+  void unfold();
+  // Offers to show the friends that waiting-only hides, when the strip mentions any.
+  void askShowAll();
+  // The panel's presses: a click enters, a drag carries the strip, Ctrl or the right button
+  // opens the menu. True consumes the event.
+  bool handlePress(QMouseEvent& event, int clickCount);
+  // The context menu at a point of the strip; false lets the press through.
+  bool showMenu(QMouseEvent* event, Point at);
   void updateHover(bool checkStale);
   void startPolling();
   // Seconds until the next poll.
@@ -87,8 +101,25 @@ class DesktopOverlay : public QObject {
     bool operator==(const Shown&) const = default;
   };
 
+  // How long the strip's last drag record lingers after the drop for the landing.
+  static constexpr int landingMs = 450;
+
   void restack();
+  bool apply(const StripPress::Result& result);
+  void enter(const std::string& id);
+  void drop();
+  void carry();
+  void carryAcrossScreens();
+  // The bottom-left corner of the strip at home on the screen, as many cells as now.
+  std::optional<Point> home(const ScreenInfo& screen) const;
+  void land();
+  // Forgets a press whose release never came; a carried strip goes back to its stored place.
   void dropStalePress();
+  void finishFold(double after, double start);
+  // The screen a pass lays the strip out on: the one the drag carried it to, else the stored
+  // one, else the Dock's.
+  std::optional<ScreenInfo> currentScreen(const std::vector<ScreenInfo>& screens) const;
+  StripShape shape() const;
   // The app's own titled window that has the focus while the app is active, if any.
   QWidget* ownFrontWindow() const;
   std::vector<std::string> lineup() const;

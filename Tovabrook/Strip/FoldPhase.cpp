@@ -18,6 +18,13 @@ constexpr double leavingShrink = 0.6;
 
 const double FoldPhase::unfoldSettlingDuration = FoldPhase::unfoldSpring.settlingTime(0.001);
 
+double FoldPhase::duration(Kind kind, int count, bool reduceMotion) {
+  if (kind == Kind::none) return 0;
+  if (reduceMotion) return StripFold::fadeDuration;
+  if (kind == Kind::folding) return StripFold::totalDuration(count);
+  return std::max(count - 1, 0) * StripFold::stagger + unfoldSettlingDuration;
+}
+
 FoldPhase::Progress FoldPhase::progress(int index, int count, double now, bool reduceMotion) const {
   const double elapsed = now - start_;
   switch (kind_) {

@@ -32,6 +32,9 @@ class FoldPhase {
   static constexpr FoldPhase unfolding(double start) { return FoldPhase(Kind::unfolding, start); }
   static constexpr FoldPhase none() { return FoldPhase(); }
 
+  // How long a phase of `count` cells plays; none lasts no time.
+  static double duration(Kind kind, int count, bool reduceMotion);
+
   Kind kind() const { return kind_; }
   // 0 for none.
   double start() const { return start_; }

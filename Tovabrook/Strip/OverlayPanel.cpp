@@ -143,7 +143,7 @@ bool OverlayPanel::eventFilter(QObject* watched, QEvent* event) {
 
 bool OverlayPanel::offerPress(QEvent* event) {
   if (!onPress) return false;
-  const auto& mouse = static_cast<const QMouseEvent&>(*event);
+  auto& mouse = static_cast<QMouseEvent&>(*event);
   switch (mouse.type()) {
     case QEvent::MouseButtonPress:
       if (mouse.button() == Qt::LeftButton || mouse.button() == Qt::RightButton)

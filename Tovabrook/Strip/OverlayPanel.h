@@ -24,7 +24,7 @@ class OverlayPanel : public QWidget {
  public:
   // A left or right press (a double-click comes as a press with click count 2), a left release,
   // or a move with the left button held. True consumes it.
-  using PressHandler = std::function<bool(const QMouseEvent& event, int clickCount)>;
+  using PressHandler = std::function<bool(QMouseEvent& event, int clickCount)>;
 
   // The window manager's part is reached through `states` and `windows`.
   OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowStates> states,

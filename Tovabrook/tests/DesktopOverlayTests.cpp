@@ -158,7 +158,7 @@ TEST(DesktopOverlay, AFoldedStripWithoutFriendsHidesUntilAFriendBringsItsBadge) 
   EXPECT_TRUE(fixture.panel().view().content().friends.empty());
 }
 
-TEST(DesktopOverlay, ChangingTheFoldSettingLaysOutTheBadgeAtOnceAndBack) {
+TEST(DesktopOverlay, ChangingTheFoldSettingLaysOutTheBadgeAfterItsPhaseAndBack) {
   StripControllerFixture fixture;
   fixture.setFriends({"a", "b"});
   fixture.strip().start();
@@ -166,10 +166,16 @@ TEST(DesktopOverlay, ChangingTheFoldSettingLaysOutTheBadgeAtOnceAndBack) {
   fixture.panel().view().content().onFold(true);
   StripControllerFixture::settle();
   EXPECT_TRUE(fixture.model().settings().stripFolded());
-  EXPECT_TRUE(fixture.strip().placement().badge);
   EXPECT_FALSE(fixture.strip().state().hovered());
+  const auto phaseEnds = [&] {
+    return QTest::qWaitFor([&] { return fixture.strip().state().fold() == FoldPhase::none(); },
+                           2000);
+  };
+  ASSERT_TRUE(phaseEnds());
+  EXPECT_TRUE(fixture.strip().placement().badge);
   fixture.model().settings().setStripFolded(false);
   StripControllerFixture::settle();
+  ASSERT_TRUE(phaseEnds());
   EXPECT_FALSE(fixture.strip().placement().badge);
   EXPECT_EQ(fixture.strip().placement().cells.size(), 2u);
 }
@@ -231,6 +237,7 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
 
   fixture.model().settings().setStripFolded(true);
   StripControllerFixture::settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
   const auto badge = strip.placement().badgeRect;
   ASSERT_TRUE(badge);
   fixture.moveTo({badge->midX(), badge->midY()});

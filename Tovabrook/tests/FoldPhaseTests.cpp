@@ -111,4 +111,27 @@ TEST(FoldPhase, TheUnfoldSettlesWithinAThousandthAfterItsNamedTime) {
     ASSERT_LE(std::abs(1 - FoldPhase::unfoldSpring.value(t)), 0.001) << t;
 }
 
+TEST(FoldPhase, APhaseLastsUntilItsLastCellHasSettled) {
+  using Kind = FoldPhase::Kind;
+  struct Case {
+    Kind kind;
+    int count;
+    bool reduceMotion;
+    double seconds;
+  };
+  const double settling = FoldPhase::unfoldSettlingDuration;
+  const Case cases[] = {
+      {Kind::folding, 9, false, 0.54},
+      {Kind::folding, 1, false, 0.26},
+      {Kind::folding, 9, true, 0.2},
+      {Kind::unfolding, 1, false, settling},
+      {Kind::unfolding, 9, false, 0.28 + settling},
+      {Kind::unfolding, 9, true, 0.2},
+      {Kind::none, 9, false, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(FoldPhase::duration(c.kind, c.count, c.reduceMotion), c.seconds, 1e-9)
+        << static_cast<int>(c.kind) << " of " << c.count << (c.reduceMotion ? ", reduced" : "");
+}
+
 }  // namespace

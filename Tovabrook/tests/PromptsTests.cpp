@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "FakeAlerts.h"
+#include "L10n/Localizer.h"
+#include "LogCapture.h"
+#include "ModelFixture.h"
 #include "Prompts/AlertPlacement.h"
 #include "Prompts/Prompts.h"
 
@@ -84,14 +89,38 @@ TEST(Prompts, YesIsTheFirstButtonOnly) {
   for (const auto& [button, yes] : std::vector<std::pair<std::optional<std::size_t>, bool>>{
            {0, true}, {1, false}, {std::nullopt, false}}) {
     FakeAlerts alerts;
-    alerts.next = {button, button};
+    alerts.next = {button, button, button};
     std::vector<bool> answers;
     Prompts::confirmCodexStop(alerts, "a", AppTheme::dessert,
                               [&](bool a) { answers.push_back(a); });
     Prompts::confirmLetGoAsleep(alerts, "a", AppTheme::dessert,
                                 [&](bool a) { answers.push_back(a); });
-    EXPECT_EQ(answers, (std::vector<bool>{yes, yes}));
+    Prompts::confirmShowAll(alerts, {"t", "s", "k"}, [&](bool a) { answers.push_back(a); });
+    EXPECT_EQ(answers, (std::vector<bool>{yes, yes, yes}));
   }
+}
+
+TEST(Prompts, ShowAllAsksThePromptsQuestionWithKeepHiddenOnEscape) {
+  const WaitingFilter::ShowAllPrompt prompt =
+      WaitingFilter::showAllPrompt(3, AppTheme::dessert, Localizer::current());
+  const Alert alert = Prompts::showAllAlert(prompt);
+  EXPECT_EQ(alert.message, "친구 3명을 숨겨 두었어요");
+  EXPECT_EQ(alert.informative, std::nullopt);
+  EXPECT_EQ(alert.buttons, (std::vector<std::string>{"모두 다시 보기", "그대로 두기"}));
+  EXPECT_EQ(alert.cancelButton, 1U);
+  EXPECT_EQ(alert.style, Alert::Style::warning);
+}
+
+TEST(Prompts, RenameOnlyNotesTheRequestForNow) {
+  ModelFixture fixture;
+  AppModel& model = fixture.model();
+  const auto windows = QApplication::topLevelWidgets().size();
+  LogCapture log("Tovabrook.open");
+  Prompts::showRename(model, "bori");
+  EXPECT_EQ(log.lines().size(), 1U);
+  EXPECT_NE(log.lines().front().find("bori"), std::string::npos);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+  EXPECT_TRUE(fixture.alerts->asked.empty());
 }
 
 TEST(Prompts, StopElsewhereOpensOnlyWhenItCan) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
 
@@ -38,8 +39,9 @@ struct StripControllerFixture {
       desk.cursor = [this] { return cursorAt; };
       desk.primary = [] { return primary; };
       desk.appActive = [this] { return active; };
-      desk.uptime = [] { return 100.0; };
-      desk.artNow = [] { return StripFixture::now; };
+      desk.uptime = [this] { return uptime; };
+      desk.leftButtonDown = [this] { return buttonDown; };
+      desk.artNow = [this] { return artNow; };
       desk.states = states;
       desk.windows = windows;
       overlay = std::make_unique<DesktopOverlay>(model(), desk);
@@ -62,10 +64,39 @@ struct StripControllerFixture {
   // The cursor at a point of the strip's coordinates.
   void moveTo(Point at) { cursorAt = Screens::toQt(at, primary).toPoint(); }
 
+  // The panel's mouse events with the cursor at `at`, each answering whether the strip took it.
+  bool press(Point at, int clickCount = 1, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return mouse(clickCount > 1 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at,
+                 button, button, modifiers, clickCount);
+  }
+  bool dragTo(Point at) {
+    return mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier, 1);
+  }
+  bool release(Point at) {
+    return mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, 1);
+  }
+  // A press, a move by (dx, dy) and the release.
+  void click(Point at, double dx = 0, double dy = 0) {
+    press(at);
+    if (dx != 0 || dy != 0) dragTo({at.x + dx, at.y + dy});
+    release({at.x + dx, at.y + dy});
+  }
+
+  bool mouse(QEvent::Type type, Point at, Qt::MouseButton button, Qt::MouseButtons held,
+             Qt::KeyboardModifiers modifiers, int clickCount) {
+    moveTo(at);
+    QMouseEvent event(type, QPointF(0, 0), QPointF(cursorAt), button, held, modifiers);
+    return strip().handlePress(event, clickCount);
+  }
+
   ModelFixture models;
   FakeScreenSource screens;
   QPoint cursorAt{-1000, -1000};
   bool active = false;
+  double uptime = 100;
+  double artNow = StripFixture::now;
+  bool buttonDown = false;
   std::shared_ptr<FakeWindowStates> states = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeStripWindows> windows = std::make_shared<FakeStripWindows>();
   std::unique_ptr<DesktopOverlay> overlay;

@@ -10,6 +10,7 @@
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include "ChildProcess.h"
 #include "Platform/TerminalFocus.h"
@@ -334,6 +335,22 @@ TEST_F(X11DesktopTest, WatchingTheRootsPropertiesKeepsWhatTheApplicationSelected
   EXPECT_TRUE(heard);
 }
 
+TEST_F(X11DesktopTest, TheLeftButtonIsReadFromTheServersPointer) {
+  X11Desktop desktop(app.get(), root);
+  EXPECT_EQ(desktop.leftButtonDown(), false);
+  const auto press = [this](std::uint8_t type, std::uint8_t button) {
+    xcb_test_fake_input(manager.get(), type, button, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    sync();
+  };
+  press(XCB_BUTTON_PRESS, 3);
+  EXPECT_EQ(desktop.leftButtonDown(), false) << "another button";
+  press(XCB_BUTTON_PRESS, 1);
+  EXPECT_EQ(desktop.leftButtonDown(), true);
+  press(XCB_BUTTON_RELEASE, 1);
+  press(XCB_BUTTON_RELEASE, 3);
+  EXPECT_EQ(desktop.leftButtonDown(), false);
+}
+
 TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
   // The tests run on the offscreen platform, which has no X11 connection.
   X11Desktop desktop = X11Desktop::ofApplication();
@@ -343,6 +360,7 @@ TEST(X11DesktopWithoutX11, FindsNothingAndActivatesNothing) {
   desktop.showOnAllDesktops(1);
   EXPECT_FALSE(desktop.restackBelow(1, 2));
   EXPECT_FALSE(desktop.compositing());
+  EXPECT_EQ(desktop.leftButtonDown(), std::nullopt);
   desktop.watchRootProperties();
 }
 

@@ -198,6 +198,14 @@ bool X11Desktop::compositing() const {
   return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
+std::optional<bool> X11Desktop::leftButtonDown() const {
+  if (!connection_) return std::nullopt;
+  const auto pointer =
+      owned(xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr));
+  if (!pointer) return std::nullopt;
+  return (pointer->mask & XCB_BUTTON_MASK_1) != 0;
+}
+
 void X11Desktop::watchRootProperties() {
   if (!connection_) return;
   const auto attributes = owned(xcb_get_window_attributes_reply(

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ class X11Desktop final : public DesktopWindows, public WindowStates, public Stri
   bool restackBelow(std::uint32_t window, std::uint32_t sibling) override;
   // Someone owns the selection _NET_WM_CM_S<n> of this root's screen.
   bool compositing() const override;
+
+  // Whether the pointer's first button is held now, as the server knows it; none without a
+  // connection.
+  std::optional<bool> leftButtonDown() const;
 
   // Adds PropertyChange to the root's event mask, keeping what the application selected.
   void watchRootProperties();

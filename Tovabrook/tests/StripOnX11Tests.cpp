@@ -1,0 +1,97 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include "ChildProcess.h"
+#include "PrivateXServer.h"
+
+namespace {
+
+struct Point2 {
+  int x = 0;
+  int y = 0;
+};
+
+// The strip in a child on an Xvfb of the test's own, with no window manager; the test moves
+// and presses the server's own pointer, as a person's mouse would.
+class StripOnX11 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    connection.reset(server.connect());
+    ASSERT_TRUE(connection) << "Xvfb did not start";
+    root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+    std::filesystem::create_directories(home / "run");
+    std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    child = std::make_unique<ChildProcess>(
+        STRIP_ON_X11_PATH, std::vector<std::string>{},
+        std::vector<std::string>{"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
+                                 "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
+                                 "XDG_RUNTIME_DIR=" + (home / "run").string(),
+                                 "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                 std::string("DBUS_SESSION_BUS_ADDRESS=") + (bus ? bus : "")});
+    for (std::string line = child->readLine(); line != "ready"; line = child->readLine()) {
+      ASSERT_EQ(line.rfind("cell ", 0), 0u) << line;
+      std::istringstream words(line.substr(5));
+      Point2 cell;
+      words >> cell.x >> cell.y;
+      cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 3u);
+  }
+  void TearDown() override {
+    child.reset();
+    std::filesystem::remove_all(home);
+  }
+
+  void input(std::uint8_t type, std::uint8_t detail, Point2 at = {}) {
+    xcb_test_fake_input(connection.get(), type, detail, XCB_CURRENT_TIME, root,
+                        static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y), 0);
+    std::free(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()),
+                                        nullptr));
+    // The strip reads the pointer where it is when it handles an event, so each event is
+    // handled before the pointer moves on.
+    EXPECT_EQ(ask("sync"), "ok");
+  }
+  void moveTo(Point2 at) { input(XCB_MOTION_NOTIFY, 0, at); }
+  std::string ask(const std::string& command) {
+    EXPECT_TRUE(child->writeLine(command));
+    return child->readLine();
+  }
+
+  std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("strip-on-x11-" + std::to_string(::getpid()));
+  PrivateXServer server{"1440x900x24"};
+  std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr, &xcb_disconnect};
+  xcb_window_t root = XCB_WINDOW_NONE;
+  std::unique_ptr<ChildProcess> child;
+  std::vector<Point2> cells;
+};
+
+TEST_F(StripOnX11, ADragCarriesTheStripAndAClickThenEntersTheFriend) {
+  const Point2 a = cells.front();
+  moveTo(a);
+  ASSERT_EQ(ask("hover"), "ok") << "the friend under the pointer takes the mouse";
+  input(XCB_BUTTON_PRESS, 1);
+  for (int step = 1; step <= 10; ++step) moveTo({a.x + 5 * step, a.y});
+  input(XCB_BUTTON_RELEASE, 1);
+  EXPECT_EQ(ask("state"), "offset 50 0 stored 50 entered 0 sounds 2") << "picked up and dropped";
+
+  const Point2 moved{a.x + 50, a.y};
+  moveTo({moved.x, moved.y - 1});
+  moveTo(moved);
+  ASSERT_EQ(ask("hover"), "ok");
+  input(XCB_BUTTON_PRESS, 1);
+  input(XCB_BUTTON_RELEASE, 1);
+  EXPECT_EQ(ask("state"), "offset 50 0 stored 50 entered 1 sounds 2");
+}
+
+}  // namespace
