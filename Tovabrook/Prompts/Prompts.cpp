@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "L10n/L10n.h"
+#include "Model/OpenLog.h"
 #include "Store/LetGo.h"
 
 namespace Prompts {
@@ -98,6 +99,10 @@ void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme, 
              [canOpen, done = std::move(done)](std::optional<std::size_t> button) {
                done(canOpen && button == std::size_t{0});
              });
+}
+
+void showRename(AppModel&, const std::string& id) {
+  qCInfo(openLog, "The rename window is not built yet (%s)", id.c_str());
 }
 
 }  // namespace Prompts

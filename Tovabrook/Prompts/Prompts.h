@@ -8,6 +8,8 @@
 #include "L10n/AppTheme.h"
 #include "Prompts/Alert.h"
 
+class AppModel;
+
 // The app's modal questions. Each builds its alert afresh from the caller's texts and the
 // theme's wording, runs it through the runner and answers once, later, on the main thread.
 namespace Prompts {
@@ -35,5 +37,8 @@ void confirmLetGo(AlertRunner& runner, std::string_view name, bool canSleep,
 // The same in both looks; true only when the session can be opened and the user chose to.
 void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme theme, bool canOpen,
                        std::function<void(bool)> done);
+
+// Renames the friend; until its window is built, it only says so in the log.
+void showRename(AppModel& model, const std::string& id);
 
 }  // namespace Prompts

@@ -21,6 +21,7 @@
 
 class AppModel;
 class OverlayRoot;
+class QMouseEvent;
 class QTimer;
 class QWidget;
 class ScreenSource;
@@ -71,6 +72,10 @@ class DesktopOverlay : public QObject {
   // Seconds until the next poll.
   double pollCursor();
   std::optional<std::string> friendID(Point at) const;
+  bool showMenu(QMouseEvent* event, Point at);
+  void fold();
+  void unfold();
+  void askShowAll();
   static double dockInset();
 
   OverlayLiveState& state() { return state_; }
