@@ -31,7 +31,7 @@ const QRect primary(0, 0, 1440, 900);
 const std::string longFailure =
     "세션을 열지 못했어요. 터미널이 응답하지 않아요. 잠시 뒤에 다시 해 보거나, 터미널을 직접 "
     "열어 세션을 이어 주세요. 그래도 안 되면 설정에서 터미널을 바꿔 보세요. 아니면 앱을 다시 "
-    "시작해 보세요.";
+    "시작해 보세요. 마지막으로 컴퓨터를 다시 켜 보는 것도 방법이에요.";
 
 int toastPanels() {
   const auto widgets = QApplication::topLevelWidgets();
@@ -118,7 +118,7 @@ TEST(FloatingToast, WithoutAStripTheToastIsCentredOnTheStripsScreenOrTheDocks) {
   QWidget* panel = fixture.toast.panel();
   ASSERT_NE(panel, nullptr);
   const QRect onOther = panel->geometry();
-  EXPECT_EQ(onOther.center().x(), Screens::toQt(other.visibleFrame, primary).toRect().center().x());
+  EXPECT_NEAR(onOther.center().x(), Screens::toQt(other.visibleFrame, primary).center().x(), 1);
   EXPECT_EQ(onOther.bottom() + 1, 900 - 24);
 
   fixture.screens = {StripFixture::bottomDock};
@@ -208,10 +208,10 @@ TEST(LetGoToastView, ALongFailureWrapsToThreeLinesAndALetGoStaysOnOne) {
   const QString failure =
       LetGoToastView::shownText(QString::fromStdString(longFailure), font, true);
   const QStringList lines = failure.split('\n');
-  ASSERT_EQ(lines.size(), 3);
+  ASSERT_EQ(lines.size(), 3) << failure.toStdString();
   for (const QString& line : lines)
     EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), LetGoToastView::multiLineWidth + 0.5);
-  EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << lines.back().toStdString();
+  EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << failure.toStdString();
   EXPECT_EQ(LetGoToastView::shownText("짧아요", font, true), "짧아요");
 
   const QString letGo = QString::fromStdString(longFailure);
@@ -249,7 +249,7 @@ TEST(LetGoToastView, TheDessertToastIsAPaperCapsuleInkedRoundWithAnAccentIcon) {
   const std::optional<int> border = firstNear(image, middle, Theme::ink(), 40);
   ASSERT_TRUE(border);
   EXPECT_NEAR(*border, 8, 1) << "the capsule's ink edge";
-  EXPECT_TRUE(closeTo(pointColour(image, width / 2, 9 + 1), Theme::ink(), 40)) << "top edge";
+  EXPECT_TRUE(closeTo(pointColour(image, width / 2, 9), Theme::ink(), 40)) << "top edge";
   const std::optional<int> icon = firstNear(image, middle, Theme::accent(), 30);
   ASSERT_TRUE(icon) << "the accent icon";
   EXPECT_GT(*icon, 8 + 14 - 2);

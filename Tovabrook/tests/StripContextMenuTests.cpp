@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -101,7 +102,7 @@ TEST(StripContextMenu, TheBadgeHasTheShortMenuAndTheControlsTheGeneralOne) {
             (Items{"줄 펼치기", "줄 숨기기", "—", "코르벨 열기", "지난 친구들…", "친구 모습 뜻…",
                    "설정…", "—", "토바브룩 종료"}));
   const Items general{"코르벨 열기", "지난 친구들…", "친구 모습 뜻…", "설정…", "—", "줄 접기",
-                      "줄 숨기기", "이름 보이기", "나를 기다리는 친구만", "방향", "줄", "크기",
+                      "줄 숨기기", "✓이름 보이기", "나를 기다리는 친구만", "방향", "줄", "크기",
                       "독 위로 돌려놓기", "—", "토바브룩 종료"};
   EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(WaitingFilter::hintID))), general);
   EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::buttonID))), general);
@@ -200,6 +201,7 @@ TEST(StripContextMenu, PerformingTheStripsSettingsInvertsAndResets) {
 TEST(StripContextMenu, ShowInCorvelSelectsHoldsAndOpensTheWindow) {
   MenuFixture fixture;
   AppModel& model = fixture.models.model();
+  model.windows().makers.corvel = [](AppModel&) { return std::make_unique<QMainWindow>(); };
   StripContextMenu::perform(OverlayMenuItem::showInCorvel, "a", model, {});
   EXPECT_EQ(model.selection(), "a");
   EXPECT_EQ(model.heldSelection(), "a");
