@@ -105,7 +105,9 @@ void FloatingToast::show(AppModel& model, const std::optional<Rect>& stripFrame,
   panel_ = std::move(panel);
 }
 
+// The panel goes in a later turn of the loop: its own buttons close it, from inside their click.
 void FloatingToast::close() {
-  if (panel_) panel_->hide();
-  panel_.reset();
+  if (!panel_) return;
+  panel_->hide();
+  panel_.release()->deleteLater();
 }

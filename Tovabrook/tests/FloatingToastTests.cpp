@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QTest>
 
 #include "FakeStripWindows.h"
 #include "FakeWindowStates.h"
@@ -42,10 +44,10 @@ int toastPanels() {
 
 struct ToastFixture {
   explicit ToastFixture(nlohmann::json stored = nlohmann::json::object())
-      : models(std::move(stored)),
-        toast(FloatingToast::Desk{[this] { return screens; }, [] { return primary; }, states,
-                                  windows}) {
+      : models(std::move(stored)) {
     useLightLook();
+    models.toastPanel = std::make_shared<FakeFloatingToast>(FloatingToast::Desk{
+        [this] { return screens; }, [] { return primary; }, states, windows});
   }
 
   AppModel& model() { return models.model(); }
@@ -53,10 +55,11 @@ struct ToastFixture {
     model().offerToast("a", std::move(text), kind);
   }
   LetGoToastView* view() const {
-    return toast.panel() ? toast.panel()->findChild<LetGoToastView*>() : nullptr;
+    return toast().panel() ? toast().panel()->findChild<LetGoToastView*>() : nullptr;
   }
+  FloatingToast& toast() const { return *models.toastPanel; }
   QRect frameOf(Point origin) const {
-    const QSize size = toast.panel()->size();
+    const QSize size = toast().panel()->size();
     return Screens::toQt(Rect(origin.x, origin.y, size.width(), size.height()), primary)
         .toRect();
   }
@@ -65,10 +68,9 @@ struct ToastFixture {
   std::vector<ScreenInfo> screens{StripFixture::bottomDock, other};
   std::shared_ptr<FakeWindowStates> states = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeStripWindows> windows = std::make_shared<FakeStripWindows>();
-  FloatingToast toast;
 };
 
-TEST(FloatingToast, ATrecentToastStandsBesideTheStripOrCentredAboveTheBottom) {
+TEST(FloatingToast, A300By50ToastStandsBesideTheStripOrCentredAboveTheBottom) {
   const Rect visible(0, 70, 1440, 805);
   EXPECT_EQ(FloatingToast::origin({300, 50}, Rect(624, 70, 192, 84), DockEdge::bottom, visible),
             (Point{570, 206}));
@@ -88,12 +90,14 @@ TEST(FloatingToast, TheVisibleFrameIsTheStoredScreensWhileConnectedElseTheDocks)
   EXPECT_EQ(FloatingToast::visibleFrame(std::nullopt, {}), Rect());
 }
 
-TEST(FloatingToast, ThePanelStandsBesideTheStripAboveItOnEveryDesktopWithoutFocus) {
+TEST(FloatingToast, AnOfferedToastStandsBesideTheStripAboveItOnEveryDesktopWithoutFocus) {
   ToastFixture fixture;
-  fixture.offer(ToastKind::letGo);
+  // Where the strip's controller last laid it out.
   const Rect strip(624, 70, 192, 84);
-  fixture.toast.show(fixture.model(), strip, DockEdge::bottom);
-  QWidget* panel = fixture.toast.panel();
+  fixture.model().stripFrame = strip;
+  fixture.model().stripEdge = DockEdge::bottom;
+  fixture.offer(ToastKind::letGo);
+  QWidget* panel = fixture.toast().panel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   const Size size{static_cast<double>(panel->width()), static_cast<double>(panel->height())};
@@ -114,16 +118,16 @@ TEST(FloatingToast, ThePanelStandsBesideTheStripAboveItOnEveryDesktopWithoutFocu
 TEST(FloatingToast, WithoutAStripTheToastIsCentredOnTheStripsScreenOrTheDocks) {
   ToastFixture fixture(nlohmann::json{{"stripScreen", "HDMI-2"}});
   fixture.offer(ToastKind::notice, "알려 드려요");
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
-  QWidget* panel = fixture.toast.panel();
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
+  QWidget* panel = fixture.toast().panel();
   ASSERT_NE(panel, nullptr);
   const QRect onOther = panel->geometry();
   EXPECT_NEAR(onOther.center().x(), Screens::toQt(other.visibleFrame, primary).center().x(), 1);
   EXPECT_EQ(onOther.bottom() + 1, 900 - 24);
 
   fixture.screens = {StripFixture::bottomDock};
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
-  const QRect onDock = fixture.toast.panel()->geometry();
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
+  const QRect onDock = fixture.toast().panel()->geometry();
   EXPECT_NEAR(onDock.center().x(), 720, 1);
   EXPECT_EQ(onDock.bottom() + 1, 900 - 70 - 24);
 }
@@ -132,31 +136,35 @@ TEST(FloatingToast, EveryShowReplacesThePanelAndWithoutAToastOnlyRemovesIt) {
   ToastFixture fixture;
   const int before = toastPanels();
   fixture.offer(ToastKind::stripOut, "줄에서 뺐어요");
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
-  const QWidget* first = fixture.toast.panel();
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
-  EXPECT_NE(fixture.toast.panel(), first);
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
+  const QWidget* first = fixture.toast().panel();
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
+  EXPECT_NE(fixture.toast().panel(), first);
   EXPECT_EQ(toastPanels(), before + 1);
 
   fixture.model().dismissToast();
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
-  EXPECT_EQ(fixture.toast.panel(), nullptr);
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
+  EXPECT_EQ(fixture.toast().panel(), nullptr);
   EXPECT_EQ(toastPanels(), before);
 }
 
 TEST(FloatingToast, UndoAndCloseGoToTheModel) {
   ToastFixture fixture;
   fixture.model().hideStrip();
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
   ASSERT_NE(fixture.view(), nullptr);
   ASSERT_NE(fixture.view()->undoButton(), nullptr);
-  fixture.view()->undoButton()->click();
+  // The model's dismissal closes the panel from inside the button's own click.
+  const QPointer<QWidget> undone = fixture.toast().panel();
+  QTest::mouseClick(fixture.view()->undoButton(), Qt::LeftButton);
   EXPECT_FALSE(fixture.model().settings().stripHidden());
   EXPECT_FALSE(fixture.model().toast());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(undone.isNull());
 
   fixture.offer(ToastKind::hint, "잠시만요");
-  fixture.toast.show(fixture.model(), std::nullopt, DockEdge::bottom);
-  fixture.view()->closeButton()->click();
+  fixture.toast().show(fixture.model(), std::nullopt, DockEdge::bottom);
+  QTest::mouseClick(fixture.view()->closeButton(), Qt::LeftButton);
   EXPECT_FALSE(fixture.model().toast());
 }
 
@@ -272,6 +280,12 @@ TEST(LetGoToastView, ThePlainToastIsAWhiteCardWithAGreyBorderAndAGreyIcon) {
   EXPECT_TRUE(closeTo(pointColour(image, 30, 8), border, 12)) << "top border";
   EXPECT_TRUE(closeTo(pointColour(image, 12, middle), Qt::white, 2)) << "white inside";
   EXPECT_TRUE(firstNear(image, middle, QColor(87, 96, 106), 20)) << "the grey icon";
+  LetGoToastView view({"a", "목록에서 뺐어요", ToastKind::letGo}, AppTheme::serious, [] {}, [] {}, 8);
+  view.adjustSize();
+  const QImage drawn = renderOverWhite(view);
+  const QRect undo = view.undoButton()->geometry();
+  EXPECT_TRUE(closeTo(pointColour(drawn, undo.left() + 4, undo.center().y()), QColor(31, 35, 40), 25))
+      << "the prominent undo button is dark";
   const QImage failure = rendered({"a", longFailure, ToastKind::failure}, AppTheme::serious,
                                   "toast-plain-failure");
   bool red = false;
