@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QString>
+
 #include "L10n/L10n.h"
 #include "Model/OpenLog.h"
 #include "Store/LetGo.h"
@@ -101,8 +103,9 @@ void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme, 
              });
 }
 
-void showRename(AppModel&, const std::string& id) {
-  qCInfo(openLog, "The rename window is not built yet (%s)", id.c_str());
+void showRename(AppModel&, std::string_view id) {
+  qCInfo(openLog) << "No rename window to open for"
+                  << QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
 }
 
 }  // namespace Prompts

@@ -38,7 +38,7 @@ void confirmLetGo(AlertRunner& runner, std::string_view name, bool canSleep,
 void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme theme, bool canOpen,
                        std::function<void(bool)> done);
 
-// Renames the friend; until its window is built, it only says so in the log.
-void showRename(AppModel& model, const std::string& id);
+// Until the rename window exists this only notes the request; it opens nothing.
+void showRename(AppModel& model, std::string_view id);
 
 }  // namespace Prompts

@@ -67,15 +67,18 @@ class DesktopOverlay : public QObject {
   void keepOnTop();
   void friendsChanged();
   void foldedChanged();
+  // Folds the strip into its badge and back, with their phases; ignored while a phase runs.
+  void fold();
+  void unfold();
+  // Offers to show the friends that waiting-only hides, when the strip mentions any.
+  void askShowAll();
+  // The context menu at a point of the strip; false lets the press through.
+  bool showMenu(QMouseEvent* event, Point at);
   void updateHover(bool checkStale);
   void startPolling();
   // Seconds until the next poll.
   double pollCursor();
   std::optional<std::string> friendID(Point at) const;
-  bool showMenu(QMouseEvent* event, Point at);
-  void fold();
-  void unfold();
-  void askShowAll();
   static double dockInset();
 
   OverlayLiveState& state() { return state_; }
