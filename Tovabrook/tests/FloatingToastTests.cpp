@@ -174,7 +174,9 @@ TEST(LetGoToastView, OnlyTheUndoableKindsHaveAnUndoAndEveryToastACloseButton) {
                                ToastKind::broughtBack, ToastKind::stripHidden}) {
     const LetGoToastView view({"a", "text", kind}, AppTheme::dessert, [] {}, [] {});
     EXPECT_EQ(view.undoButton() != nullptr, kind.undoable()) << static_cast<int>(kind);
-    if (view.undoButton()) EXPECT_EQ(view.undoButton()->text(), "되돌리기");
+    if (view.undoButton()) {
+      EXPECT_EQ(view.undoButton()->text(), "되돌리기");
+    }
     EXPECT_EQ(view.closeButton()->accessibleName(), "닫기");
     EXPECT_EQ(view.textLabel()->textFormat(), Qt::PlainText);
   }

@@ -91,8 +91,9 @@ TEST(StripContextMenu, OnAFriendTheMenuListsItsActionsThenTheStripsWithTheirChec
                    "토바브룩 종료"}));
   for (const QAction* action : menu->actions()) {
     EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    if (!action->isSeparator() && !action->menu())
+    if (!action->isSeparator() && !action->menu()) {
       EXPECT_NE(qobject_cast<const ActionMenuItem*>(action), nullptr);
+    }
   }
 }
 
