@@ -19,7 +19,7 @@ QPushButton* plainButton(const QString& title, bool prominent, const std::string
   const QColor text = prominent ? QColor(Qt::white) : Colour::srgb(SeriousPalette::textHex);
   if (prominent) {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor::fromRgb(prominentButtonRgb));
+    palette.setColor(QPalette::Button, Colour::srgb(SeriousPalette::textHex));
     palette.setColor(QPalette::ButtonText, text);
     button->setPalette(palette);
   }

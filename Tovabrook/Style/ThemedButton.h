@@ -19,6 +19,3 @@ QAbstractButton* themedButton(AppTheme theme, const QString& title, bool promine
 
 // The symbol as an icon `side` points square, sharp at the usual device pixel ratios.
 QIcon symbolIcon(const std::string& name, int side, const QColor& colour);
-
-// The plain look's prominent button colour.
-inline constexpr QRgb prominentButtonRgb = 0x1F2328;
