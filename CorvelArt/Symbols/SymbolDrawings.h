@@ -21,5 +21,18 @@ QPainterPath chevronDown();
 QPainterPath chevronUp();
 QPainterPath eyeSlash();
 QPainterPath moonZzzFill();
+QPainterPath handWaveFill();
+QPainterPath arrowUturnBackward();
+QPainterPath exclamationmarkBubbleFill();
+QPainterPath exclamationmarkTriangle();
+QPainterPath hourglass();
+QPainterPath infoCircleFill();
+QPainterPath infoCircle();
+QPainterPath rectangleBadgeMinus();
+QPainterPath rectangleBadgePlus();
+QPainterPath houseFill();
+QPainterPath eyeSlashFill();
+QPainterPath xmark();
+QPainterPath clockArrowCirclepath();
 
 }  // namespace SymbolDrawings

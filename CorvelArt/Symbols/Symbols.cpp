@@ -33,6 +33,19 @@ constexpr std::array table{
     std::pair{std::string_view("chevron.up"), &SymbolDrawings::chevronUp},
     std::pair{std::string_view("eye.slash"), &SymbolDrawings::eyeSlash},
     std::pair{std::string_view("moon.zzz.fill"), &SymbolDrawings::moonZzzFill},
+    std::pair{std::string_view("hand.wave.fill"), &SymbolDrawings::handWaveFill},
+    std::pair{std::string_view("arrow.uturn.backward"), &SymbolDrawings::arrowUturnBackward},
+    std::pair{std::string_view("exclamationmark.bubble.fill"), &SymbolDrawings::exclamationmarkBubbleFill},
+    std::pair{std::string_view("exclamationmark.triangle"), &SymbolDrawings::exclamationmarkTriangle},
+    std::pair{std::string_view("hourglass"), &SymbolDrawings::hourglass},
+    std::pair{std::string_view("info.circle.fill"), &SymbolDrawings::infoCircleFill},
+    std::pair{std::string_view("info.circle"), &SymbolDrawings::infoCircle},
+    std::pair{std::string_view("rectangle.badge.minus"), &SymbolDrawings::rectangleBadgeMinus},
+    std::pair{std::string_view("rectangle.badge.plus"), &SymbolDrawings::rectangleBadgePlus},
+    std::pair{std::string_view("house.fill"), &SymbolDrawings::houseFill},
+    std::pair{std::string_view("eye.slash.fill"), &SymbolDrawings::eyeSlashFill},
+    std::pair{std::string_view("xmark"), &SymbolDrawings::xmark},
+    std::pair{std::string_view("clock.arrow.circlepath"), &SymbolDrawings::clockArrowCirclepath},
 };
 
 std::optional<Builder> builder(std::string_view name) {

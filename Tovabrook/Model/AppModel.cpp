@@ -34,7 +34,7 @@ AppModel::Platform AppModel::Platform::live() {
           desktop,
           std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
           desktop,
-          std::make_shared<FloatingToast>(),
+          std::make_shared<FloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop}),
           std::make_shared<MessageBoxRunner>()};
 }
 

@@ -79,11 +79,7 @@ QRegion OverlayPanel::drawnShape() const { return windowHandle()->mask(); }
 
 // The window manager drops these when a window is withdrawn, so each showing writes them again.
 void OverlayPanel::showEvent(QShowEvent* event) {
-  const auto window = static_cast<std::uint32_t>(winId());
-  if (states_)
-    states_->change(window, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, true);
-  if (states_ && staysOnTop_) states_->change(window, {"_NET_WM_STATE_ABOVE"}, true);
-  if (windows_) windows_->showOnAllDesktops(window);
+  StripLevels::markShown(*this, states_.get(), windows_.get(), staysOnTop_);
   QWidget::showEvent(event);
   scheduleFrame();
 }

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "Platform/StripWindows.h"
+#include "Platform/WindowStates.h"
+
 namespace StripLevels {
 namespace {
 
@@ -26,6 +29,13 @@ StripLevel of(const QWidget& window) {
   return level.isValid() && level.toInt() == static_cast<int>(StripLevel::aboveStrip)
              ? StripLevel::aboveStrip
              : StripLevel::strip;
+}
+
+void markShown(QWidget& window, WindowStates* states, StripWindows* windows, bool above) {
+  const auto id = static_cast<std::uint32_t>(window.winId());
+  if (states) states->change(id, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}, true);
+  if (states && above) states->change(id, {"_NET_WM_STATE_ABOVE"}, true);
+  if (windows) windows->showOnAllDesktops(id);
 }
 
 void raiseStrip(QWidget& panel) {

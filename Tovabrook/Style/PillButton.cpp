@@ -1,11 +1,14 @@
 #include "PillButton.h"
 
+#include <utility>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include "Paint/ContinuousRoundedRect.h"
 #include "Paint/TransparencyLayer.h"
 #include "Style/Theme.h"
+#include "Symbols/Symbols.h"
 #include "Text/ArtFonts.h"
 
 PillButton::PillButton(const QString& text, QColor fill, bool prominent, QWidget* parent)
@@ -29,9 +32,18 @@ void PillButton::setProminent(bool prominent) {
   update();
 }
 
+void PillButton::setSymbol(std::string name) {
+  symbol_ = std::move(name);
+  updateGeometry();
+  update();
+}
+
+// The symbol at the title's size and the gap after it.
+double PillButton::symbolRoom() const { return symbol_.empty() ? 0 : metrics_.fontSize + 5; }
+
 QSize PillButton::sizeHint() const {
   const QFontMetricsF metrics(font());
-  const QSizeF label(metrics.horizontalAdvance(text()), metrics.height());
+  const QSizeF label(metrics.horizontalAdvance(text()) + symbolRoom(), metrics.height());
   return QSizeF(label.width() + 2 * metrics_.horizontalPadding,
                 label.height() + 2 * metrics_.verticalPadding)
       .toSize()
@@ -71,9 +83,19 @@ void PillButton::paintEvent(QPaintEvent*) {
     p.drawPath(continuousRoundedRect(inner, inner.height() / 2));
     p.setFont(font());
     p.setPen(foreground);
-    p.drawText(
-        bounds.adjusted(horizontal, vertical, -horizontal, -vertical),
-        Qt::AlignCenter | Qt::TextSingleLine, text());
+    const QRectF inside = bounds.adjusted(horizontal, vertical, -horizontal, -vertical);
+    if (symbol_.empty()) {
+      p.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
+    } else {
+      // The symbol and the title stay together in the middle.
+      const double side = metrics_.fontSize;
+      const double width = QFontMetricsF(font()).horizontalAdvance(text()) + symbolRoom();
+      const double left = inside.center().x() - width / 2;
+      Symbols::paint(p, symbol_, QRectF(left, inside.center().y() - side / 2, side, side),
+                     foreground);
+      p.drawText(QRectF(left + symbolRoom(), inside.top(), width - symbolRoom(), inside.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
     p.restore();
   };
   if (isEnabled()) {

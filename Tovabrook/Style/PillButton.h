@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPainterPath>
@@ -38,6 +40,9 @@ class PillButton : public QAbstractButton {
   void setFill(QColor fill);
   bool prominent() const { return prominent_; }
   void setProminent(bool prominent);
+  // A symbol of the table before the title, in the title's colour; empty for none.
+  const std::string& symbol() const { return symbol_; }
+  void setSymbol(std::string name);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -48,8 +53,10 @@ class PillButton : public QAbstractButton {
 
  private:
   QPainterPath capsule() const;
+  double symbolRoom() const;
 
   QColor fill_;
   bool prominent_;
   Metrics metrics_;
+  std::string symbol_;
 };

@@ -58,7 +58,7 @@ class ModelFixture {
                        : SettingsDomain::inMemory(stored_),
           LoginItem(FileSystem::system(), LoginItem::entryPathIn((dir.path() / "config").string()),
                     "/usr/bin/tovabrook"),
-          home().string(), [] { return StripDirection::horizontal; });
+          home().string(), dockDirection);
       const auto lookUp = [this] {
         loginPATHOffMain = QThread::currentThread() != QCoreApplication::instance()->thread();
         return loginPATH;
@@ -89,6 +89,7 @@ class ModelFixture {
   std::optional<Path> settingsFile;     // settings on disk there, in place of the stored values
   Path appFolder = dir.path() / "app";  // holds no hook helper unless the test puts one there
   int warmLookups = 0;
+  AppSettings::DockDirection dockDirection = [] { return StripDirection::horizontal; };
   std::shared_ptr<FakeProcessSource> processes = std::make_shared<FakeProcessSource>();
   std::shared_ptr<FakeDesktopWindows> windows = std::make_shared<FakeDesktopWindows>();
   std::shared_ptr<FakeWindowStates> windowStates = std::make_shared<FakeWindowStates>();

@@ -1,0 +1,265 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "Filters/WaitingFilter.h"
+#include "Strip/ActionMenuItem.h"
+#include "Strip/StripContextMenu.h"
+#include "Strip/StripFold.h"
+#include "StripControllerFixture.h"
+#include "WidgetPictures.h"
+
+namespace {
+
+using Menu = StripContextMenu::Target;
+using Items = std::vector<std::string>;
+
+// Each entry's title as the menu shows it, "—" for a separator, "✓" before a checked one.
+Items entriesOf(const QMenu& menu) {
+  Items entries;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      entries.push_back("—");
+      continue;
+    }
+    entries.push_back((action->isChecked() ? "✓" : "") + action->text().toStdString());
+  }
+  return entries;
+}
+
+const QMenu* submenu(const QMenu& menu, const std::string& title) {
+  for (const QAction* action : menu.actions())
+    if (action->text().toStdString() == title) return action->menu();
+  return nullptr;
+}
+
+QAction* entry(const QMenu& menu, const std::string& title) {
+  for (QAction* action : menu.actions())
+    if (action->text().toStdString() == title) return action;
+  return nullptr;
+}
+
+struct MenuFixture {
+  explicit MenuFixture(nlohmann::json stored = nlohmann::json::object()) : models(stored) {}
+
+  AppSettings& settings() { return models.model().settings(); }
+  std::unique_ptr<QMenu> menuFor(const std::string& id) {
+    return StripContextMenu::build(Menu::of(id, settings()), settings(), &context,
+                                   [this](OverlayMenuItem item) { chosen.push_back(item); });
+  }
+
+  ModelFixture models;
+  QObject context;
+  std::vector<OverlayMenuItem> chosen;
+};
+
+TEST(StripContextMenu, TheTargetsFlagsComeFromItsIdAndTheStoredPlace) {
+  MenuFixture fixture;
+  const Menu friendTarget = Menu::of("a", fixture.settings());
+  EXPECT_TRUE(friendTarget.onFriend);
+  EXPECT_FALSE(friendTarget.folded);
+  EXPECT_FALSE(friendTarget.moved);
+  for (const std::string_view control : {WaitingFilter::hintID, StripFold::buttonID}) {
+    const Menu target = Menu::of(std::string(control), fixture.settings());
+    EXPECT_FALSE(target.onFriend) << control;
+    EXPECT_FALSE(target.folded) << control;
+  }
+  const Menu badge = Menu::of(std::string(StripFold::badgeID), fixture.settings());
+  EXPECT_FALSE(badge.onFriend);
+  EXPECT_TRUE(badge.folded);
+
+  MenuFixture onAnotherScreen(nlohmann::json{{"stripScreen", "HDMI-2"}});
+  EXPECT_TRUE(Menu::of("a", onAnotherScreen.settings()).moved);
+  MenuFixture dragged(nlohmann::json{{"stripOffset", {-120, 0}}});
+  EXPECT_TRUE(Menu::of("a", dragged.settings()).moved);
+}
+
+TEST(StripContextMenu, OnAFriendTheMenuListsItsActionsThenTheStripsWithTheirChecks) {
+  MenuFixture fixture(nlohmann::json{{"showStripNames", true}});
+  const auto menu = fixture.menuFor("a");
+  EXPECT_EQ(entriesOf(*menu),
+            (Items{"들어가기", "코르벨에서 보기", "—", "줄에서 빼기", "이름 바꾸기…", "보내 주기…",
+                   "—", "코르벨 열기", "지난 친구들…", "친구 모습 뜻…", "설정…", "—", "줄 접기",
+                   "줄 숨기기", "✓이름 보이기", "나를 기다리는 친구만", "방향", "줄", "크기", "—",
+                   "토바브룩 종료"}));
+  for (const QAction* action : menu->actions()) {
+    EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    if (!action->isSeparator() && !action->menu()) {
+      EXPECT_NE(qobject_cast<const ActionMenuItem*>(action), nullptr);
+    }
+  }
+}
+
+TEST(StripContextMenu, TheBadgeHasTheShortMenuAndTheControlsTheGeneralOne) {
+  MenuFixture fixture(nlohmann::json{{"stripOffset", {-120, 0}}});
+  EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::badgeID))),
+            (Items{"줄 펼치기", "줄 숨기기", "—", "코르벨 열기", "지난 친구들…", "친구 모습 뜻…",
+                   "설정…", "—", "토바브룩 종료"}));
+  const Items general{"코르벨 열기", "지난 친구들…", "친구 모습 뜻…", "설정…", "—", "줄 접기",
+                      "줄 숨기기", "✓이름 보이기", "나를 기다리는 친구만", "방향", "줄", "크기",
+                      "독 위로 돌려놓기", "—", "토바브룩 종료"};
+  EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(WaitingFilter::hintID))), general);
+  EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::buttonID))), general);
+}
+
+TEST(StripContextMenu, ThePlainLookUsesItsOwnWordsAndChecksWaitingOnly) {
+  MenuFixture fixture(nlohmann::json{{"theme", "serious"}, {"waitingOnlyStrip", true}});
+  const Items entries = entriesOf(*fixture.menuFor("a"));
+  EXPECT_EQ(entries.at(0), "열기");
+  EXPECT_EQ(entries.at(5), "목록에서 빼기…");
+  EXPECT_EQ(entries.at(15), "✓나를 기다리는 세션만");
+}
+
+TEST(StripContextMenu, TheSubmenusListEveryCaseWithTheCurrentOneChecked) {
+  MenuFixture fixture(nlohmann::json{{"stripRows", "two"}, {"stripSize", "large"}});
+  const auto menu = fixture.menuFor("a");
+  ASSERT_NE(submenu(*menu, "방향"), nullptr);
+  EXPECT_EQ(entriesOf(*submenu(*menu, "방향")), (Items{"✓가로", "세로"}));
+  EXPECT_EQ(entriesOf(*submenu(*menu, "줄")), (Items{"한 줄", "✓두 줄", "여러 줄"}));
+  EXPECT_EQ(entriesOf(*submenu(*menu, "크기")), (Items{"작게", "보통", "✓크게"}));
+
+  MenuFixture stored(nlohmann::json{{"stripDirection", "vertical"}});
+  EXPECT_EQ(entriesOf(*submenu(*stored.menuFor("a"), "방향")), (Items{"가로", "✓세로"}));
+}
+
+TEST(StripContextMenu, WithNoStoredDirectionALeftDockChecksVertical) {
+  MenuFixture fixture;
+  fixture.models.dockDirection = [] { return StripDirection::vertical; };
+  EXPECT_EQ(entriesOf(*submenu(*fixture.menuFor("a"), "방향")), (Items{"가로", "✓세로"}));
+}
+
+// The choice runs after the menu has gone, in a later turn of the loop, and a direction equal
+// to the derived one is still stored.
+TEST(StripContextMenu, ChoicesRunLaterAndASubmenuWritesItsValue) {
+  MenuFixture fixture;
+  const auto menu = fixture.menuFor("a");
+  entry(*menu, "들어가기")->trigger();
+  entry(*submenu(*menu, "방향"), "가로")->trigger();
+  entry(*submenu(*menu, "크기"), "작게")->trigger();
+  EXPECT_TRUE(fixture.chosen.empty());
+  EXPECT_FALSE(fixture.settings().stripDirection());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fixture.chosen, std::vector<OverlayMenuItem>{OverlayMenuItem::enter});
+  EXPECT_EQ(fixture.settings().stripDirection(), StripDirection::horizontal);
+  EXPECT_EQ(fixture.settings().stripSize(), StripSize::small);
+}
+
+TEST(StripContextMenu, AChoiceWhoseContextIsGoneDoesNothing) {
+  MenuFixture fixture;
+  auto context = std::make_unique<QObject>();
+  const auto menu = StripContextMenu::build(
+      Menu::of("a", fixture.settings()), fixture.settings(), context.get(),
+      [&](OverlayMenuItem item) { fixture.chosen.push_back(item); });
+  entry(*menu, "줄 접기")->trigger();
+  entry(*submenu(*menu, "줄"), "여러 줄")->trigger();
+  context.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fixture.chosen.empty());
+  EXPECT_EQ(fixture.settings().stripRows(), StripRows::one);
+}
+
+TEST(StripContextMenu, AnAmpersandInATitleIsShownAsItself) {
+  ActionMenuItem item("Names & Tags", {}, [] {});
+  EXPECT_EQ(item.text(), "Names && Tags");
+  EXPECT_EQ(ActionMenuItem::literal("a&&b"), "a&&&&b");
+}
+
+TEST(StripContextMenu, PerformingTheStripsSettingsInvertsAndResets) {
+  MenuFixture fixture(nlohmann::json{
+      {"waitingOnlyStrip", true}, {"stripOffset", {-120, 0}}, {"stripScreen", "HDMI-2"}});
+  AppModel& model = fixture.models.model();
+  int folds = 0, unfolds = 0;
+  const StripContextMenu::StripSteps steps{[&] { ++folds; }, [&] { ++unfolds; }};
+  StripContextMenu::perform(OverlayMenuItem::toggleWaitingOnly, "a", model, steps);
+  EXPECT_FALSE(fixture.settings().waitingOnlyStrip());
+  StripContextMenu::perform(OverlayMenuItem::toggleNames, "a", model, steps);
+  EXPECT_FALSE(fixture.settings().showStripNames());
+  StripContextMenu::perform(OverlayMenuItem::resetStrip, "a", model, steps);
+  EXPECT_FALSE(fixture.settings().stripOffset());
+  EXPECT_FALSE(fixture.settings().stripScreen());
+  StripContextMenu::perform(OverlayMenuItem::fold, "a", model, steps);
+  StripContextMenu::perform(OverlayMenuItem::unfold, "a", model, steps);
+  EXPECT_EQ(folds, 1);
+  EXPECT_EQ(unfolds, 1);
+  for (const OverlayMenuItem inert : {OverlayMenuItem::direction, OverlayMenuItem::rows,
+                                      OverlayMenuItem::size, OverlayMenuItem::separator})
+    StripContextMenu::perform(inert, "a", model, steps);
+  EXPECT_EQ(folds + unfolds, 2);
+
+  StripContextMenu::perform(OverlayMenuItem::hide, "a", model, steps);
+  EXPECT_TRUE(fixture.settings().stripHidden());
+  ASSERT_TRUE(model.toast());
+  EXPECT_EQ(model.toast()->kind, ToastKind::stripHidden);
+}
+
+TEST(StripContextMenu, ShowInCorvelSelectsHoldsAndOpensTheWindow) {
+  MenuFixture fixture;
+  AppModel& model = fixture.models.model();
+  model.windows().makers.corvel = [](AppModel&) { return std::make_unique<QMainWindow>(); };
+  StripContextMenu::perform(OverlayMenuItem::showInCorvel, "a", model, {});
+  EXPECT_EQ(model.selection(), "a");
+  EXPECT_EQ(model.heldSelection(), "a");
+  EXPECT_FALSE(model.holding());
+  ASSERT_NE(model.windows().corvel(), nullptr);
+  EXPECT_TRUE(model.windows().corvel()->isVisible());
+  model.windows().corvel()->close();
+}
+
+TEST(StripContextMenu, QuitGoesThroughTheApplicationsNormalQuit) {
+  MenuFixture fixture;
+  int quits = 0;
+  const auto token =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&quits] { ++quits; });
+  // quit() asks the running loop to end; a loop of our own hears it.
+  QTimer::singleShot(0, [&] {
+    StripContextMenu::perform(OverlayMenuItem::quit, "a", fixture.models.model(), {});
+  });
+  QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  QObject::disconnect(token);
+  EXPECT_EQ(quits, 1);
+}
+
+// The controller's side: a menu only over a target, shown at the cursor, its choice acting on
+// the strip's settings once it has closed.
+TEST(StripContextMenu, ARightClickOnEmptyStripShowsNoMenuAndOnAFriendChoosesAnEntry) {
+  StripControllerFixture fixture(nlohmann::json{{"stripOffset", {-120, 0}}});
+  fixture.setFriends({"a", "b", "c"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  const Rect cell = strip.placement().cells.at(0);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  EXPECT_FALSE(strip.showMenu(&press, {cell.minX() - 40, cell.midY()}));
+
+  std::vector<std::string> shown;
+  QImage picture;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    shown = entriesOf(*menu);
+    useLightLook();
+    picture = menu->grab().toImage();
+    entry(*menu, "독 위로 돌려놓기")->trigger();
+    menu->close();
+  });
+  fixture.moveTo({cell.midX(), cell.midY()});
+  EXPECT_TRUE(strip.showMenu(&press, {cell.midX(), cell.midY()}));
+  ASSERT_FALSE(shown.empty()) << "a menu was open";
+  EXPECT_EQ(shown.front(), "들어가기");
+  EXPECT_EQ(shown.at(shown.size() - 3), "독 위로 돌려놓기");
+  EXPECT_TRUE(fixture.model().settings().stripOffset()) << "not inside the menu";
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fixture.model().settings().stripOffset());
+  ASSERT_FALSE(picture.isNull());
+  keepWidgetPicture(picture, "strip-context-menu");
+}
+
+}  // namespace
