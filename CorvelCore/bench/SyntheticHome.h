@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -33,6 +34,8 @@ struct Shape {
   int backlog = 50'000;
   // The live-session statuses, taken in turn.
   std::vector<std::string> statuses = {"idle", "shell", "busy", "waiting", "idle"};
+  // Of the Claude sessions, the last this many wait for a permission whatever their status.
+  int waitingForPermission = 0;
 };
 
 // Where each part of the home lies below its root.
@@ -92,29 +95,12 @@ class SyntheticHome {
         layout_(std::move(layout)),
         shape_(shape),
         processes_(static_cast<std::size_t>(shape.claudeSessions + shape.codexThreads)) {
-    for (int i = 0; i < shape.claudeSessions; ++i) {
-      char id[40];
-      std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
-      claude_.push_back(id);
-      writeClaudeSession(i, ProcessFacts(processes_[static_cast<std::size_t>(i)]), now);
-    }
+    for (int i = 0; i < shape.claudeSessions; ++i)
+      addClaudeSession(i, ProcessFacts(processes_[static_cast<std::size_t>(i)]), now);
     std::string rows;
-    for (int i = 0; i < shape.codexThreads; ++i) {
-      const std::string thread = "019a0000-0000-7000-8000-" + std::to_string(100000000000 + i);
-      codex_.push_back(thread);
-      const fs::path rollout =
-          in(layout_.codex) / "sessions/2025/01/01" / ("rollout-" + thread + ".jsonl");
-      write(
-          rollout,
-          R"({"type":"event_msg","timestamp":"2025-01-01T10:00:00Z","payload":{"type":"task_complete"}})"
-          "\n");
-      rows += "INSERT INTO threads VALUES ('" + thread + "','cli',0,'/home/bench/codex-" +
-              std::to_string(i) + "'," +
-              std::to_string(static_cast<long long>((now.secondsSince1970() - 60 * i) * 1000)) +
-              ",'Codex " + std::to_string(i) + "','" + rollout.string() + "');";
-    }
+    for (int i = 0; i < shape.codexThreads; ++i) rows += codexThread(now - 60 * i);
     fs::create_directories(in(layout_.codex));
-    execute(in(layout_.codex) / "state_5.sqlite",
+    execute(threads(),
             "CREATE TABLE threads (id TEXT PRIMARY KEY, source TEXT, archived INTEGER, cwd TEXT, "
             "updated_at_ms INTEGER, name TEXT, rollout_path TEXT);" +
                 rows);
@@ -150,6 +136,9 @@ class SyntheticHome {
   }
 
   const fs::path& root() const { return root_; }
+  // The Claude session ids and the Codex thread ids, oldest first.
+  const std::vector<std::string>& claudeIds() const { return claude_; }
+  const std::vector<std::string>& codexIds() const { return codex_; }
   fs::path in(const fs::path& part) const { return root_ / part; }
 
   // New hook lines for the sessions already there, as corvel-hook appends them.
@@ -157,17 +146,84 @@ class SyntheticHome {
     std::ofstream(log(), std::ios::binary | std::ios::app) << claudeEvents(count, at);
   }
 
+  // A new Claude session and a new Codex thread, each in a process of its own, that have just
+  // finished a turn, as a user starting them would leave them.
+  void startSessions(Instant at) {
+    auto processes = std::make_unique<SleepingProcesses>(2);
+    const int i = static_cast<int>(claude_.size());
+    addClaudeSession(i, ProcessFacts((*processes)[0]), at);
+    execute(threads(), codexThread(at));
+    const ProcessFacts codex((*processes)[1]);
+    const std::string& claude = claude_.back();
+    started_.push_back({std::move(processes), i, codex_.back()});
+    append(line(at, {{"hook_event_name", "UserPromptSubmit"}, {"session_id", claude}}) +
+           line(at, {{"hook_event_name", "Stop"}, {"session_id", claude}}) +
+           line(at, {{"hook_event_name", "SessionStart"},
+                     {"session_id", codex_.back()},
+                     {"provider", "codex"},
+                     {"codex_pid", codex.pid},
+                     {"codex_start", codex.startSeconds}}) +
+           line(at, {{"hook_event_name", "Stop"}, {"session_id", codex_.back()},
+                     {"provider", "codex"}}));
+  }
+
+  // Ends the oldest pair that `startSessions` started: both processes exit, the Claude session's
+  // record goes and both end hooks report it.
+  void endOldestSessions(Instant at) {
+    if (started_.empty()) return;
+    const Started oldest = std::move(started_.front());
+    started_.pop_front();
+    fs::remove(claudeRecord(oldest.claude));
+    append(line(at, {{"hook_event_name", "SessionEnd"},
+                     {"session_id", claude_[static_cast<std::size_t>(oldest.claude)]}}) +
+           line(at, {{"hook_event_name", "SessionEnd"},
+                     {"session_id", oldest.codex},
+                     {"provider", "codex"}}));
+  }
+  std::size_t startedCount() const { return started_.size(); }
+
   // A finished turn for every Codex session, as its Stop hook reports it.
   void appendCodexStops(Instant at) {
     std::string lines;
     for (const auto& thread : codex_)
       lines +=
           line(at, {{"hook_event_name", "Stop"}, {"session_id", thread}, {"provider", "codex"}});
-    std::ofstream(log(), std::ios::binary | std::ios::app) << lines;
+    append(lines);
   }
 
  private:
+  struct Started {
+    std::unique_ptr<SleepingProcesses> processes;  // the Claude session's, then the Codex one's
+    int claude;  // its index
+    std::string codex;
+  };
+
   fs::path log() const { return in(layout_.support) / "hook-events.jsonl"; }
+  fs::path threads() const { return in(layout_.codex) / "state_5.sqlite"; }
+  fs::path claudeRecord(int i) const {
+    return in(layout_.claude) / "sessions" / (std::to_string(10000 + i) + ".json");
+  }
+  void append(const std::string& lines) const {
+    std::ofstream(log(), std::ios::binary | std::ios::app) << lines;
+  }
+
+  // A Codex thread last updated at `updated` with its rollout of one finished turn; gives the
+  // statement that adds its row.
+  std::string codexThread(Instant updated) {
+    const int i = static_cast<int>(codex_.size());
+    const std::string thread = "019a0000-0000-7000-8000-" + std::to_string(100000000000 + i);
+    codex_.push_back(thread);
+    const fs::path rollout =
+        in(layout_.codex) / "sessions/2025/01/01" / ("rollout-" + thread + ".jsonl");
+    write(
+        rollout,
+        R"({"type":"event_msg","timestamp":"2025-01-01T10:00:00Z","payload":{"type":"task_complete"}})"
+        "\n");
+    return "INSERT INTO threads VALUES ('" + thread + "','cli',0,'/home/bench/codex-" +
+           std::to_string(i) + "'," +
+           std::to_string(static_cast<long long>(updated.secondsSince1970() * 1000)) +
+           ",'Codex " + std::to_string(i) + "','" + rollout.string() + "');";
+  }
 
   static std::string line(Instant at, const nlohmann::json& fields) {
     return stamp(at) + "\t" + fields.dump() + "\n";
@@ -184,8 +240,10 @@ class SyntheticHome {
     return lines;
   }
 
-  void writeClaudeSession(int i, const ProcessFacts& process, Instant now) {
-    const std::string& id = claude_.back();
+  void addClaudeSession(int i, const ProcessFacts& process, Instant now) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
+    const std::string& id = claude_.emplace_back(text);
     const std::string cwd = "/home/bench/project-" + std::to_string(i);
     nlohmann::json record{{"pid", process.pid},
                           {"procStart", process.startTicks},
@@ -193,13 +251,17 @@ class SyntheticHome {
                           {"cwd", cwd},
                           {"status", shape_.statuses[i % shape_.statuses.size()]},
                           {"startedAt", static_cast<long long>(now.secondsSince1970() * 1000)}};
+    if (i >= shape_.claudeSessions - shape_.waitingForPermission && i < shape_.claudeSessions) {
+      record["status"] = "waiting";
+      record["waitingFor"] = "permission to use Bash";
+    }
     if (i < shape_.jobs) {
       const std::string shortId = id.substr(0, 8);
       record["kind"] = "bg";
       write(in(layout_.claude) / "jobs" / shortId / "state.json",
             nlohmann::json{{"sessionId", id}, {"state", "running"}, {"cwd", cwd}}.dump());
     }
-    write(in(layout_.claude) / "sessions" / (std::to_string(10000 + i) + ".json"), record.dump());
+    write(claudeRecord(i), record.dump());
     write(TranscriptTitleReader::transcriptURL((in(layout_.claude) / "projects").string(), cwd, id),
           transcript(i));
   }
@@ -226,6 +288,7 @@ class SyntheticHome {
   SleepingProcesses processes_;
   std::vector<std::string> claude_;
   std::vector<std::string> codex_;
+  std::deque<Started> started_;
   std::size_t turn_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "Model/OpenLog.h"
 #include "Notify/Notifier.h"
 #include "Strip/DesktopOverlay.h"
+#include "Strip/PaintStats.h"
 #include "Time/SystemClock.h"
 #include "Tray/TrayIcon.h"
 #include "Windows/AppMenus.h"
@@ -52,6 +53,8 @@ void AppDelegate::didFinishLaunching() {
     AppMenus::installMainMenu(*model_);
   strip_ = std::make_unique<DesktopOverlay>(*model_);
   strip_->start();
+  if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
+    strip_->panel()->view().countPaints(std::move(stats));
   if (!instance_) return;
   AppModel& model = *model_;
   connect(instance_, &SingleInstance::reopenRequested, this, [&model] {

@@ -108,5 +108,6 @@ QImage OverlayView::picture(const Content& content, const StripPicture::Transiti
 
 void OverlayView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const PaintStats::Timing timing(paintStats_.get());
   StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region());
 }

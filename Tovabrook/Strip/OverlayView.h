@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "Strip/OverlayContent.h"
 #include "Strip/OverlayElements.h"
+#include "Strip/PaintStats.h"
 #include "Strip/StripPicture.h"
 
 // The strip panel's content: it paints the strip from one content value and keeps the implicit
@@ -41,6 +43,9 @@ class OverlayView : public QWidget {
   const std::vector<OverlayElement>& elements() const { return elements_; }
   void press(std::size_t element) const;
 
+  // Counts and times every paint of the strip from now on; none stops counting.
+  void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
+
   // The picture at `now` on a transparent image of the panel's size.
   static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
                        double now, double ratio = 1);
@@ -56,4 +61,5 @@ class OverlayView : public QWidget {
   StripPicture::Transitions transitions_;
   std::vector<OverlayElement> elements_;
   StripPicture::KeptShadows shadows_;
+  std::unique_ptr<PaintStats> paintStats_;
 };
