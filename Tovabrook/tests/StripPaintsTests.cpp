@@ -60,6 +60,10 @@ TEST(StripPaints, ThePlainLookWithNothingChangingIsNeverPainted) {
   EXPECT_FALSE(fixture.panel().frameScheduled());
   EXPECT_TRUE(fixture.play(2).empty());
   EXPECT_FALSE(fixture.panel().frameScheduled());
+
+  fixture.model().settings().setTheme(AppTheme::dessert);
+  StripControllerFixture::settle();
+  EXPECT_TRUE(fixture.panel().frameScheduled()) << "the characters move";
 }
 
 // Calm for the gate: unchanged past its quiet minute.
