@@ -41,7 +41,8 @@ class OverlayView : public QWidget {
   const std::vector<OverlayElement>& elements() const { return elements_; }
   void press(std::size_t element) const;
 
-  // The picture at `now` on a transparent image of the panel's size.
+  // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
+  // no size.
   static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
                        double now, double ratio = 1);
 
