@@ -83,14 +83,17 @@ void OverlayPanel::showEvent(QShowEvent* event) {
 }
 
 void OverlayPanel::hideEvent(QHideEvent* event) {
-  frames_->cancel();
-  frameScheduled_ = false;
+  cancelFrame();
   QWidget::hideEvent(event);
 }
 
-void OverlayPanel::scheduleFrame() {
+void OverlayPanel::cancelFrame() {
   frames_->cancel();
   frameScheduled_ = false;
+}
+
+void OverlayPanel::scheduleFrame() {
+  cancelFrame();
   const OverlayContent& content = view_->content();
   if (!isVisible() || content.environment.paused ||
       (content.placement.cells.empty() && !content.placement.badge))

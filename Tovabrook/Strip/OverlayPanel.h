@@ -69,6 +69,7 @@ class OverlayPanel : public QWidget {
  private:
   bool offerPress(QEvent* event);
   void writeClickThrough();
+  void cancelFrame();
   void paintFrame();
 
   std::shared_ptr<WindowStates> states_;
