@@ -98,6 +98,8 @@ QImage OverlayView::picture(const Content& content, const StripPicture::Transiti
                            double now, double ratio) {
   const QSize size(static_cast<int>(std::ceil(content.placement.panelFrame.width() * ratio)),
                    static_cast<int>(std::ceil(content.placement.panelFrame.height() * ratio)));
+  // A strip not laid out yet draws nothing.
+  if (size.isEmpty()) return {};
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);

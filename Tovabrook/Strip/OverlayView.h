@@ -46,7 +46,8 @@ class OverlayView : public QWidget {
   // Counts and times every paint of the strip from now on; none stops counting.
   void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
 
-  // The picture at `now` on a transparent image of the panel's size.
+  // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
+  // no size.
   static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
                        double now, double ratio = 1);
 

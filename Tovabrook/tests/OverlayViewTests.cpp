@@ -11,6 +11,7 @@
 #include <QRegion>
 
 #include "Palette/Palette.h"
+#include "Strip/OverlayShape.h"
 #include "Strip/OverlayView.h"
 #include "Strip/SpeechBubble.h"
 #include "Strip/StripHintPill.h"
@@ -335,4 +336,18 @@ TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
   EXPECT_EQ(kept.badges.size(), 2u);
   EXPECT_EQ(kept.tags.size(), 2u);
   EXPECT_FALSE(kept.badges.contains("c"));
+}
+
+TEST(OverlayView, AStripNotLaidOutYetHasNoPictureAndNoShape) {
+  static int warnings = 0;
+  warnings = 0;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type == QtWarningMsg) ++warnings;
+      });
+  const OverlayContent unlaid;
+  EXPECT_TRUE(OverlayView::picture(unlaid, {}, now).isNull());
+  EXPECT_TRUE(OverlayShape::drawn(unlaid, {}, now).isEmpty());
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(warnings, 0) << "no painter on an empty image";
 }
