@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,30 @@ TEST(StripContextMenu, ARightClickOnEmptyStripShowsNoMenuAndOnAFriendChoosesAnEn
   EXPECT_FALSE(fixture.model().settings().stripOffset());
   ASSERT_FALSE(picture.isNull());
   keepWidgetPicture(picture, "strip-context-menu");
+}
+
+// Through the panel's presses: Ctrl with the left button is the right button.
+TEST(StripContextMenu, ACtrlClickOnAFriendOpensItsMenuAndLeavesNoPressBehind) {
+  StripControllerFixture fixture;
+  fixture.setFriends({"a", "b"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  const Rect cell = strip.placement().cells.at(1);
+  const Point at{cell.midX(), cell.midY()};
+  Items shown;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    shown = entriesOf(*menu);
+    menu->close();
+  });
+  EXPECT_TRUE(fixture.press(at, 1, Qt::LeftButton, Qt::ControlModifier));
+  ASSERT_FALSE(shown.empty()) << "a menu was open";
+  EXPECT_EQ(shown.front(), "들어가기");
+  fixture.release(at);
+  EXPECT_TRUE(fixture.model().inFlight().empty()) << "the menu's click enters nothing";
+  fixture.click(at);
+  EXPECT_EQ(fixture.model().inFlight(), std::set<std::string>{"b"});
 }
 
 }  // namespace
