@@ -177,6 +177,9 @@ void DesktopOverlay::arm() {
   watch(&settings, &AppSettings::stripFoldedChanged, friends);
   watch(&settings, &AppSettings::waitingOnlyStripChanged, friends);
   relayoutOn(&AppSettings::stripOffsetChanged, [&settings] { return settings.stripOffset(); });
+  // A strip at home on a display of its own stores that display alone, so putting it back on
+  // the Dock changes only the screen.
+  relayoutOn(&AppSettings::stripScreenChanged, [&settings] { return settings.stripScreen(); });
   relayoutOn(&AppSettings::showStripNamesChanged, [&settings] { return settings.showStripNames(); });
   relayoutOn(&AppSettings::stripDirectionChanged, [&settings] { return settings.stripDirection(); });
   relayoutOn(&AppSettings::stripRowsChanged, [&settings] { return settings.stripRows(); });

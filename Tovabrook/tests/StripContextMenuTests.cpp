@@ -287,4 +287,18 @@ TEST(StripContextMenu, ACtrlClickOnAFriendOpensItsMenuAndLeavesNoPressBehind) {
   EXPECT_EQ(fixture.model().inFlight(), std::set<std::string>{"b"});
 }
 
+// A strip dropped at home on a display of its own stores that display alone; putting it back
+// clears only the screen, and the strip still goes.
+TEST(StripContextMenu, PuttingBackAStripThatLivesOnAnotherDisplayAtHomeMovesItToTheDock) {
+  StripControllerFixture fixture(nlohmann::json{{"stripScreen", "HDMI-2"}});
+  fixture.setFriends({"a"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  ASSERT_EQ(strip.placement().screenFrame, StripControllerFixture::sideDock.frame);
+  StripContextMenu::perform(OverlayMenuItem::resetStrip, "a", fixture.model(), {});
+  StripControllerFixture::settle();
+  EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
+  EXPECT_EQ(strip.placement().screenFrame, StripFixture::bottomDock.frame);
+}
+
 }  // namespace
