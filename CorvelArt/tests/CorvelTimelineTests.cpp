@@ -11,33 +11,12 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "ManualScheduler.h"
 #include "Motion/ArtTime.h"
 #include "Motion/CorvelTimeline.h"
 #include "Time/SystemClock.h"
 
 namespace {
-
-// Wake-ups that tests fire by hand.
-class ManualScheduler : public TimelineScheduler {
- public:
-  void wakeAfter(double seconds, std::function<void()> wake) override {
-    requests.push_back(seconds);
-    wake_ = std::move(wake);
-  }
-  void cancel() override { wake_ = nullptr; }
-
-  bool armed() const { return static_cast<bool>(wake_); }
-  void fire() {
-    auto wake = std::move(wake_);
-    wake_ = nullptr;
-    wake();
-  }
-
-  std::vector<double> requests;
-
- private:
-  std::function<void()> wake_;
-};
 
 // 2001-01-01 plus `start` seconds, moved by hand.
 class ManualClockTimeline : public ::testing::Test {

@@ -107,7 +107,8 @@ void DesktopOverlay::start() {
   context_ = std::make_unique<QObject>();
   QObject* context = context_.get();
 
-  panel_ = new OverlayPanel(desk_.artNow, desk_.states, desk_.windows);
+  panel_ = new OverlayPanel(desk_.artNow, desk_.states, desk_.windows,
+                            desk_.frames ? desk_.frames() : nullptr);
   root_ = new OverlayRoot(model_, state_, panel_->view(), panel_);
   // The shape costs a whole offscreen picture, so it follows only changes of the drawing, not
   // every pass that feeds the same friends again.

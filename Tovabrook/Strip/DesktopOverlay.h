@@ -13,6 +13,7 @@
 
 #include "Geometry/Point.h"
 #include "Geometry/Vector.h"
+#include "Motion/TimelineScheduler.h"
 #include "Strip/OverlayLiveState.h"
 #include "Strip/OverlayPanel.h"
 #include "Strip/OverlayPlacement.h"
@@ -54,6 +55,8 @@ class DesktopOverlay : public QObject {
     std::function<double()> artNow;
     std::shared_ptr<WindowStates> states;
     std::shared_ptr<StripWindows> windows;
+    // Makes what wakes the panel's repaints; none means a precise Qt timer.
+    std::function<std::unique_ptr<TimelineScheduler>()> frames;
   };
 
   explicit DesktopOverlay(AppModel& model);

@@ -3,25 +3,23 @@
 #include <cmath>
 
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWindow>
 
+#include "Motion/PreciseTimerScheduler.h"
 #include "Platform/StripWindows.h"
 #include "Platform/WindowStates.h"
 #include "Strip/StripLevel.h"
 
 OverlayPanel::OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowStates> states,
-                           std::shared_ptr<StripWindows> windows)
+                           std::shared_ptr<StripWindows> windows,
+                           std::unique_ptr<TimelineScheduler> frames)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       states_(std::move(states)),
       windows_(std::move(windows)),
       clock_(std::move(clock)),
       view_(new OverlayView(clock_, this)),
-      frame_(new QTimer(this)) {
-  frame_->setSingleShot(true);
-  frame_->setTimerType(Qt::PreciseTimer);
-  connect(frame_, &QTimer::timeout, this, &OverlayPanel::paintFrame);
+      frames_(frames ? std::move(frames) : std::make_unique<PreciseTimerScheduler>()) {
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_X11DoNotAcceptFocus);
@@ -85,12 +83,17 @@ void OverlayPanel::showEvent(QShowEvent* event) {
 }
 
 void OverlayPanel::hideEvent(QHideEvent* event) {
-  frame_->stop();
+  cancelFrame();
   QWidget::hideEvent(event);
 }
 
+void OverlayPanel::cancelFrame() {
+  frames_->cancel();
+  frameScheduled_ = false;
+}
+
 void OverlayPanel::scheduleFrame() {
-  frame_->stop();
+  cancelFrame();
   const OverlayContent& content = view_->content();
   if (!isVisible() || content.environment.paused ||
       (content.placement.cells.empty() && !content.placement.badge))
@@ -98,12 +101,17 @@ void OverlayPanel::scheduleFrame() {
   const double now = clock_();
   const std::optional<double> next = view_->nextFrameAfter(now);
   if (!next) return;
-  frame_->start(static_cast<int>(std::ceil(std::max(0.0, *next - now) * 1000)));
+  // Whole milliseconds, rounded up: woken a little early, the frame would find the same date next
+  // and wake again for it.
+  const double delay = std::ceil(std::max(0.0, *next - now) * 1000) / 1000;
+  frameScheduled_ = true;
+  frames_->wakeAfter(delay, [this] { paintFrame(); });
 }
 
-bool OverlayPanel::frameScheduled() const { return frame_->isActive(); }
+bool OverlayPanel::frameScheduled() const { return frameScheduled_; }
 
 void OverlayPanel::paintFrame() {
+  frameScheduled_ = false;
   view_->update(view_->changedRegion(clock_()));
   scheduleFrame();
 }

@@ -7,10 +7,10 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "Motion/TimelineScheduler.h"
 #include "Strip/OverlayView.h"
 
 class QMouseEvent;
-class QTimer;
 class StripWindows;
 class WindowStates;
 
@@ -26,9 +26,11 @@ class OverlayPanel : public QWidget {
   // or a move with the left button held. True consumes it.
   using PressHandler = std::function<bool(QMouseEvent& event, int clickCount)>;
 
-  // The window manager's part is reached through `states` and `windows`.
+  // The window manager's part is reached through `states` and `windows`; the repaints are
+  // woken by `frames`, a precise Qt timer when none.
   OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowStates> states,
-               std::shared_ptr<StripWindows> windows);
+               std::shared_ptr<StripWindows> windows,
+               std::unique_ptr<TimelineScheduler> frames = nullptr);
 
   OverlayView& view() { return *view_; }
 
@@ -67,13 +69,15 @@ class OverlayPanel : public QWidget {
  private:
   bool offerPress(QEvent* event);
   void writeClickThrough();
+  void cancelFrame();
   void paintFrame();
 
   std::shared_ptr<WindowStates> states_;
   std::shared_ptr<StripWindows> windows_;
   OverlayView::Clock clock_;
   OverlayView* view_;
-  QTimer* frame_;
+  std::unique_ptr<TimelineScheduler> frames_;
+  bool frameScheduled_ = false;
   bool clickThrough_ = true;
   bool staysOnTop_ = true;
 };

@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include "Filters/WaitingFilter.h"
-#include "EventCount.h"
 #include "SignalCount.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayPanel.h"
@@ -344,34 +343,6 @@ TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
     EXPECT_TRUE(mask.contains(QPoint(static_cast<int>(cell.midX()), static_cast<int>(cell.midY()))));
     EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "the empty corner is cut away";
   }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(DesktopOverlay, AStillPlainStripIsNotRepaintedAndAPausedOneHasNoFrameTimer) {
-  StripControllerFixture fixture(nlohmann::json{{"theme", "serious"}});
-  fixture.setFriends({"a", "b"});
-  fixture.strip().start();
-  EventCount paints(QEvent::Paint);
-  fixture.panel().view().installEventFilter(&paints);
-  QTest::qWait(100);
-  paints.count = 0;
-  EXPECT_FALSE(fixture.panel().frameScheduled());
-  QTest::qWait(2000);
-  EXPECT_EQ(paints.count, 0);
-
-  fixture.model().settings().setTheme(AppTheme::dessert);
-  StripControllerFixture::settle();
-  EXPECT_TRUE(fixture.panel().frameScheduled()) << "the characters move";
-  fixture.model().gate().setScreenLocked(true);
-  EXPECT_FALSE(fixture.panel().frameScheduled());
-  fixture.model().gate().setScreenLocked(false);
-  EXPECT_TRUE(fixture.panel().frameScheduled());
-  fixture.model().settings().setStripHidden(true);
-  StripControllerFixture::settle();
-  EXPECT_FALSE(fixture.panel().frameScheduled());
 }
 
 }  // namespace

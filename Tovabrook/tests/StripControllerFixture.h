@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include "FakeScreenSource.h"
 #include "FakeStripWindows.h"
 #include "FakeWindowStates.h"
+#include "ManualScheduler.h"
 #include "ModelFixture.h"
 #include "Strip/DesktopOverlay.h"
 #include "Strip/OverlayPanel.h"
@@ -23,6 +26,21 @@
 // manager of the test's own. The bottom-Dock screen is the primary, a left-Dock one stands to
 // its right.
 struct StripControllerFixture {
+  // The panel's repaint wake-ups, each kept with the art date it is due at.
+  class ArtFrames : public ManualScheduler {
+   public:
+    explicit ArtFrames(const double& artNow) : artNow_(artNow) {}
+    void wakeAfter(double seconds, std::function<void()> wake) override {
+      due = artNow_ + seconds;
+      ManualScheduler::wakeAfter(seconds, std::move(wake));
+    }
+    double due = 0;
+
+   private:
+    const double& artNow_;
+  };
+
+
   static inline const ScreenInfo sideDock{"HDMI-2", Rect(1440, 0, 1440, 900),
                                           Rect(1510, 0, 1370, 875)};
   static inline const QRect primary{0, 0, 1440, 900};
@@ -44,6 +62,12 @@ struct StripControllerFixture {
       desk.artNow = [this] { return artNow; };
       desk.states = states;
       desk.windows = windows;
+      if (framesByHand)
+        desk.frames = [this] {
+          auto owned = std::make_unique<ArtFrames>(artNow);
+          frames = owned.get();
+          return owned;
+        };
       overlay = std::make_unique<DesktopOverlay>(model(), desk);
     }
     return *overlay;
@@ -56,6 +80,15 @@ struct StripControllerFixture {
     std::vector<Friend> friends;
     for (const std::string& id : ids) friends.push_back(StripFixture::friendNamed(id, id, state));
     model().store().friends.set(friends);
+  }
+  // With `framesByHand`: moves the art clock to the panel's pending repaint and makes it; false
+  // when none is pending.
+  bool stepFrame() {
+    if (!frames || !frames->armed()) return false;
+    artNow = frames->due;
+    frames->fire();
+    settle();
+    return true;
   }
   // Lets the trackers' pending passes run.
   static void settle() {
@@ -99,5 +132,8 @@ struct StripControllerFixture {
   bool buttonDown = false;
   std::shared_ptr<FakeWindowStates> states = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeStripWindows> windows = std::make_shared<FakeStripWindows>();
+  // Set before the strip is made: the panel's repaints then wait for `stepFrame`.
+  bool framesByHand = false;
+  ArtFrames* frames = nullptr;  // the panel's, once made
   std::unique_ptr<DesktopOverlay> overlay;
 };
