@@ -1,3 +1,5 @@
+#include "Strip/DesktopOverlay.h"
+
 #include <cmath>
 
 #include <QPointer>
@@ -7,7 +9,6 @@
 #include "L10n/Localizer.h"
 #include "Model/AppModel.h"
 #include "Prompts/Prompts.h"
-#include "Strip/DesktopOverlay.h"
 #include "Strip/FoldPhase.h"
 
 void DesktopOverlay::fold() {

@@ -1,3 +1,5 @@
+#include "Strip/DesktopOverlay.h"
+
 #include <algorithm>
 #include <utility>
 #include <variant>
@@ -9,7 +11,6 @@
 
 #include "Filters/WaitingFilter.h"
 #include "Model/AppModel.h"
-#include "Strip/DesktopOverlay.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPlacement.h"
 #include "Strip/ScreenSource.h"
