@@ -1,17 +1,14 @@
 #include "Strip/DesktopOverlay.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
-#include <variant>
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -23,7 +20,6 @@
 #include "Motion/ArtTime.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
-#include "Prompts/Prompts.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPanel.h"
@@ -31,8 +27,6 @@
 #include "Strip/OverlayShape.h"
 #include "Strip/QtScreenSource.h"
 #include "Strip/Screens.h"
-#include "Strip/StripDrop.h"
-#include "Strip/StripFold.h"
 #include "Strip/StripFoldBadge.h"
 #include "Strip/StripHintPill.h"
 #include "Strip/StripHover.h"
@@ -59,11 +53,7 @@ std::function<void()> onChange(std::function<Value()> read, std::function<void()
 DesktopOverlay::Desk withDefaults(DesktopOverlay::Desk desk, const AppModel& model) {
   if (!desk.artNow) desk.artNow = [&model] { return ArtTime::at(model.now()); };
   if (!desk.cursor) desk.cursor = [] { return QCursor::pos(); };
-  if (!desk.primary)
-    desk.primary = [] {
-      const QScreen* primary = QGuiApplication::primaryScreen();
-      return primary ? primary->geometry() : QRect();
-    };
+  if (!desk.primary) desk.primary = Screens::primaryGeometry;
   if (!desk.appActive)
     desk.appActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
   if (!desk.uptime)
@@ -188,6 +178,9 @@ void DesktopOverlay::arm() {
   watch(&settings, &AppSettings::stripFoldedChanged, friends);
   watch(&settings, &AppSettings::waitingOnlyStripChanged, friends);
   relayoutOn(&AppSettings::stripOffsetChanged, [&settings] { return settings.stripOffset(); });
+  // A strip at home on a display of its own stores that display alone, so putting it back on
+  // the Dock changes only the screen.
+  relayoutOn(&AppSettings::stripScreenChanged, [&settings] { return settings.stripScreen(); });
   relayoutOn(&AppSettings::showStripNamesChanged, [&settings] { return settings.showStripNames(); });
   relayoutOn(&AppSettings::stripDirectionChanged, [&settings] { return settings.stripDirection(); });
   relayoutOn(&AppSettings::stripRowsChanged, [&settings] { return settings.stripRows(); });
@@ -232,9 +225,7 @@ void DesktopOverlay::stop() {
   if (qApp) qApp->removeEventFilter(this);
   context_.reset();
   press_ = StripPress();
-  dragOffset_.reset();
-  dragScreen_.reset();
-  dragShift_ = Vector{};
+  forgetCarry();
   state_.setFold(FoldPhase::none());
   state_.setShowFoldButton(false);
   if (panel_) {
@@ -312,8 +303,10 @@ void DesktopOverlay::relayout() {
     if (panel_->geometry() != frame) panel_->setGeometry(frame);
     if (!panel_->isVisible()) panel_->orderFront();
   } else {
+    // The drag ends here with nothing written, so no part of it may outlive it: a screen it
+    // crossed to would hold the strip there when it shows again.
     press_ = StripPress();
-    dragOffset_.reset();
+    forgetCarry();
     state_.setDrag(std::nullopt);
     state_.setGrabbed(std::nullopt);
     panel_->hide();
@@ -383,226 +376,11 @@ void DesktopOverlay::restack() {
   if (panel_ && (!shownDockInset_ || dockInset() != *shownDockInset_)) relayout();
 }
 
-void DesktopOverlay::fold() {
-  if (state_.fold().kind() != FoldPhase::Kind::none || model_.settings().stripFolded()) return;
-  model_.settings().setStripFolded(true);
-  foldedChanged();
-}
-
-void DesktopOverlay::unfold() {
-  if (state_.fold().kind() != FoldPhase::Kind::none || !model_.settings().stripFolded()) return;
-  model_.settings().setStripFolded(false);
-  foldedChanged();
-}
-
-// A change that comes in while a phase plays waits for its end, which plays it then.
-void DesktopOverlay::foldedChanged() {
-  if (!panel_) return;
-  const bool folded = model_.settings().stripFolded();
-  if (folded == lastFolded_ || state_.fold().kind() != FoldPhase::Kind::none) return;
-  lastFolded_ = folded;
-  const bool reduceMotion = model_.reduceMotion().value();
-  const double start = desk_.artNow();
-  state_.setHovered(std::nullopt);
-  state_.setShowFoldButton(false);
-  FoldPhase phase;
-  int cells = 0;
-  if (folded) {
-    cells = static_cast<int>(placement_.cells.size());
-    // Nothing on screen to gather: the badge just appears.
-    if (cells == 0 || placement_.badge || !panel_->isVisible()) {
-      relayout();
-      return;
-    }
-    phase = FoldPhase::folding(start);
-    state_.setFold(phase);
-    relayout();
-  } else {
-    relayout();
-    cells = static_cast<int>(placement_.cells.size());
-    if (cells == 0) return;
-    phase = FoldPhase::unfolding(start);
-    state_.setFold(phase);
-  }
-  finishFold(FoldPhase::duration(phase.kind(), cells, reduceMotion), start);
-}
-
-void DesktopOverlay::finishFold(double after, double start) {
-  QTimer::singleShot(static_cast<int>(std::lround(after * 1000)), context_.get(), [this, start] {
-    const FoldPhase& phase = state_.fold();
-    if (!panel_ || phase.kind() == FoldPhase::Kind::none || phase.start() != start) return;
-    state_.setFold(FoldPhase::none());
-    relayout();
-    if (model_.settings().stripFolded() != lastFolded_) foldedChanged();
-  });
-}
-
-void DesktopOverlay::askShowAll() {
-  if (!placement_.hint) return;
-  const WaitingFilter::ShowAllPrompt prompt = WaitingFilter::showAllPrompt(
-      *placement_.hint, model_.settings().theme(), Localizer::current());
-  Prompts::confirmShowAll(model_.alerts(), prompt,
-                          [model = QPointer<AppModel>(&model_)](bool showAll) {
-                            if (model && showAll) model->settings().setWaitingOnlyStrip(false);
-                          });
-}
-
 Point DesktopOverlay::cursor() const { return Screens::fromQt(desk_.cursor(), desk_.primary()); }
 
 std::optional<std::string> DesktopOverlay::friendID(Point at) const {
   return StripHover::friendID(placement_, at, state_.showFoldButton(), state_.fold(),
                               model_.stripFriends());
-}
-
-bool DesktopOverlay::handlePress(QMouseEvent& event, int clickCount) {
-  const Point at = cursor();
-  const double time = desk_.uptime();
-  const bool left = event.button() == Qt::LeftButton;
-  switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      if (event.button() == Qt::RightButton ||
-          (left && event.modifiers().testFlag(Qt::ControlModifier)))
-        return showMenu(&event, at);
-      if (!left) return false;
-      dropStalePress();
-      return apply(press_.down(at, placement_.offset, friendID(at), clickCount, time));
-    case QEvent::MouseButtonRelease:
-      return left && apply(press_.up());
-    case QEvent::MouseMove:
-      return event.buttons().testFlag(Qt::LeftButton) && apply(press_.dragged(at, time));
-    default:
-      return false;
-  }
-}
-
-bool DesktopOverlay::apply(const StripPress::Result& result) {
-  if (const auto* move = std::get_if<StripPress::Move>(&result)) {
-    state_.setHovered(std::nullopt);
-    carry();
-    carryAcrossScreens();
-    dragOffset_ = dragShift_ + move->offset;
-    relayout();
-    return true;
-  }
-  if (const auto* entered = std::get_if<StripPress::Enter>(&result)) {
-    enter(entered->id);
-    updateHover(false);
-    return true;
-  }
-  if (std::holds_alternative<StripPress::Dropped>(result)) {
-    drop();
-    return true;
-  }
-  if (std::holds_alternative<StripPress::Handled>(result)) return true;
-  updateHover(false);
-  return false;
-}
-
-void DesktopOverlay::enter(const std::string& id) {
-  if (id == StripFold::buttonID) {
-    fold();
-  } else if (id == StripFold::badgeID) {
-    unfold();
-  } else if (id == WaitingFilter::hintID) {
-    // After the press is done with, so the question never runs inside its event.
-    QTimer::singleShot(0, context_.get(), [this] { askShowAll(); });
-  } else {
-    model_.perform(SessionAction::enter(), id, false);
-  }
-}
-
-void DesktopOverlay::drop() {
-  land();
-  dragOffset_.reset();
-  const std::vector<ScreenInfo> screens = desk_.screens->screens();
-  AppSettings& settings = model_.settings();
-  const std::optional<ScreenInfo> dock = OverlayPlacement::dockScreen(screens);
-  StripDrop::Drop dropped;
-  dropped.offset = placement_.offset;
-  dropped.crossedTo = std::exchange(dragScreen_, std::nullopt);
-  dropped.stored = settings.stripScreen();
-  dropped.dockScreen = dock ? OverlayPlacement::displayID(*dock) : std::nullopt;
-  dropped.storedShown = OverlayPlacement::stripScreen(dropped.stored, screens).has_value() &&
-                        dropped.stored != dropped.dockScreen;
-  dragShift_ = Vector{};
-  const StripDrop::Place place = StripDrop::after(dropped);
-  settings.setStripOffset(place.offset);
-  settings.setStripScreen(place.screen);
-  relayout();
-}
-
-void DesktopOverlay::carry() {
-  const double now = desk_.artNow();
-  std::optional<CorvelDragState> drag = state_.drag();
-  const bool pickedUp = !drag || drag->droppedAt;
-  if (pickedUp) {
-    model_.stripPickedUp();
-    drag = CorvelDragState(now, model_.reduceMotion().value());
-  }
-  const Point at = cursor();
-  // The drawing's y grows downwards.
-  drag->record({now, at.x, -at.y});
-  state_.setDrag(drag);
-  if (pickedUp) state_.setGrabbed(press_.friendID());
-}
-
-void DesktopOverlay::carryAcrossScreens() {
-  const std::vector<ScreenInfo> screens = desk_.screens->screens();
-  const Point at = cursor();
-  const auto target = std::find_if(screens.begin(), screens.end(), [at](const ScreenInfo& screen) {
-    return screen.frame.contains(at);
-  });
-  if (target == screens.end()) return;
-  const std::optional<std::string> targetID = OverlayPlacement::displayID(*target);
-  const std::optional<ScreenInfo> current = currentScreen(screens);
-  if (!targetID || !current || OverlayPlacement::displayID(*current) == targetID) return;
-  const std::optional<Point> from = home(*current);
-  const std::optional<Point> to = home(*target);
-  if (!from || !to) return;
-  dragShift_ = OverlayGeometry::carriedOffset(dragShift_, *from, *to);
-  dragScreen_ = targetID;
-}
-
-std::optional<Point> DesktopOverlay::home(const ScreenInfo& screen) const {
-  StripShape atHome = shape();
-  atHome.offset.reset();
-  const int count = std::max(1, static_cast<int>(placement_.cells.size()));
-  const OverlayPlacement placement = StripLayout::unfolded(
-      screen, atHome, model_.settings().theme(), count, std::nullopt, {}, dockInset());
-  if (placement.cells.empty()) return std::nullopt;
-  Rect cells = Rect::null();
-  for (const Rect& cell : placement.cells) cells = cells.united(cell);
-  return Point{cells.minX(), cells.minY()};
-}
-
-void DesktopOverlay::land() {
-  std::optional<CorvelDragState> drag = state_.drag();
-  if (!drag) return;
-  model_.stripDropped();
-  const double droppedAt = desk_.artNow();
-  drag->droppedAt = droppedAt;
-  state_.setDrag(drag);
-  QTimer::singleShot(landingMs, context_.get(), [this, droppedAt] {
-    const std::optional<CorvelDragState>& now = state_.drag();
-    if (!now || now->droppedAt != droppedAt) return;
-    state_.setDrag(std::nullopt);
-    state_.setGrabbed(std::nullopt);
-  });
-}
-
-void DesktopOverlay::dropStalePress() {
-  // Asking the server costs a round trip, so only a pending press asks.
-  if (!press_.isActive()) return;
-  const auto answer = press_.cancelIfStale(desk_.leftButtonDown(), desk_.uptime());
-  if (!answer) return;
-  const auto* cancelled = std::get_if<StripPress::Cancelled>(&*answer);
-  if (!cancelled || !cancelled->wasMoving) return;
-  dragOffset_.reset();
-  dragScreen_.reset();
-  dragShift_ = Vector{};
-  state_.setDrag(std::nullopt);
-  relayout();
 }
 
 void DesktopOverlay::updateHover(bool checkStale) {

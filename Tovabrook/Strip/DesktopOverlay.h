@@ -118,6 +118,8 @@ class DesktopOverlay : public QObject {
   void land();
   // Forgets a press whose release never came; a carried strip goes back to its stored place.
   void dropStalePress();
+  // Back to the stored offset and screen: where a drag carried the strip is forgotten.
+  void forgetCarry();
   void finishFold(double after, double start);
   // The screen a pass lays the strip out on: the one the drag carried it to, else the stored
   // one, else the Dock's.

@@ -1,7 +1,5 @@
 #include "Strip/FloatingToast.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -55,11 +53,7 @@ FloatingToast::FloatingToast() : FloatingToast(Desk{}) {}
 
 FloatingToast::FloatingToast(Desk desk) : desk_(std::move(desk)) {
   if (!desk_.screens) desk_.screens = Screens::current;
-  if (!desk_.primary)
-    desk_.primary = [] {
-      const QScreen* primary = QGuiApplication::primaryScreen();
-      return primary ? primary->geometry() : QRect();
-    };
+  if (!desk_.primary) desk_.primary = Screens::primaryGeometry;
 }
 
 FloatingToast::~FloatingToast() = default;

@@ -17,6 +17,7 @@
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
 #include "Palette/SeriousPalette.h"
+#include "Style/SymbolIcon.h"
 #include "Style/Theme.h"
 #include "Style/ThemeFont.h"
 #include "Style/ThemedButton.h"

@@ -52,4 +52,9 @@ std::vector<ScreenInfo> current() {
   return screens;
 }
 
+QRect primaryGeometry() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  return primary ? primary->geometry() : QRect();
+}
+
 }  // namespace Screens

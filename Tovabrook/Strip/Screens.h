@@ -31,5 +31,8 @@ std::optional<std::string> id(const QScreen& screen);
 
 // Every screen, the primary first.
 std::vector<ScreenInfo> current();
+// The primary screen's Qt geometry, which the strip's coordinates start from; empty without
+// screens.
+QRect primaryGeometry();
 
 }  // namespace Screens

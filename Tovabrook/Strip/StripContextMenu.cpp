@@ -1,7 +1,5 @@
 #include "Strip/StripContextMenu.h"
 
-#include <utility>
-
 #include <QCoreApplication>
 
 #include "Filters/WaitingFilter.h"
@@ -63,13 +61,12 @@ std::optional<bool> checkOf(OverlayMenuItem entry, const AppSettings& settings) 
 
 }  // namespace
 
-Target Target::of(std::string id, const AppSettings& settings) {
+Target Target::of(const std::string& id, const AppSettings& settings) {
   Target target;
   target.onFriend =
       id != WaitingFilter::hintID && id != StripFold::buttonID && id != StripFold::badgeID;
   target.folded = id == StripFold::badgeID;
   target.moved = settings.stripOffset().has_value() || settings.stripScreen().has_value();
-  target.id = std::move(id);
   return target;
 }
 

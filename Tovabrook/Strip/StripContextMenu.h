@@ -16,16 +16,15 @@ class AppSettings;
 // each does once chosen.
 namespace StripContextMenu {
 
-// The id under the cursor, a friend's or one of the strip's own controls, with what the menu
-// derives from it and the settings.
+// What the menu derives from the id under the cursor, a friend's or one of the strip's own
+// controls, and from the settings.
 struct Target {
-  std::string id;
   bool onFriend = false;
   bool folded = false;
   // Dragged away from its place on the Dock, or onto another screen.
   bool moved = false;
 
-  static Target of(std::string id, const AppSettings& settings);
+  static Target of(const std::string& id, const AppSettings& settings);
 };
 
 // The strip's own steps that the menu offers besides the model's.

@@ -1,15 +1,13 @@
 #include "Style/ThemedButton.h"
 
-#include <QIcon>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "Palette/Colour.h"
 #include "Palette/SeriousPalette.h"
 #include "Style/PillButton.h"
+#include "Style/SymbolIcon.h"
 #include "Style/Theme.h"
-#include "Symbols/Symbols.h"
 
 namespace {
 
@@ -32,13 +30,6 @@ QPushButton* plainButton(const QString& title, bool prominent, const std::string
 }
 
 }  // namespace
-
-QIcon symbolIcon(const std::string& name, int side, const QColor& colour) {
-  QIcon icon;
-  for (const double ratio : {1.0, 2.0})
-    icon.addPixmap(QPixmap::fromImage(Symbols::image(name, side, colour, ratio)));
-  return icon;
-}
 
 QAbstractButton* themedButton(AppTheme theme, const QString& title, bool prominent,
                               const std::string& symbol, QWidget* parent) {

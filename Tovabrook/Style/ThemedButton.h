@@ -3,8 +3,6 @@
 #include <string>
 
 #include <QAbstractButton>
-#include <QColor>
-#include <QIcon>
 #include <QString>
 
 #include "L10n/AppTheme.h"
@@ -16,6 +14,3 @@ class QWidget;
 // stands before the title.
 QAbstractButton* themedButton(AppTheme theme, const QString& title, bool prominent,
                               const std::string& symbol = {}, QWidget* parent = nullptr);
-
-// The symbol as an icon `side` points square, sharp at the usual device pixel ratios.
-QIcon symbolIcon(const std::string& name, int side, const QColor& colour);

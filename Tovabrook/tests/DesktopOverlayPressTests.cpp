@@ -202,6 +202,26 @@ TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButto
   EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
 }
 
+TEST(DesktopOverlayPress, AStripHiddenWhileCarriedToAnotherDisplayShowsAgainAtItsStoredPlace) {
+  PressFixture fixture;
+  DesktopOverlay& strip = fixture.strip();
+  const Rect home = unionOf(strip.placement().cells);
+  const Point a = fixture.cellOf(0);
+  fixture.press(a);
+  fixture.dragTo({a.x + 1350, a.y + 290});
+  ASSERT_EQ(strip.placement().screenFrame, StripControllerFixture::sideDock.frame);
+
+  fixture.model().settings().setStripHidden(true);
+  StripControllerFixture::settle();
+  ASSERT_TRUE(strip.placement().cells.empty());
+  fixture.model().settings().setStripHidden(false);
+  StripControllerFixture::settle();
+  EXPECT_EQ(strip.placement().screenFrame, StripFixture::bottomDock.frame);
+  EXPECT_EQ(unionOf(strip.placement().cells), home);
+  EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
+  EXPECT_EQ(fixture.model().settings().stripOffset(), std::nullopt);
+}
+
 TEST(DesktopOverlayPress, ADropOnTheDocksScreenStoresTheOffsetAlone) {
   PressFixture fixture;
   const Point a = fixture.cellOf(0);

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,44 @@ TEST(StripContextMenu, ARightClickOnEmptyStripShowsNoMenuAndOnAFriendChoosesAnEn
   EXPECT_FALSE(fixture.model().settings().stripOffset());
   ASSERT_FALSE(picture.isNull());
   keepWidgetPicture(picture, "strip-context-menu");
+}
+
+// Through the panel's presses: Ctrl with the left button is the right button.
+TEST(StripContextMenu, ACtrlClickOnAFriendOpensItsMenuAndLeavesNoPressBehind) {
+  StripControllerFixture fixture;
+  fixture.setFriends({"a", "b"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  const Rect cell = strip.placement().cells.at(1);
+  const Point at{cell.midX(), cell.midY()};
+  Items shown;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    shown = entriesOf(*menu);
+    menu->close();
+  });
+  EXPECT_TRUE(fixture.press(at, 1, Qt::LeftButton, Qt::ControlModifier));
+  ASSERT_FALSE(shown.empty()) << "a menu was open";
+  EXPECT_EQ(shown.front(), "들어가기");
+  fixture.release(at);
+  EXPECT_TRUE(fixture.model().inFlight().empty()) << "the menu's click enters nothing";
+  fixture.click(at);
+  EXPECT_EQ(fixture.model().inFlight(), std::set<std::string>{"b"});
+}
+
+// A strip dropped at home on a display of its own stores that display alone; putting it back
+// clears only the screen, and the strip still goes.
+TEST(StripContextMenu, PuttingBackAStripThatLivesOnAnotherDisplayAtHomeMovesItToTheDock) {
+  StripControllerFixture fixture(nlohmann::json{{"stripScreen", "HDMI-2"}});
+  fixture.setFriends({"a"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  ASSERT_EQ(strip.placement().screenFrame, StripControllerFixture::sideDock.frame);
+  StripContextMenu::perform(OverlayMenuItem::resetStrip, "a", fixture.model(), {});
+  StripControllerFixture::settle();
+  EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
+  EXPECT_EQ(strip.placement().screenFrame, StripFixture::bottomDock.frame);
 }
 
 }  // namespace
