@@ -101,6 +101,7 @@ void OverlayPanel::scheduleFrame() {
   const double now = clock_();
   const std::optional<double> next = view_->nextFrameAfter(now);
   if (!next) return;
+  scheduledAfter_ = now;
   // Whole milliseconds, rounded up: woken a little early, the frame would find the same date next
   // and wake again for it.
   const double delay = std::ceil(std::max(0.0, *next - now) * 1000) / 1000;
@@ -112,7 +113,7 @@ bool OverlayPanel::frameScheduled() const { return frameScheduled_; }
 
 void OverlayPanel::paintFrame() {
   frameScheduled_ = false;
-  view_->update(view_->changedRegion(clock_()));
+  view_->update(view_->changedRegion(scheduledAfter_, clock_()));
   scheduleFrame();
 }
 

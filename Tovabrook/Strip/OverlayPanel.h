@@ -78,6 +78,8 @@ class OverlayPanel : public QWidget {
   OverlayView* view_;
   std::unique_ptr<TimelineScheduler> frames_;
   bool frameScheduled_ = false;
+  // The art time the pending frame was worked out from: what changed since then is repainted.
+  double scheduledAfter_ = 0;
   bool clickThrough_ = true;
   bool staysOnTop_ = true;
 };

@@ -74,8 +74,8 @@ std::optional<double> OverlayView::nextFrameAfter(double now) const {
   return StripPicture::nextFrameAfter(content_, transitions_, now, frameInterval());
 }
 
-QRegion OverlayView::changedRegion(double now) const {
-  return StripPicture::changedRegion(content_, transitions_, now, frameInterval());
+QRegion OverlayView::changedRegion(double since, double now) const {
+  return StripPicture::changedRegion(content_, transitions_, since, now, frameInterval());
 }
 
 void OverlayView::press(std::size_t element) const {

@@ -35,8 +35,8 @@ class OverlayView : public QWidget {
   // When the picture next changes, paced by the display the view stands on; none until the
   // content changes.
   std::optional<double> nextFrameAfter(double now) const;
-  // What animates at `now`, panel-local.
-  QRegion changedRegion(double now) const;
+  // What changes after the frame at `since` up to `now`, panel-local.
+  QRegion changedRegion(double since, double now) const;
   double frameInterval() const;
 
   // The elements assistive technology sees, and the action of one of them.

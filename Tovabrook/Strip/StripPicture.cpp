@@ -478,6 +478,13 @@ bool buttonRocks(const OverlayContent& content) {
          foldButtonShown(content) && !content.environment.reduceMotion;
 }
 
+std::optional<double> buttonUpdate(const OverlayContent& content, double after,
+                                   double frameInterval) {
+  if (!buttonRocks(content)) return std::nullopt;
+  const StripFoldButton button(content.theme, content.placement.edge == DockEdge::bottom, true);
+  return button.timeline(content.environment).nextUpdate(after, frameInterval);
+}
+
 QRect aligned(const Rect& rect) {
   return QRectF(rect.minX(), rect.minY(), rect.width(), rect.height()).toAlignedRect();
 }
@@ -506,31 +513,31 @@ std::optional<double> nextFrameAfter(const OverlayContent& content, const Transi
   }
   for (const OverlayContent::Cell& cell : content.cells())
     earliest.consider(cellUpdate(content, transitions, cell, now, frameInterval));
-  if (buttonRocks(content)) {
-    const StripFoldButton button(content.theme, content.placement.edge == DockEdge::bottom, true);
-    earliest.consider(button.timeline(content.environment).nextUpdate(now, frameInterval));
-  }
+  earliest.consider(buttonUpdate(content, now, frameInterval));
   return earliest.soonest();
 }
 
-QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double now,
-                      double frameInterval) {
+QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
+                      double now, double frameInterval) {
+  // The frame's timer is rounded to whole milliseconds; a date missed by more is the next frame's.
+  const auto due = [now](const std::optional<double>& next) { return next && *next <= now + 1e-3; };
   const OverlayPlacement& placement = content.placement;
   const Rect panel(0, 0, placement.panelFrame.width(), placement.panelFrame.height());
-  if (runsEveryFrame(content, transitions, now)) return QRegion(aligned(panel));
+  // What ran at the last frame needs this one too, to be drawn where it came to rest.
+  if (runsEveryFrame(content, transitions, since)) return QRegion(aligned(panel));
   QRegion region;
   if (placement.badge) {
     if (placement.badgeRect &&
-        badgeUpdate(content, *placement.badge, now, frameInterval)) {
+        due(badgeUpdate(content, *placement.badge, since, frameInterval))) {
       const Rect badge = OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame);
       region += aligned(badge.insetBy(-20 * placement.scale, -20 * placement.scale));
     }
     return region;
   }
   for (const OverlayContent::Cell& cell : content.cells())
-    if (cellUpdate(content, transitions, cell, now, frameInterval))
+    if (due(cellUpdate(content, transitions, cell, since, frameInterval)))
       region += aligned(cellReach(content, cell.index));
-  if (buttonRocks(content)) {
+  if (due(buttonUpdate(content, since, frameInterval))) {
     const Rect button = OverlayGeometry::localRect(*placement.foldButtonRect, placement.panelFrame);
     region += aligned(button.insetBy(-button.width() / 2, -button.height() / 2));
   }

@@ -119,9 +119,10 @@ std::string hintText(const OverlayContent& content, int hidden,
 // input changes.
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
                                      double now, double frameInterval);
-// The panel-local rectangles that animate at `now`.
-QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double now,
-                      double frameInterval);
+// The panel-local rectangles of what changes after the frame at `since` up to `now`: the cells
+// whose next update has come, not those that merely have one ahead.
+QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
+                      double now, double frameInterval);
 
 // With `dirty`, the characters and name tags of cells whose reach misses it are not painted: a
 // frame that only moves the fold button or one cell need not draw the whole strip again.

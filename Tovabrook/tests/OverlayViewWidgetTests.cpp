@@ -234,12 +234,12 @@ TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
   strip.environment.paused = true;
   EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50, frame), std::nullopt)
       << "all calm and paused";
-  EXPECT_TRUE(StripPicture::changedRegion(strip, none, 50, frame).isEmpty());
+  EXPECT_TRUE(StripPicture::changedRegion(strip, none, 50, 51, frame).isEmpty());
 
   strip.environment.paused = false;
   strip.fold = FoldPhase::folding(50);
   EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50.1, frame), 50.1 + frame, 1e-9);
-  EXPECT_EQ(StripPicture::changedRegion(strip, none, 50.1, frame).boundingRect(),
+  EXPECT_EQ(StripPicture::changedRegion(strip, none, 50.1, 50.1 + frame, frame).boundingRect(),
             QRect(0, 0, static_cast<int>(strip.placement.panelFrame.width()),
                   static_cast<int>(strip.placement.panelFrame.height())));
   strip.fold = FoldPhase::none();
@@ -249,7 +249,34 @@ TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
 
   strip.calm = [](const std::string&) { return false; };
   EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50, frame), 50 + frame, 1e-9);
-  EXPECT_FALSE(StripPicture::changedRegion(strip, none, 50, frame).isEmpty());
+  EXPECT_FALSE(StripPicture::changedRegion(strip, none, 50, 50 + frame, frame).isEmpty());
+}
+
+// A friend that moves every frame repaints its own reach; a calm one far from it waits for its
+// own dates, though it always has one ahead.
+TEST(OverlayViewWidget, AFrameRepaintsOnlyTheCellsWhoseUpdateHasCome) {
+  constexpr double frame = 1.0 / 30;
+  std::vector<Friend> five;
+  for (const char* id : {"a", "b", "c", "d", "e"})
+    five.push_back(StripFixture::friendNamed(id, id, CorvelState::working(), CharacterID::pudding));
+  OverlayContent strip = content(five);
+  strip.environment.frozenTime.reset();
+  strip.calm = [](const std::string& id) { return id != "a"; };
+  const StripPicture::Transitions none;
+  const Rect calmFar = strip.characterRect(4);
+  const QPoint farCentre(static_cast<int>(calmFar.midX()), static_cast<int>(calmFar.midY()));
+  const Rect moving = strip.characterRect(0);
+  const QPoint movingCentre(static_cast<int>(moving.midX()), static_cast<int>(moving.midY()));
+
+  const double since = 50.01;
+  const double calmDate = *TimelineMode::calm(false).nextUpdate(since, frame);
+  ASSERT_GT(calmDate, since + frame) << "the example needs a frame before the calm date";
+  const QRegion between = StripPicture::changedRegion(strip, none, since, since + frame, frame);
+  EXPECT_TRUE(between.contains(movingCentre));
+  EXPECT_FALSE(between.contains(farCentre)) << "its next date has not come";
+
+  const QRegion onDate = StripPicture::changedRegion(strip, none, calmDate - 0.01, calmDate, frame);
+  EXPECT_TRUE(onDate.contains(farCentre));
 }
 
 }  // namespace
