@@ -49,7 +49,7 @@ class OverlayView : public QWidget {
   // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
   // no size.
   static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
-                       double now, double ratio = 1);
+                        double now, double ratio = 1);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -492,7 +492,8 @@ QRect aligned(const Rect& rect) {
 // Drops what is kept for friends no longer on the strip; while none left there is nothing to
 // look for.
 template <typename Kept>
-void forgetLeavers(std::map<std::string, Kept>& kept, const std::vector<OverlayContent::Cell>& cells) {
+void forgetLeavers(std::map<std::string, Kept>& kept,
+                   const std::vector<OverlayContent::Cell>& cells) {
   if (kept.size() <= cells.size()) return;
   std::erase_if(kept, [&](const auto& entry) {
     return std::none_of(cells.begin(), cells.end(), [&](const OverlayContent::Cell& cell) {
