@@ -20,7 +20,7 @@ QString tr(std::string_view key) { return QString::fromStdString(L10n::tr(key));
 
 QAction* addItem(QMenu& menu, std::string_view title, const QKeySequence& shortcut,
                  std::function<void()> action) {
-  QAction* item = menu.addAction(tr(title));
+  QAction* item = menu.addAction(ActionMenuItem::literal(tr(title)));
   item->setShortcut(shortcut);
   QObject::connect(item, &QAction::triggered, item, std::move(action));
   return item;
@@ -75,7 +75,7 @@ void installMainMenu(AppModel& model) {
 std::unique_ptr<QMenuBar> mainMenu(AppModel& model) {
   auto bar = std::make_unique<QMenuBar>();
 
-  QMenu& app = *bar->addMenu(tr("토바브룩"));
+  QMenu& app = *bar->addMenu(ActionMenuItem::literal(tr("토바브룩")));
   addItem(app, "토바브룩에 관하여", {}, showAbout);
   app.addSeparator();
   app.addAction(new ActionMenuItem(
@@ -86,7 +86,7 @@ std::unique_ptr<QMenuBar> mainMenu(AppModel& model) {
           [&model] { model.windows().hideAll(); });
   addItem(app, "토바브룩 종료", QKeySequence(Qt::CTRL | Qt::Key_Q), QCoreApplication::quit);
 
-  QMenu& edit = *bar->addMenu(tr("편집"));
+  QMenu& edit = *bar->addMenu(ActionMenuItem::literal(tr("편집")));
   addItem(edit, "실행 취소", QKeySequence(Qt::CTRL | Qt::Key_Z), [] { toFocus("undo"); });
   addItem(edit, "실행 복귀", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
           [] { toFocus("redo"); });
@@ -96,7 +96,7 @@ std::unique_ptr<QMenuBar> mainMenu(AppModel& model) {
   addItem(edit, "붙여넣기", QKeySequence(Qt::CTRL | Qt::Key_V), [] { toFocus("paste"); });
   addItem(edit, "모두 선택", QKeySequence(Qt::CTRL | Qt::Key_A), [] { toFocus("selectAll"); });
 
-  QMenu& window = *bar->addMenu(tr("윈도우"));
+  QMenu& window = *bar->addMenu(ActionMenuItem::literal(tr("윈도우")));
   addItem(window, "최소화", QKeySequence(Qt::CTRL | Qt::Key_M),
           [] { toActiveWindow([](QWidget& active) { active.showMinimized(); }); });
   addItem(window, "닫기", QKeySequence(Qt::CTRL | Qt::Key_W),
