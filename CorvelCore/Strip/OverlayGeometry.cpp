@@ -195,7 +195,7 @@ Vector carriedOffset(Vector offset, Point fromHome, Point toHome) {
 
 std::optional<std::size_t> cellIndex(Point point, const std::vector<Rect>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i)
-    if (cells[i].insetBy(-2, -2).contains(point)) return i;
+    if (cells[i].insetBy(-cellReach, -cellReach).contains(point)) return i;
   return std::nullopt;
 }
 

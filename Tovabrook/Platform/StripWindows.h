@@ -2,14 +2,17 @@
 
 #include <cstdint>
 
+#include <QRegion>
+
 // What the strip's panel asks of the window manager beyond its window states.
 class StripWindows {
  public:
   virtual ~StripWindows() = default;
 
-  // Lets every click through the window, or takes them all over the window at whatever size it
-  // has. Each call tells the window manager again, so that its frame can follow.
-  virtual void setClickThrough(std::uint32_t window, bool on) = 0;
+  // Lets the clicks through the window but over `keep` (the window's own device pixels), or takes
+  // them all over the window at whatever size it has. Each call tells the window manager again,
+  // so that its frame can follow.
+  virtual void setClickThrough(std::uint32_t window, bool on, const QRegion& keep) = 0;
   // On every desktop: in the window's property while it is unmapped, by request once mapped.
   virtual void showOnAllDesktops(std::uint32_t window) = 0;
   // Stacks the window just below the sibling; false when the window manager offers no way.

@@ -123,6 +123,10 @@ void DesktopOverlay::start() {
   panel_->onPress = [self](QMouseEvent& event, int clickCount) {
     return self && self->handlePress(event, clickCount);
   };
+  // What fades or pops in is not drawn yet when the drawing changes, so the cut follows it.
+  panel_->onMotionFrame = [self] {
+    if (self) self->applyShape();
+  };
 
   const auto restackNow = [this] { restack(); };
   tokens_.push_back(
@@ -393,6 +397,10 @@ void DesktopOverlay::updateHover(bool checkStale) {
   const StripHover::Hover hover = StripHover::at(placement_, cursor(), panel_->isVisible(),
                                                  state_.fold(), model_.stripFriends());
   state_.setShowFoldButton(hover.showFoldButton);
+  // No global pointer watch tells the strip when the cursor arrives, so the window itself keeps
+  // the clicks over the targets: the first one is never lost to the window below.
+  panel_->setTargets(StripHover::targetArea(placement_, hover.showFoldButton, state_.fold(),
+                                            model_.stripFriends()));
   panel_->setClickThrough(hover.clickThrough);
   state_.setHovered(hover.hovered);
 }

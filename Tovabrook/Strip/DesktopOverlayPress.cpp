@@ -29,7 +29,7 @@ bool DesktopOverlay::handlePress(QMouseEvent& event, int clickCount) {
           (left && event.modifiers().testFlag(Qt::ControlModifier)))
         return showMenu(&event, at);
       if (!left) return false;
-      dropStalePress();
+      dropStalePress(true);
       return apply(press_.down(at, placement_.offset, friendID(at), clickCount, time));
     case QEvent::MouseButtonRelease:
       return left && apply(press_.up());
@@ -155,10 +155,11 @@ void DesktopOverlay::land() {
   });
 }
 
-void DesktopOverlay::dropStalePress() {
+void DesktopOverlay::dropStalePress(bool atNewPress) {
   // Asking the server costs a round trip, so only a pending press asks.
   if (!press_.isActive()) return;
-  const auto answer = press_.cancelIfStale(desk_.leftButtonDown(), desk_.uptime());
+  const bool buttonDown = !atNewPress && desk_.leftButtonDown();
+  const auto answer = press_.cancelIfStale(buttonDown, desk_.uptime());
   if (!answer) return;
   const auto* cancelled = std::get_if<StripPress::Cancelled>(&*answer);
   if (!cancelled || !cancelled->wasMoving) return;

@@ -40,8 +40,20 @@ void OverlayPanel::setClickThrough(bool on) {
   writeClickThrough();
 }
 
+void OverlayPanel::setTargets(const QRegion& targets) {
+  if (targets == targets_) return;
+  targets_ = targets;
+  if (clickThrough_) writeClickThrough();
+}
+
 void OverlayPanel::writeClickThrough() {
-  if (windows_) windows_->setClickThrough(static_cast<std::uint32_t>(winId()), clickThrough_);
+  if (!windows_) return;
+  const qreal ratio = devicePixelRatioF();
+  QRegion keep;
+  for (const QRect& rect : targets_)
+    keep += QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio)
+                .toAlignedRect();
+  windows_->setClickThrough(static_cast<std::uint32_t>(winId()), clickThrough_, keep);
 }
 
 bool OverlayPanel::staysOnTop() const { return staysOnTop_; }
@@ -114,6 +126,7 @@ bool OverlayPanel::frameScheduled() const { return frameScheduled_; }
 void OverlayPanel::paintFrame() {
   frameScheduled_ = false;
   view_->update(view_->changedRegion(scheduledAfter_, clock_()));
+  if (onMotionFrame && view_->runsEveryFrame(scheduledAfter_)) onMotionFrame();
   scheduleFrame();
 }
 

@@ -36,11 +36,18 @@ class OverlayPanel : public QWidget {
 
   PressHandler onPress;
   std::function<void()> onMouse;
+  // After each repaint of a strip in motion (a fold, a drag, a fade), and of the frame where it
+  // comes to rest: what it covers changes from frame to frame.
+  std::function<void()> onMotionFrame;
 
   bool clickThrough() const;
   // The window's input shape, never its picture, written again each time the window is shown;
-  // the window is neither hidden nor re-created.
+  // the window is neither hidden nor re-created. Click-through, it still takes the clicks over
+  // its targets.
   void setClickThrough(bool on);
+  // Where the strip's targets stand, panel-local.
+  void setTargets(const QRegion& targets);
+  const QRegion& targets() const { return targets_; }
   bool staysOnTop() const;
   void setStaysOnTop(bool on);
 
@@ -81,5 +88,6 @@ class OverlayPanel : public QWidget {
   // The art time the pending frame was worked out from: what changed since then is repainted.
   double scheduledAfter_ = 0;
   bool clickThrough_ = true;
+  QRegion targets_;
   bool staysOnTop_ = true;
 };

@@ -41,21 +41,30 @@ std::optional<Rect> foldAnchor(const OverlayPlacement& placement) {
 
 }  // namespace
 
-std::optional<OverlayPlacement::Target> OverlayPlacement::target(Point at) const {
+std::vector<OverlayPlacement::TargetArea> OverlayPlacement::targetAreas() const {
+  std::vector<TargetArea> areas;
   if (badge) {
-    if (badgeRect && badgeRect->contains(at)) return Target::badge();
-    return std::nullopt;
+    if (badgeRect) areas.push_back({*badgeRect, Target::badge()});
+    return areas;
   }
-  if (foldButtonRect && foldButtonRect->insetBy(-buttonReach, -buttonReach).contains(at))
-    return Target::foldButton();
+  if (foldButtonRect)
+    areas.push_back({foldButtonRect->insetBy(-buttonReach, -buttonReach), Target::foldButton()});
   if (hint) {
-    if (const auto pill = hintRect(); pill && pill->insetBy(-pillReach, -pillReach).contains(at))
-      return Target::hint();
+    if (const auto pill = hintRect())
+      areas.push_back({pill->insetBy(-pillReach, -pillReach), Target::hint()});
   }
-  const auto index = OverlayGeometry::cellIndex(at, cells);
-  if (!index) return std::nullopt;
-  if (hint && *index + 1 == cells.size()) return std::nullopt;
-  return Target::friendAt(*index);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool hintsCell = hint && i + 1 == cells.size();
+    areas.push_back({cells[i].insetBy(-OverlayGeometry::cellReach, -OverlayGeometry::cellReach),
+                     hintsCell ? std::nullopt : std::optional(Target::friendAt(i))});
+  }
+  return areas;
+}
+
+std::optional<OverlayPlacement::Target> OverlayPlacement::target(Point at) const {
+  for (const TargetArea& each : targetAreas())
+    if (each.area.contains(at)) return each.target;
+  return std::nullopt;
 }
 
 std::optional<std::size_t> OverlayPlacement::endCellIndex() const {

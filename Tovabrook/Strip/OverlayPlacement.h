@@ -58,8 +58,17 @@ struct OverlayPlacement {
 
   bool operator==(const OverlayPlacement&) const = default;
 
-  // A folded placement answers only for its badge; the fold button reaches 3 beyond its square,
-  // cells and the hint pill 2 beyond theirs, and the rest of the hint's cell is nothing.
+  // An area a point is looked up in, and what lies there; none for the hint's cell.
+  struct TargetArea {
+    Rect area;
+    std::optional<Target> target;
+
+    bool operator==(const TargetArea&) const = default;
+  };
+  // The areas in the order they are tried, the first that holds a point deciding. A folded
+  // placement has only its badge; the fold button reaches 3 beyond its square, cells and the
+  // hint pill 2 beyond theirs, and the rest of the hint's cell is nothing.
+  std::vector<TargetArea> targetAreas() const;
   std::optional<Target> target(Point at) const;
 
   // The cell the fold button sits beside and the badge is centred on: the rightmost on the

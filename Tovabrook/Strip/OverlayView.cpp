@@ -78,6 +78,10 @@ QRegion OverlayView::changedRegion(double since, double now) const {
   return StripPicture::changedRegion(content_, transitions_, since, now, frameInterval());
 }
 
+bool OverlayView::runsEveryFrame(double at) const {
+  return StripPicture::runsEveryFrame(content_, transitions_, at);
+}
+
 void OverlayView::press(std::size_t element) const {
   if (element < elements_.size()) elements_[element].press(content_);
 }

@@ -37,6 +37,8 @@ class OverlayView : public QWidget {
   std::optional<double> nextFrameAfter(double now) const;
   // What changes after the frame at `since` up to `now`, panel-local.
   QRegion changedRegion(double since, double now) const;
+  // Whether something on the strip moves every display frame at `at`.
+  bool runsEveryFrame(double at) const;
   double frameInterval() const;
 
   // The elements assistive technology sees, and the action of one of them.

@@ -1,15 +1,18 @@
 #include "Strip/StripHover.h"
 
+#include <QRectF>
+
 #include "Filters/WaitingFilter.h"
 #include "Strip/HoverPoll.h"
+#include "Strip/OverlayGeometry.h"
 #include "Strip/StripFold.h"
 
 namespace StripHover {
+namespace {
 
-std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
-                                    bool showFoldButton, const FoldPhase& fold,
-                                    const std::vector<Friend>& stripFriends) {
-  const auto target = placement.target(at);
+std::optional<std::string> idOf(const std::optional<OverlayPlacement::Target>& target,
+                                bool showFoldButton, const FoldPhase& fold,
+                                const std::vector<Friend>& stripFriends) {
   if (!target) return std::nullopt;
   using Kind = OverlayPlacement::Target::Kind;
   switch (target->kind) {
@@ -26,6 +29,29 @@ std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
       return stripFriends[target->index].id;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
+                                    bool showFoldButton, const FoldPhase& fold,
+                                    const std::vector<Friend>& stripFriends) {
+  return idOf(placement.target(at), showFoldButton, fold, stripFriends);
+}
+
+QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const FoldPhase& fold,
+                   const std::vector<Friend>& stripFriends) {
+  QRegion taking;
+  // What an earlier area holds is decided there, whatever a later one would say.
+  QRegion decided;
+  for (const OverlayPlacement::TargetArea& each : placement.targetAreas()) {
+    const Rect local = OverlayGeometry::localRect(each.area, placement.panelFrame);
+    const QRegion area(
+        QRectF(local.minX(), local.minY(), local.width(), local.height()).toAlignedRect());
+    if (idOf(each.target, showFoldButton, fold, stripFriends)) taking += area - decided;
+    decided += area;
+  }
+  return taking;
 }
 
 bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QRegion>
+
 #include "Friends/Friend.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
@@ -23,6 +25,12 @@ inline constexpr double buttonReach = 6;
 std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
                                     bool showFoldButton, const FoldPhase& fold,
                                     const std::vector<Friend>& stripFriends);
+
+// Where `friendID` finds an id, panel-local and rounded out to whole points: where the panel
+// takes clicks even while it lets the others through, so that a click that comes before any
+// hover update has seen the cursor arrive is still the strip's.
+QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const FoldPhase& fold,
+                   const std::vector<Friend>& stripFriends);
 
 // The fold button shows while the cursor is near the cells of a still, visible strip.
 bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,

@@ -428,15 +428,6 @@ bool isRunning(const std::optional<StripTransition>& transition, double now) {
   return transition && transition->isRunning(now);
 }
 
-// Something that moves every display frame: the fold, an implicit animation, the leaving badge.
-bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now) {
-  if (content.isMoving() || isRunning(transitions.bubbleLine, now) ||
-      isRunning(transitions.foldButton, now))
-    return true;
-  return content.placement.badge && isRunning(transitions.badgeArrival, now) &&
-         !content.environment.paused;
-}
-
 // The next update of one cell's own art, its character or tile and its name tag.
 std::optional<double> cellUpdate(const OverlayContent& content, const Transitions& transitions,
                                  const OverlayContent::Cell& cell, double now,
@@ -503,6 +494,14 @@ void forgetLeavers(std::map<std::string, Kept>& kept,
 }
 
 }  // namespace
+
+bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now) {
+  if (content.isMoving() || isRunning(transitions.bubbleLine, now) ||
+      isRunning(transitions.foldButton, now))
+    return true;
+  return content.placement.badge && isRunning(transitions.badgeArrival, now) &&
+         !content.environment.paused;
+}
 
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
                                      double now, double frameInterval) {

@@ -115,6 +115,9 @@ HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
 std::string hintText(const OverlayContent& content, int hidden,
                      const Localizer& localizer = Localizer::current());
 
+// Whether something moves every display frame at `now`: the fold, a drag, a fade, the arriving
+// badge.
+bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now);
 // When the picture next changes after `now`, a display frame taking `frameInterval`; none until an
 // input changes.
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,

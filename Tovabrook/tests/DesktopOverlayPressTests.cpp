@@ -202,6 +202,27 @@ TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButto
   EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
 }
 
+// A new press holds the button down, but its own coming proves the lost release happened.
+TEST(DesktopOverlayPress, ANewPressAfterALostReleaseSnapsACarriedStripBack) {
+  PressFixture fixture(nlohmann::json{{"stripOffset", {-30, 0}}});
+  DesktopOverlay& strip = fixture.strip();
+  const Rect home = unionOf(strip.placement().cells);
+  const Point a = fixture.cellOf(0);
+  fixture.press(a);
+  fixture.dragTo({a.x + 50, a.y});
+  ASSERT_NE(unionOf(strip.placement().cells), home);
+
+  fixture.uptime += 0.3;
+  fixture.buttonDown = true;
+  fixture.press(a);
+  EXPECT_EQ(unionOf(strip.placement().cells), home);
+  EXPECT_FALSE(strip.state().drag());
+  fixture.release(a);
+  EXPECT_EQ(fixture.entered(), std::set<std::string>{"a"}) << "the new press is a click";
+  EXPECT_EQ(unionOf(strip.placement().cells), home);
+  EXPECT_EQ(fixture.model().settings().stripOffset(), (Vector{-30, 0})) << "nothing written";
+}
+
 TEST(DesktopOverlayPress, AStripHiddenWhileCarriedToAnotherDisplayShowsAgainAtItsStoredPlace) {
   PressFixture fixture;
   DesktopOverlay& strip = fixture.strip();

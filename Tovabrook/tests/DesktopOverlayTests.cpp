@@ -246,6 +246,73 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
   EXPECT_FALSE(strip.state().hovered());
 }
 
+// Every point where a click would find something is kept by the window even while it lets the
+// clicks through, and nothing more than the rounding out to whole points.
+void expectTheWindowKeepsExactlyTheTargets(StripControllerFixture& fixture,
+                                           const std::string& when) {
+  DesktopOverlay& strip = fixture.strip();
+  const OverlayPlacement& placement = strip.placement();
+  const QRegion& targets = fixture.panel().targets();
+  const auto window = static_cast<std::uint32_t>(fixture.panel().winId());
+  EXPECT_EQ(fixture.windows->kept.at(window), targets) << when;
+  const auto hit = [&](Point at) { return strip.friendID(at).has_value(); };
+  const Rect frame = placement.panelFrame;
+  int kept = 0;
+  for (double x = frame.minX() + 0.5; x < frame.maxX(); x += 1) {
+    for (double y = frame.minY() + 0.5; y < frame.maxY(); y += 1) {
+      const Point local = fixture.panel().view().content().local({x, y});
+      const bool inTargets =
+          targets.contains(QPoint(static_cast<int>(local.x), static_cast<int>(local.y)));
+      kept += inTargets;
+      if (hit({x, y})) {
+        ASSERT_TRUE(inTargets) << when << ": a hit at " << x << ", " << y;
+      } else if (inTargets) {
+        bool nearHit = false;
+        for (const double dx : {-1.0, 0.0, 1.0})
+          for (const double dy : {-1.0, 0.0, 1.0}) nearHit = nearHit || hit({x + dx, y + dy});
+        ASSERT_TRUE(nearHit) << when << ": kept far from any target at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(kept, 0) << when;
+}
+
+TEST(DesktopOverlay, ClickThroughStillKeepsTheClicksOverEveryTarget) {
+  StripControllerFixture fixture(nlohmann::json{{"waitingOnlyStrip", true}});
+  fixture.model().store().friends.set(
+      {StripFixture::friendNamed("ask", "ask",
+                                 CorvelState::needsAttention(AttentionKind::approval, "ok?")),
+       StripFixture::friendNamed("wait", "wait",
+                                 CorvelState::needsAttention(AttentionKind::approval, "ok?")),
+       StripFixture::friendNamed("busy", "busy", CorvelState::working())});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  ASSERT_TRUE(strip.placement().hint);
+  ASSERT_TRUE(strip.placement().foldButtonRect);
+  ASSERT_TRUE(fixture.panel().clickThrough());
+  expectTheWindowKeepsExactlyTheTargets(fixture, "the cells and the pill");
+
+  const Rect first = strip.placement().cells.front();
+  fixture.moveTo({first.minX() - 3, first.midY()});
+  strip.updateHover(false);
+  ASSERT_TRUE(strip.state().showFoldButton());
+  ASSERT_TRUE(fixture.panel().clickThrough());
+  expectTheWindowKeepsExactlyTheTargets(fixture, "with the shown button");
+
+  strip.state().setFold(FoldPhase::unfolding(StripFixture::now));
+  strip.updateHover(false);
+  expectTheWindowKeepsExactlyTheTargets(fixture, "unfolding, the pill alone");
+
+  strip.state().setFold(FoldPhase::none());
+  fixture.model().settings().setStripFolded(true);
+  StripControllerFixture::settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
+  ASSERT_TRUE(strip.placement().badge);
+  fixture.moveTo({10, 10});
+  strip.updateHover(false);
+  expectTheWindowKeepsExactlyTheTargets(fixture, "folded, the badge");
+}
+
 TEST(DesktopOverlay, ThePollFollowsTheCursorAndRestsWhilePaused) {
   StripControllerFixture fixture;
   fixture.setFriends({"a", "b"});
@@ -343,6 +410,47 @@ TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
     EXPECT_TRUE(mask.contains(QPoint(static_cast<int>(cell.midX()), static_cast<int>(cell.midY()))));
     EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "the empty corner is cut away";
   }
+}
+
+// What fades or pops in draws nothing when the drawing changes; the cut must still take it in.
+TEST(DesktopOverlay, WithoutACompositorTheCutTakesInWhatFadesOrPopsIn) {
+  StripControllerFixture fixture(nlohmann::json{{"stripFolded", true}});
+  fixture.framesByHand = true;
+  fixture.windows->composited = false;
+  fixture.setFriends({"a", "b", "c"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  const auto kept = [&](const Rect& onScreen) {
+    const Point at = fixture.panel().view().content().local({onScreen.midX(), onScreen.midY()});
+    return fixture.panel().drawnShape().contains(
+        QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
+  };
+  const auto play = [&](double seconds) {
+    const double until = fixture.artNow + seconds;
+    while (fixture.artNow < until && fixture.stepFrame()) {
+    }
+  };
+
+  ASSERT_TRUE(strip.placement().badgeRect);
+  play(2);
+  EXPECT_TRUE(kept(*strip.placement().badgeRect)) << "the badge that popped in";
+
+  strip.unfold();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        play(0.1);
+        return strip.state().fold() == FoldPhase::none();
+      },
+      3000));
+  play(2);
+  for (const Rect& cell : strip.placement().cells) EXPECT_TRUE(kept(cell)) << "an unfolded cell";
+
+  const Rect first = strip.placement().cells.front();
+  fixture.moveTo({first.midX(), first.midY()});
+  strip.updateHover(false);
+  ASSERT_TRUE(strip.state().showFoldButton());
+  play(2);
+  EXPECT_TRUE(kept(*strip.placement().foldButtonRect)) << "the fold button that faded in";
 }
 
 }  // namespace

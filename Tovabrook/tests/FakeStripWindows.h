@@ -13,12 +13,16 @@ class FakeStripWindows : public StripWindows {
  public:
   bool composited = true;
   bool canRestack = true;
-  // The last click-through written for each window.
+  // The last click-through written for each window, and where it kept the clicks.
   std::map<std::uint32_t, bool> clickThrough;
+  std::map<std::uint32_t, QRegion> kept;
   std::vector<std::uint32_t> allDesktops;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> restacks;
 
-  void setClickThrough(std::uint32_t window, bool on) override { clickThrough[window] = on; }
+  void setClickThrough(std::uint32_t window, bool on, const QRegion& keep) override {
+    clickThrough[window] = on;
+    kept[window] = keep;
+  }
   void showOnAllDesktops(std::uint32_t window) override { allDesktops.push_back(window); }
   bool restackBelow(std::uint32_t window, std::uint32_t sibling) override {
     if (canRestack) restacks.emplace_back(window, sibling);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,17 @@ class StripOnX11 : public ::testing::Test {
     EXPECT_EQ(ask("sync"), "ok");
   }
   void moveTo(Point2 at) { input(XCB_MOTION_NOTIFY, 0, at); }
+  // A click the moment the pointer lands, before the strip has handled anything.
+  void clickOnArrival(Point2 at) {
+    for (const auto& [type, detail] : {std::pair<std::uint8_t, std::uint8_t>{XCB_MOTION_NOTIFY, 0},
+                                       {XCB_BUTTON_PRESS, 1},
+                                       {XCB_BUTTON_RELEASE, 1}})
+      xcb_test_fake_input(connection.get(), type, detail, XCB_CURRENT_TIME, root,
+                          static_cast<std::int16_t>(at.x), static_cast<std::int16_t>(at.y), 0);
+    std::free(xcb_get_input_focus_reply(connection.get(), xcb_get_input_focus(connection.get()),
+                                        nullptr));
+    EXPECT_EQ(ask("sync"), "ok");
+  }
   std::string ask(const std::string& command) {
     EXPECT_TRUE(child->writeLine(command));
     return child->readLine();
@@ -92,6 +104,12 @@ TEST_F(StripOnX11, ADragCarriesTheStripAndAClickThenEntersTheFriend) {
   input(XCB_BUTTON_PRESS, 1);
   input(XCB_BUTTON_RELEASE, 1);
   EXPECT_EQ(ask("state"), "offset 50 0 stored 50 entered 1 sounds 2");
+}
+
+TEST_F(StripOnX11, AClickTheMomentThePointerArrivesEntersTheFriend) {
+  moveTo({10, 10});
+  clickOnArrival(cells.at(1));
+  EXPECT_EQ(ask("state"), "offset 0 0 stored none entered 1 sounds 0");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -249,7 +251,7 @@ TEST_F(X11DesktopTest, RestackingBelowASiblingIsAskedOnlyOfAWindowManagerThatOff
 
 // The manager watches the window's shape as a reparenting window manager does: each write, even
 // an unchanged one, must reach it, and a window that takes clicks takes them at any size.
-TEST_F(X11DesktopTest, ClickThroughIsAnEmptyInputShapeAnnouncedAtEveryWriteAndUndoneWhole) {
+TEST_F(X11DesktopTest, ClickThroughIsAnInputShapeOfWhatItKeepsAnnouncedAtEveryWriteAndUndoneWhole) {
   const xcb_window_t panel = window(0);
   xcb_shape_select_input(manager.get(), panel, 1);
   sync();
@@ -275,13 +277,20 @@ TEST_F(X11DesktopTest, ClickThroughIsAnEmptyInputShapeAnnouncedAtEveryWriteAndUn
     return count;
   };
   X11Desktop desktop(app.get(), root);
-  desktop.setClickThrough(panel, true);
+  desktop.setClickThrough(panel, true, {});
   EXPECT_TRUE(inputShape().empty());
-  desktop.setClickThrough(panel, true);
+  desktop.setClickThrough(panel, true, {});
   EXPECT_TRUE(inputShape().empty());
   EXPECT_EQ(notices(), 2);
 
-  desktop.setClickThrough(panel, false);
+  desktop.setClickThrough(panel, true, QRegion(2, 3, 10, 5) + QRegion(20, 3, 4, 5));
+  std::vector<std::array<int, 4>> kept;
+  for (const xcb_rectangle_t& r : inputShape()) kept.push_back({r.x, r.y, r.width, r.height});
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::array<int, 4>>{{2, 3, 10, 5}, {20, 3, 4, 5}}));
+  EXPECT_EQ(notices(), 1);
+
+  desktop.setClickThrough(panel, false, QRegion(2, 3, 10, 5));
   const std::uint32_t size[] = {30, 20};
   xcb_configure_window(manager.get(), panel, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
                        size);

@@ -6,11 +6,13 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <xcb/shape.h>
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
+#include <QRect>
 
 namespace {
 
@@ -147,16 +149,23 @@ void X11Desktop::sendToRoot(const xcb_client_message_event_t& message) {
   xcb_flush(connection_);
 }
 
-void X11Desktop::setClickThrough(std::uint32_t window, bool on) {
+void X11Desktop::setClickThrough(std::uint32_t window, bool on, const QRegion& keep) {
   if (!connection_ || window == XCB_WINDOW_NONE) return;
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection_, &xcb_shape_id);
   if (!shape || !shape->present) return;
-  if (on)
+  if (on) {
+    std::vector<xcb_rectangle_t> kept;
+    for (const QRect& rect : keep.intersected(QRect(0, 0, 0x7fff, 0x7fff)))
+      kept.push_back({static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+                      static_cast<std::uint16_t>(rect.width()),
+                      static_cast<std::uint16_t>(rect.height())});
     xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
-                         XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, 0, nullptr);
-  else
+                         XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                         static_cast<std::uint32_t>(kept.size()), kept.data());
+  } else {
     xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0,
                    XCB_PIXMAP_NONE);
+  }
   xcb_flush(connection_);
 }
 

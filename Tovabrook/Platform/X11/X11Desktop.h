@@ -31,7 +31,7 @@ class X11Desktop final : public DesktopWindows, public WindowStates, public Stri
 
   // An empty input shape, or none: the whole window, following its size. A reparenting window
   // manager copies the shape to its frame only on the Shape extension's notice of a change.
-  void setClickThrough(std::uint32_t window, bool on) override;
+  void setClickThrough(std::uint32_t window, bool on, const QRegion& keep) override;
   void showOnAllDesktops(std::uint32_t window) override;
   // Through _NET_RESTACK_WINDOW, when the window manager lists it in _NET_SUPPORTED.
   bool restackBelow(std::uint32_t window, std::uint32_t sibling) override;
