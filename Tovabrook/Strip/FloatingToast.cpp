@@ -2,10 +2,12 @@
 
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "Model/AppModel.h"
 #include "Platform/StripWindows.h"
 #include "Platform/WindowStates.h"
+#include "Strip/DrawnRegion.h"
 #include "Strip/LetGoToastView.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPlacement.h"
@@ -88,6 +90,10 @@ void FloatingToast::show(AppModel& model, const std::optional<Rect>& stripFrame,
       [&model] { model.dismissToast(); }, shadowRoom, panel.get()));
   panel->adjustSize();
   const Size size{static_cast<double>(panel->width()), static_cast<double>(panel->height())};
+  if (desk_.windows && !desk_.windows->compositing()) {
+    panel->winId();
+    panel->windowHandle()->setMask(DrawnRegion::of(*panel));
+  }
 
   const Rect visible = visibleFrame(model.settings().stripScreen(), desk_.screens());
   const Point corner = origin(size, stripFrame, stripEdge, visible);

@@ -1,17 +1,15 @@
 #include "Strip/OverlayShape.h"
 
-#include <QBitmap>
 #include <QImage>
 
+#include "Strip/DrawnRegion.h"
 #include "Strip/OverlayView.h"
 
 namespace OverlayShape {
 
 QRegion drawn(const OverlayContent& content, const StripPicture::Transitions& transitions,
               double now) {
-  const QImage picture = OverlayView::picture(content, transitions, now);
-  if (picture.isNull()) return {};
-  const QRegion covered(QBitmap::fromImage(picture.createAlphaMask()));
+  const QRegion covered = DrawnRegion::of(OverlayView::picture(content, transitions, now));
   QRegion shape = covered;
   for (const QPoint shift : {QPoint(spill, 0), QPoint(-spill, 0), QPoint(0, spill),
                              QPoint(0, -spill)})

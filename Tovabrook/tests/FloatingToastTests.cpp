@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include "FakeStripWindows.h"
 #include "FakeWindowStates.h"
@@ -113,6 +114,21 @@ TEST(FloatingToast, AnOfferedToastStandsBesideTheStripAboveItOnEveryDesktopWitho
   EXPECT_EQ(fixture.windows->allDesktops,
             std::vector<std::uint32_t>{static_cast<std::uint32_t>(panel->winId())});
   EXPECT_FALSE(panel->isActiveWindow());
+}
+
+TEST(FloatingToast, WithoutACompositorThePanelIsCutToWhatTheToastDraws) {
+  for (const bool composited : {true, false}) {
+    ToastFixture fixture;
+    fixture.windows->composited = composited;
+    fixture.offer(ToastKind::letGo);
+    QWidget* panel = fixture.toast().panel();
+    ASSERT_NE(panel, nullptr);
+    const QRegion mask = panel->windowHandle()->mask();
+    EXPECT_EQ(mask.isEmpty(), composited);
+    if (composited) continue;
+    EXPECT_TRUE(mask.contains(panel->rect().center())) << "the capsule";
+    EXPECT_FALSE(mask.contains(QPoint(0, 0))) << "the room for the shadow at the corner";
+  }
 }
 
 TEST(FloatingToast, WithoutAStripTheToastIsCentredOnTheStripsScreenOrTheDocks) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+// Where a picture or a widget leaves the desktop showing: what a translucent window is cut to
+// when no compositor blends it, since there it would show black wherever it draws nothing.
+namespace DrawnRegion {
+
+// The pixels of `picture` that are not wholly transparent, in its own pixels.
+QRegion of(const QImage& picture);
+
+// What `widget` and its children draw, in the widget's own coordinates.
+QRegion of(QWidget& widget);
+
+}  // namespace DrawnRegion
