@@ -12,6 +12,7 @@
 
 #include "Prompts/AlertPlacement.h"
 #include "Strip/Screens.h"
+#include "Strip/StripLevel.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::unique_ptr<QMessageBox> MessageBoxRunner::build(const Alert& alert) {
   if (alert.buttons.empty()) box->setStandardButtons(QMessageBox::Ok);
   // Modality first: the box's own setter sets its window flags afresh.
   box->setWindowModality(Qt::ApplicationModal);
-  box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  StripLevels::set(*box, StripLevel::aboveStrip);
   return box;
 }
 

@@ -13,6 +13,7 @@
 
 #include "Prompts/MessageBoxRunner.h"
 #include "Prompts/Prompts.h"
+#include "Strip/StripLevel.h"
 #include "WidgetPictures.h"
 
 namespace {
@@ -120,6 +121,7 @@ TEST(MessageBoxRunner, EscapeAndClicksAnswerThroughFinished) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
     EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(StripLevels::of(*box), StripLevel::aboveStrip) << "raised again with the strip";
     if (c.escape)
       QTest::keyClick(box, Qt::Key_Escape);
     else
