@@ -193,12 +193,6 @@ Vector carriedOffset(Vector offset, Point fromHome, Point toHome) {
   return offset + (fromHome - toHome);
 }
 
-std::optional<std::size_t> cellIndex(Point point, const std::vector<Rect>& cells) {
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (cells[i].insetBy(-cellReach, -cellReach).contains(point)) return i;
-  return std::nullopt;
-}
-
 Vector clampedOffset(Vector offset, const std::vector<Rect>& cells, const Rect& visible) {
   if (cells.empty()) return {};
   Rect all = Rect::null();

@@ -66,12 +66,6 @@ Rect localRect(const Rect& rect, const Rect& frame);
 // The drag offset that keeps the strip in place when its home moves.
 Vector carriedOffset(Vector offset, Point fromHome, Point toHome);
 
-// How far beyond its rectangle a cell is hit.
-inline constexpr double cellReach = 2;
-
-// The first cell that, grown by `cellReach` on every side, contains the point.
-std::optional<std::size_t> cellIndex(Point point, const std::vector<Rect>& cells);
-
 // The drag offset limited so every cell stays inside the visible frame; an axis on which the
 // cells do not fit at all is not offset.
 Vector clampedOffset(Vector offset, const std::vector<Rect>& cells, const Rect& visible);

@@ -300,22 +300,6 @@ TEST(CarriedOffset, KeepsTheStripInPlace) {
   EXPECT_EQ(OG::carriedOffset({10, -5}, {500, 70}, {450, 100}), (Vector{60, -35}));
 }
 
-TEST(CellIndex, GrownByTwo) {
-  const std::vector<Rect> cells = {Rect(0, 0, 64, 84), Rect(66, 0, 64, 84)};
-  struct Case {
-    Point point;
-    std::optional<std::size_t> want;
-  };
-  const std::vector<Case> cases = {
-      {{-1, 10}, 0},   {{-2, 10}, 0},    {{-2.01, 10}, std::nullopt}, {{65, 10}, 0},
-      {{67, 10}, 1},   {{131.9, 83}, 1}, {{132, 10}, std::nullopt},   {{10, 86}, std::nullopt},
-      {{10, 85.9}, 0}, {{10, -2}, 0},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(OG::cellIndex(c.point, cells), c.want) << testing::PrintToString(c.point);
-  EXPECT_EQ(OG::cellIndex({0, 0}, {}), std::nullopt);
-}
-
 TEST(ClampedOffset, KeepsEveryCellVisible) {
   const auto cells = threeFriends(std::nullopt);
   EXPECT_EQ(OG::clampedOffset({-1000, 1000}, cells, visible), (Vector{-624, 721}));

@@ -12,6 +12,7 @@ double bumpRoom(double scale) { return 1.18 * 15 * scale; }
 constexpr double bumpHalf = 0.09;
 constexpr double buttonReach = 3;
 constexpr double pillReach = 2;
+constexpr double cellReach = 2;
 constexpr double foldedPanelMargin = 28;
 // How far moved cells may reach past the visible frame and still count as on it.
 constexpr double fitSlack = 0.5;
@@ -55,7 +56,7 @@ std::vector<OverlayPlacement::TargetArea> OverlayPlacement::targetAreas() const 
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const bool hintsCell = hint && i + 1 == cells.size();
-    areas.push_back({cells[i].insetBy(-OverlayGeometry::cellReach, -OverlayGeometry::cellReach),
+    areas.push_back({cells[i].insetBy(-cellReach, -cellReach),
                      hintsCell ? std::nullopt : std::optional(Target::friendAt(i))});
   }
   return areas;

@@ -91,6 +91,15 @@ TEST(OverlayPlacement, TargetsInOrderButtonThenPillThenCells) {
   }
 }
 
+TEST(OverlayPlacement, WhereTwoGrownCellsMeetTheFirstIsHit) {
+  OverlayPlacement placement;
+  placement.cells = {Rect(0, 0, 64, 84), Rect(66, 0, 64, 84)};
+  EXPECT_EQ(placement.target({65, 10}), Target::friendAt(0));
+  EXPECT_EQ(placement.target({67, 10}), Target::friendAt(1));
+  EXPECT_EQ(placement.target({10, 85.9}), Target::friendAt(0));
+  EXPECT_EQ(placement.target({10, 86}), std::nullopt);
+}
+
 TEST(OverlayPlacement, AFoldedPlacementHitsOnlyItsBadge) {
   OverlayPlacement folded = bottomStrip();
   folded.badge = sevenFriends;

@@ -29,8 +29,9 @@ class X11Desktop final : public DesktopWindows, public WindowStates, public Stri
   // window manager a _NET_WM_STATE message for a mapped one, two states per message.
   void change(std::uint32_t window, const std::vector<std::string>& states, bool add) override;
 
-  // An empty input shape, or none: the whole window, following its size. A reparenting window
-  // manager copies the shape to its frame only on the Shape extension's notice of a change.
+  // An input shape of the kept rectangles, or none: the whole window, following its size. A
+  // reparenting window manager copies the shape to its frame only on the Shape extension's notice
+  // of a change.
   void setClickThrough(std::uint32_t window, bool on, const QRegion& keep) override;
   void showOnAllDesktops(std::uint32_t window) override;
   // Through _NET_RESTACK_WINDOW, when the window manager lists it in _NET_SUPPORTED.
