@@ -116,8 +116,8 @@ class DesktopOverlay : public QObject {
   // The bottom-left corner of the strip at home on the screen, as many cells as now.
   std::optional<Point> home(const ScreenInfo& screen) const;
   void land();
-  // Forgets a press whose release never came; a carried strip goes back to its stored place. At a
-  // new press the last one's button has come up, whatever the pointer's state says now.
+  // Forgets a press whose release never came; a carried strip goes back to its stored place. A new
+  // press proves the last one's release was lost, whatever the pointer says and however soon.
   void dropStalePress(bool atNewPress = false);
   // Back to the stored offset and screen: where a drag carried the strip is forgotten.
   void forgetCarry();

@@ -1,6 +1,7 @@
 #include "Strip/DesktopOverlay.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -158,8 +159,10 @@ void DesktopOverlay::land() {
 void DesktopOverlay::dropStalePress(bool atNewPress) {
   // Asking the server costs a round trip, so only a pending press asks.
   if (!press_.isActive()) return;
+  // A new press proves the release was lost, however soon it comes.
   const bool buttonDown = !atNewPress && desk_.leftButtonDown();
-  const auto answer = press_.cancelIfStale(buttonDown, desk_.uptime());
+  const double now = atNewPress ? std::numeric_limits<double>::infinity() : desk_.uptime();
+  const auto answer = press_.cancelIfStale(buttonDown, now);
   if (!answer) return;
   const auto* cancelled = std::get_if<StripPress::Cancelled>(&*answer);
   if (!cancelled || !cancelled->wasMoving) return;

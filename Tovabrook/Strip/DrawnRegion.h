@@ -8,7 +8,7 @@
 // when no compositor blends it, since there it would show black wherever it draws nothing.
 namespace DrawnRegion {
 
-// The pixels of `picture` that are not wholly transparent, in its own pixels.
+// The pixels of `picture` that are at least half opaque, in its own pixels.
 QRegion of(const QImage& picture);
 
 // What `widget` and its children draw, in the widget's own coordinates.

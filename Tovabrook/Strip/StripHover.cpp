@@ -46,8 +46,11 @@ QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const
   QRegion decided;
   for (const OverlayPlacement::TargetArea& each : placement.targetAreas()) {
     const Rect local = OverlayGeometry::localRect(each.area, placement.panelFrame);
-    const QRegion area(
-        QRectF(local.minX(), local.minY(), local.width(), local.height()).toAlignedRect());
+    // A cursor pixel stands for the point at its top edge, so an area's rows hold the pixels
+    // just below them.
+    const QRegion area(QRectF(local.minX(), local.minY(), local.width(), local.height())
+                           .toAlignedRect()
+                           .translated(0, 1));
     if (idOf(each.target, showFoldButton, fold, stripFriends)) taking += area - decided;
     decided += area;
   }

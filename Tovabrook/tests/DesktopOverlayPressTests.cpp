@@ -212,10 +212,10 @@ TEST(DesktopOverlayPress, ANewPressAfterALostReleaseSnapsACarriedStripBack) {
   fixture.dragTo({a.x + 50, a.y});
   ASSERT_NE(unionOf(strip.placement().cells), home);
 
-  fixture.uptime += 0.3;
+  fixture.uptime += 0.1;
   fixture.buttonDown = true;
   fixture.press(a);
-  EXPECT_EQ(unionOf(strip.placement().cells), home);
+  EXPECT_EQ(unionOf(strip.placement().cells), home) << "however soon it comes";
   EXPECT_FALSE(strip.state().drag());
   fixture.release(a);
   EXPECT_EQ(fixture.entered(), std::set<std::string>{"a"}) << "the new press is a click";

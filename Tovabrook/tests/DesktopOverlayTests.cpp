@@ -14,6 +14,7 @@
 #include "SignalCount.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayPanel.h"
+#include "Strip/Screens.h"
 #include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 
@@ -246,31 +247,32 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
   EXPECT_FALSE(strip.state().hovered());
 }
 
-// Every point where a click would find something is kept by the window even while it lets the
-// clicks through, and nothing more than the rounding out to whole points.
+// At every pixel the cursor can stand on where a click finds something, the window keeps the
+// click while it lets the others through; elsewhere it keeps only what rounding a target's
+// fractional edge out to the next pixel adds.
 void expectTheWindowKeepsExactlyTheTargets(StripControllerFixture& fixture,
                                            const std::string& when) {
   DesktopOverlay& strip = fixture.strip();
-  const OverlayPlacement& placement = strip.placement();
   const QRegion& targets = fixture.panel().targets();
   const auto window = static_cast<std::uint32_t>(fixture.panel().winId());
   EXPECT_EQ(fixture.windows->kept.at(window), targets) << when;
-  const auto hit = [&](Point at) { return strip.friendID(at).has_value(); };
-  const Rect frame = placement.panelFrame;
+  const QRect panel = fixture.panel().geometry();
+  const auto hit = [&](QPoint local) {
+    const QPoint cursor = panel.topLeft() + local;
+    return strip.friendID(Screens::fromQt(cursor, StripControllerFixture::primary)).has_value();
+  };
   int kept = 0;
-  for (double x = frame.minX() + 0.5; x < frame.maxX(); x += 1) {
-    for (double y = frame.minY() + 0.5; y < frame.maxY(); y += 1) {
-      const Point local = fixture.panel().view().content().local({x, y});
-      const bool inTargets =
-          targets.contains(QPoint(static_cast<int>(local.x), static_cast<int>(local.y)));
+  for (int x = 0; x < panel.width(); ++x) {
+    for (int y = 0; y < panel.height(); ++y) {
+      const bool inTargets = targets.contains(QPoint(x, y));
       kept += inTargets;
       if (hit({x, y})) {
-        ASSERT_TRUE(inTargets) << when << ": a hit at " << x << ", " << y;
+        ASSERT_TRUE(inTargets) << when << ": a click let through at " << x << ", " << y;
       } else if (inTargets) {
-        bool nearHit = false;
-        for (const double dx : {-1.0, 0.0, 1.0})
-          for (const double dy : {-1.0, 0.0, 1.0}) nearHit = nearHit || hit({x + dx, y + dy});
-        ASSERT_TRUE(nearHit) << when << ": kept far from any target at " << x << ", " << y;
+        bool besideAHit = false;
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) besideAHit = besideAHit || hit({x + dx, y + dy});
+        ASSERT_TRUE(besideAHit) << when << ": a click kept for nothing at " << x << ", " << y;
       }
     }
   }
