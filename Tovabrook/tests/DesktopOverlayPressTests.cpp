@@ -160,7 +160,7 @@ TEST(DesktopOverlayPress, TheFoldButtonFoldsOnAClickAndCarriesTheStripOnADrag) {
   EXPECT_TRUE(fixture.entered().empty());
 }
 
-TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButtonUp) {
+TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButtonUpOrAtTheNextPress) {
   PressFixture fixture(nlohmann::json{{"stripOffset", {-30, 0}}});
   DesktopOverlay& strip = fixture.strip();
   const Rect home = unionOf(strip.placement().cells);
@@ -200,25 +200,19 @@ TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButto
   EXPECT_EQ(strip.placement().screenFrame, StripFixture::bottomDock.frame);
   EXPECT_EQ(unionOf(strip.placement().cells), home);
   EXPECT_EQ(fixture.model().settings().stripScreen(), std::nullopt);
-}
 
-// A new press holds the button down, but its own coming proves the lost release happened.
-TEST(DesktopOverlayPress, ANewPressAfterALostReleaseSnapsACarriedStripBack) {
-  PressFixture fixture(nlohmann::json{{"stripOffset", {-30, 0}}});
-  DesktopOverlay& strip = fixture.strip();
-  const Rect home = unionOf(strip.placement().cells);
-  const Point a = fixture.cellOf(0);
+  // A new press holds the button down, but its own coming proves the release was lost,
+  // however soon it comes.
   fixture.press(a);
   fixture.dragTo({a.x + 50, a.y});
   ASSERT_NE(unionOf(strip.placement().cells), home);
-
   fixture.uptime += 0.1;
   fixture.buttonDown = true;
   fixture.press(a);
-  EXPECT_EQ(unionOf(strip.placement().cells), home) << "however soon it comes";
+  EXPECT_EQ(unionOf(strip.placement().cells), home);
   EXPECT_FALSE(strip.state().drag());
   fixture.release(a);
-  EXPECT_EQ(fixture.entered(), std::set<std::string>{"a"}) << "the new press is a click";
+  EXPECT_EQ(fixture.entered(), (std::set<std::string>{"a", "b"})) << "the new press is a click";
   EXPECT_EQ(unionOf(strip.placement().cells), home);
   EXPECT_EQ(fixture.model().settings().stripOffset(), (Vector{-30, 0})) << "nothing written";
 }
