@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "Filters/WaitingFilter.h"
 #include "Model/AppModel.h"
 #include "Prompts/Prompts.h"
 #include "Settings/AppSettings.h"
 #include "Strip/ActionMenuItem.h"
 #include "Strip/StripFold.h"
+#include "Strip/StripHover.h"
 #include "Strip/StripRows.h"
 #include "Strip/StripSize.h"
 #include "Text/EnumText.h"
@@ -63,8 +63,7 @@ std::optional<bool> checkOf(OverlayMenuItem entry, const AppSettings& settings) 
 
 Target Target::of(const std::string& id, const AppSettings& settings) {
   Target target;
-  target.onFriend =
-      id != WaitingFilter::hintID && id != StripFold::buttonID && id != StripFold::badgeID;
+  target.onFriend = !StripHover::isControlID(id);
   target.folded = id == StripFold::badgeID;
   target.moved = settings.stripOffset().has_value() || settings.stripScreen().has_value();
   return target;

@@ -57,6 +57,10 @@ QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const
   return taking;
 }
 
+bool isControlID(const std::string& id) {
+  return id == WaitingFilter::hintID || id == StripFold::buttonID || id == StripFold::badgeID;
+}
+
 bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,
                      const FoldPhase& fold) {
   if (!visible || fold.kind() != FoldPhase::Kind::none || !placement.foldButtonRect) return false;
@@ -73,9 +77,7 @@ Hover at(const OverlayPlacement& placement, Point cursor, bool visible, const Fo
       visible ? friendID(placement, cursor, hover.showFoldButton, fold, stripFriends)
               : std::nullopt;
   hover.clickThrough = !id;
-  if (id && *id != WaitingFilter::hintID && *id != StripFold::buttonID &&
-      *id != StripFold::badgeID)
-    hover.hovered = id;
+  if (id && !isControlID(*id)) hover.hovered = id;
   return hover;
 }
 

@@ -32,6 +32,9 @@ std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
 QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const FoldPhase& fold,
                    const std::vector<Friend>& stripFriends);
 
+// The hint pill's, the fold button's and the badge's ids: the strip's controls, never a friend.
+bool isControlID(const std::string& id);
+
 // The fold button shows while the cursor is near the cells of a still, visible strip.
 bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,
                      const FoldPhase& fold);
