@@ -15,15 +15,16 @@ double eased(double phase, std::span<const Keyframe> track) {
   return Motion::value(phase, track, true);
 }
 
-BodyPose breathing(double t, double period) {
-  static constexpr std::array<Keyframe, 3> sx = {{{0, 1}, {0.5, 1.03}, {1, 1}}};
-  static constexpr std::array<Keyframe, 3> sy = {{{0, 1}, {0.5, 0.965}, {1, 1}}};
-  const double p = Motion::phase(t, period);
-  return {.sx = eased(p, sx), .sy = eased(p, sy)};
-}
+// At the full breath the body is 3 % wider and 3.5 % flatter.
+constexpr double breathWidening = 0.03;
+constexpr double breathFlattening = 0.035;
 
 double breathingPeriod(const CorvelState& state) {
   return state.kind() == Kind::deepSleep ? 4.6 : 3.6;
+}
+
+BodyPose breathing(const CorvelState& state, double t) {
+  return BodyPose::breath(BodyPose::breathDepth(state, t));
 }
 
 // A damped shake in the first 35 % of each 1.6 s.
@@ -102,7 +103,7 @@ BodyPose nod(double t) {
 }  // namespace
 
 BodyPose BodyPose::of(const CorvelState& state, double t, bool calm) {
-  if (calm) return breathing(t, breathingPeriod(state));
+  if (calm) return breathing(state, t);
   switch (state.kind()) {
     case Kind::trouble:
       return shake(t);
@@ -122,7 +123,16 @@ BodyPose BodyPose::of(const CorvelState& state, double t, bool calm) {
     case Kind::asleep:
     case Kind::deepSleep:
     case Kind::unknown:
-      return breathing(t, breathingPeriod(state));
+      return breathing(state, t);
   }
   return {};
+}
+
+double BodyPose::breathDepth(const CorvelState& state, double t) {
+  static constexpr std::array<Keyframe, 3> depth = {{{0, 0}, {0.5, 1}, {1, 0}}};
+  return eased(Motion::phase(t, breathingPeriod(state)), depth);
+}
+
+BodyPose BodyPose::breath(double depth) {
+  return {.sx = 1 + breathWidening * depth, .sy = 1 - breathFlattening * depth};
 }

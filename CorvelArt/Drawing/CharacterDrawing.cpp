@@ -81,6 +81,13 @@ QRectF CharacterDrawing::groundShadow(double ground) {
 void CharacterDrawing::draw(QPainter& painter) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
+  const bool deepSleep = state.kind() == CorvelState::Kind::deepSleep;
+  if (parts == FaceDrawing::Parts::lively) {
+    pose(painter, art.pieces(deepSleep, calm ? 0.5 : t));
+    face(painter);
+    painter.restore();
+    return;
+  }
   const double ground = art.ground();
   // The ground shadow's tenth of its colour, laid as a layer of the opaque colour at a tenth:
   // the raster engine fills an opaque colour and blends a layer in one go, where it would hand
@@ -92,7 +99,6 @@ void CharacterDrawing::draw(QPainter& painter) const {
     layer.fillPath(shadow, Colour::srgb(0x5A2D48));
   });
 
-  const bool deepSleep = state.kind() == CorvelState::Kind::deepSleep;
   const std::vector<CharacterPiece> body = art.pieces(deepSleep, calm ? 0.5 : t);
   const QPointF faceCenter = art.faceCenter();
   const std::optional<CharacterPiece> sleepBubble =
@@ -133,7 +139,7 @@ void CharacterDrawing::draw(QPainter& painter) const {
 }
 
 void CharacterDrawing::pose(QPainter& painter, std::span<const CharacterPiece> pieces) const {
-  const BodyPose body = BodyPose::of(state, t, calm);
+  const BodyPose body = bodyPose.value_or(BodyPose::of(state, t, calm));
   const double w = drag ? drag->stateMix : 1;
   if (drag) apply(*drag, painter, pieces);
   const QPointF o = origin(pieces);
@@ -151,10 +157,11 @@ void CharacterDrawing::face(QPainter& painter) const {
   FaceDrawing{.mode = mode,
               .skin = Colour::srgb(palette.body(art.skin())),
               .s = faceScale,
-              .t = calm ? 0.5 : t,
-              .blinkT = t,
+              .t = calm ? 0.5 : faceTime.value_or(t),
+              .blinkT = faceTime.value_or(t),
               .ink = Palette::ink(),
-              .white = Qt::white}
+              .white = Qt::white,
+              .parts = parts}
       .draw(painter);
   painter.restore();
 }

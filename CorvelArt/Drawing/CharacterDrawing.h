@@ -8,8 +8,10 @@
 #include <QRectF>
 
 #include "Drag/DragPose.h"
+#include "Drawing/BodyPose.h"
 #include "Drawing/CharacterArt.h"
 #include "Drawing/CharacterPiece.h"
+#include "Faces/FaceDrawing.h"
 #include "Faces/FaceMode.h"
 #include "Palette/CharacterPalette.h"
 #include "State/CorvelState.h"
@@ -31,6 +33,12 @@ struct CharacterDrawing {
   std::optional<FaceMode> fixedFace;
   // Extra ink outline width, as the app icon draws it; 0 draws none.
   double outlineBoost = 0;
+  // The body's pose in place of the one the state takes at t.
+  std::optional<BodyPose> bodyPose{};
+  // Everything, all but the face's lively parts, or those alone in the posed body's place.
+  FaceDrawing::Parts parts = FaceDrawing::Parts::all;
+  // Art time of the face's own motion and blink, when it is not t.
+  std::optional<double> faceTime{};
 
   // Leaves the painter as it found it.
   void draw(QPainter& painter) const;

@@ -205,13 +205,26 @@ void FaceDrawing::draw(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(s, s);
   FacePainter face(painter, *this);
-  face.fillEllipse({7, 15}, 4.4, 2.6, Palette::blush());
-  face.fillEllipse({39, 15}, 4.4, 2.6, Palette::blush());
-  face.eye(13, -1);
-  face.eye(33, 1);
-  face.mouth();
-  if (mode == FaceMode::sweaty) face.sweatDrop();
+  // Lively eyes take the mouth with them, whose antialiased edge meets theirs, so that drawn
+  // over a picture of the still parts the face is painted in the same order.
+  const bool livelyEyes = mode == FaceMode::open || mode == FaceMode::dizzy;
+  const bool still = parts != Parts::lively;
+  const bool lively = parts != Parts::still;
+  if (still) {
+    face.fillEllipse({7, 15}, 4.4, 2.6, Palette::blush());
+    face.fillEllipse({39, 15}, 4.4, 2.6, Palette::blush());
+  }
+  if (livelyEyes ? lively : still) {
+    face.eye(13, -1);
+    face.eye(33, 1);
+    face.mouth();
+  }
+  if (mode == FaceMode::sweaty && lively) face.sweatDrop();
   painter.restore();
+}
+
+bool FaceDrawing::hasLively(FaceMode mode) {
+  return mode == FaceMode::open || mode == FaceMode::dizzy || mode == FaceMode::sweaty;
 }
 
 double FaceDrawing::blink(double time) {

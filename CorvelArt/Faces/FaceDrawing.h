@@ -11,6 +11,11 @@
 // the eyes at x 13 and 33 on the line y 10, the mouth about (23, 18), and the sweat drop of the
 // sweaty face.
 struct FaceDrawing {
+  // A face's lively parts move on clocks of their own, apart from the body: the open eyes'
+  // blink and the dizzy spirals, with the mouth beside them, and the sweat drop. A host that
+  // keeps the rest as a picture draws them over it.
+  enum class Parts { all, still, lively };
+
   FaceMode mode = FaceMode::open;
   // The body's colour, which the drowsy lids are made of.
   QColor skin;
@@ -22,9 +27,13 @@ struct FaceDrawing {
   std::optional<double> blinkT;
   QColor ink;
   QColor white;
+  Parts parts = Parts::all;
 
   // Leaves the painter as it found it.
   void draw(QPainter& painter) const;
+
+  // Whether a face of this mode has lively parts.
+  static bool hasLively(FaceMode mode);
 
   // How far the open eyes are open, 0.1 to 1, at a blink time: all faces blink together.
   static double blink(double time);

@@ -1,5 +1,6 @@
 #include "DeviceGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -41,6 +42,29 @@ void DeviceGroup::drawOn(QPainter& target, QPoint deviceOffset) const {
 DeviceGroup DeviceGroup::withImage(QImage image) const {
   DeviceGroup group = *this;
   group.image_ = std::move(image);
+  return group;
+}
+
+DeviceGroup DeviceGroup::trimmed() const {
+  if (isEmpty()) return *this;
+  int top = image_.height();
+  int bottom = -1;
+  int left = image_.width();
+  int right = -1;
+  for (int y = 0; y < image_.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    for (int x = 0; x < image_.width(); ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      top = std::min(top, y);
+      bottom = y;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  DeviceGroup group;
+  if (bottom < 0) return group;
+  group.origin_ = origin_ + QPoint(left, top);
+  group.image_ = image_.copy(left, top, right - left + 1, bottom - top + 1);
   return group;
 }
 

@@ -28,6 +28,9 @@ class DeviceGroup {
   const QImage& image() const { return image_; }
   // The same group with its image replaced, for layers derived from it.
   DeviceGroup withImage(QImage image) const;
+  // The same group cut to the pixels it covers, for keeping.
+  DeviceGroup trimmed() const;
+  QPoint origin() const { return origin_; }
 
   // Device pixels per current unit of a painter's transform, the mean of its two axes.
   static double scaleOf(const QPainter& painter);

@@ -4,7 +4,7 @@
 
 #include "Badges/StateBadge.h"
 #include "Characters/CharacterArtwork.h"
-#include "Drawing/CharacterDrawing.h"
+#include "View/CharacterFrames.h"
 #include "Motion/TimelineMode.h"
 
 namespace {
@@ -56,27 +56,45 @@ QRectF CharacterView::overflowRect(const ArtEnvironment& environment, double t) 
 }
 
 void CharacterView::paint(QPainter& painter, QPointF frameTopLeft, double t,
-                          const ArtEnvironment& environment, StateBadge::Kept* keptBadge) const {
-  painter.save();
-  painter.translate(frameTopLeft);
+                          const ArtEnvironment& environment, CharacterFrames* frames) const {
+  if (frames && frames->paint(*this, painter, frameTopLeft, t, environment)) return;
+  paintCharacter(painter, frameTopLeft, drawing(t, environment), environment);
+  paintBadge(painter, frameTopLeft, t, environment);
+}
 
-  painter.save();
-  painter.setClipRect(canvasRect(environment), Qt::IntersectClip);
-  painter.scale(unit(), unit());
+CharacterDrawing CharacterView::drawing(double t, const ArtEnvironment& environment) const {
   const std::optional<DragPose> drag =
       environment.dragState ? std::optional(environment.dragState->pose(t)) : std::nullopt;
-  CharacterDrawing{
-      *art_, palette_, state_, t, environment.calmMotion, drag, environment.faceOverride, 0}
-      .draw(painter);
-  painter.restore();
+  return {.art = *art_,
+          .palette = palette_,
+          .state = state_,
+          .t = t,
+          .calm = environment.calmMotion,
+          .drag = drag,
+          .fixedFace = environment.faceOverride};
+}
 
+void CharacterView::paintCharacter(QPainter& painter, QPointF frameTopLeft,
+                                   const CharacterDrawing& drawing,
+                                   const ArtEnvironment& environment) const {
+  painter.save();
+  painter.translate(frameTopLeft);
+  painter.setClipRect(canvasRect(environment), Qt::IntersectClip);
+  painter.scale(unit(), unit());
+  drawing.draw(painter);
+  painter.restore();
+}
+
+double CharacterView::badgeTime(const ArtEnvironment& environment, double t) {
+  return environment.calmMotion ? stillBadgeTime : t;
+}
+
+void CharacterView::paintBadge(QPainter& painter, QPointF frameTopLeft, double t,
+                               const ArtEnvironment& environment) const {
   // A calm character that is carried keeps a still badge, which rises with it.
-  const double badgeTime = environment.calmMotion ? stillBadgeTime : t;
-  painter.translate(badgeOrigin() + QPointF(0, badgeLift(environment, t)));
-  if (keptBadge && environment.calmMotion)
-    StateBadge::canvas(painter, *keptBadge, state_, badgeHeight(), badgeTime);
-  else
-    StateBadge::canvas(painter, state_, badgeHeight(), badgeTime);
+  painter.save();
+  painter.translate(frameTopLeft + badgeOrigin() + QPointF(0, badgeLift(environment, t)));
+  StateBadge::canvas(painter, state_, badgeHeight(), badgeTime(environment, t));
   painter.restore();
 }
 

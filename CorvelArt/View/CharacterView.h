@@ -10,9 +10,12 @@
 #include "Badges/StateBadge.h"
 #include "Characters/CharacterAssignment.h"
 #include "Drawing/CharacterArt.h"
+#include "Drawing/CharacterDrawing.h"
 #include "Motion/ArtEnvironment.h"
 #include "Palette/CharacterPalette.h"
 #include "State/CorvelState.h"
+
+class CharacterFrames;
 
 // A friend's animated dessert in a state, in a `size` square, with its state badge at the top
 // right. The character's canvas reaches `pad` beyond the square on every side, for its border,
@@ -41,10 +44,20 @@ class CharacterView {
   QRectF overflowRect(const ArtEnvironment& environment, double t) const;
 
   // One frame at art time t, the square's top left at `frameTopLeft`. Leaves the painter as it
-  // found it. With `keptBadge`, a host that paints this character frame after frame keeps its
-  // still badge there.
+  // found it. With `frames`, a host that paints this character frame after frame draws it from
+  // the pictures kept there where it can.
   void paint(QPainter& painter, QPointF frameTopLeft, double t, const ArtEnvironment& environment,
-             StateBadge::Kept* keptBadge = nullptr) const;
+             CharacterFrames* frames = nullptr) const;
+
+  // The parts of a frame, for hosts that keep some of them. The drawing at art time t, which they
+  // may change; the character as a drawing says, clipped to its canvas; the badge at art time t.
+  CharacterDrawing drawing(double t, const ArtEnvironment& environment) const;
+  void paintCharacter(QPainter& painter, QPointF frameTopLeft, const CharacterDrawing& drawing,
+                      const ArtEnvironment& environment) const;
+  void paintBadge(QPainter& painter, QPointF frameTopLeft, double t,
+                  const ArtEnvironment& environment) const;
+  // The badge's own time at art time t: a calm character's badge stands still.
+  static double badgeTime(const ArtEnvironment& environment, double t);
 
   // The update after the one at art time `after`, as the timeline of this environment runs.
   static std::optional<double> nextUpdate(const ArtEnvironment& environment, double after,

@@ -55,6 +55,10 @@ void AppDelegate::didFinishLaunching() {
   strip_->start();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
     strip_->panel()->view().countPaints(std::move(stats));
+  // For benchmarks' comparison rows only: the strip paints every character afresh.
+  if (const char* kept = std::getenv("TOVABROOK_KEPT_FRAMES");
+      kept && std::string_view(kept) == "off" && strip_->panel())
+    strip_->panel()->view().keepFrames(false);
   if (!instance_) return;
   AppModel& model = *model_;
   connect(instance_, &SingleInstance::reopenRequested, this, [&model] {

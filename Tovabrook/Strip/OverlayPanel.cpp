@@ -125,7 +125,7 @@ bool OverlayPanel::frameScheduled() const { return frameScheduled_; }
 
 void OverlayPanel::paintFrame() {
   frameScheduled_ = false;
-  view_->update(view_->changedRegion(scheduledAfter_, clock_()));
+  view_->update(view_->advanceFrame(scheduledAfter_, clock_()));
   if (onMotionFrame && view_->runsEveryFrame(scheduledAfter_)) onMotionFrame();
   scheduleFrame();
 }

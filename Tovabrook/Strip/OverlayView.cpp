@@ -1,5 +1,6 @@
 #include "Strip/OverlayView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -61,8 +62,15 @@ bool OverlayView::setContent(Content content) {
       QAccessible::updateAccessibility(&reordered);
     }
   }
+  dates_ = StripPicture::frameDates(content_, transitions_, now, frameInterval(), &frames_);
   update();
   return true;
+}
+
+void OverlayView::keepFrames(bool keep) {
+  frames_.setEnabled(keep);
+  dates_ = StripPicture::frameDates(content_, transitions_, clock_(), frameInterval(), &frames_);
+  update();
 }
 
 double OverlayView::frameInterval() const {
@@ -71,11 +79,19 @@ double OverlayView::frameInterval() const {
 }
 
 std::optional<double> OverlayView::nextFrameAfter(double now) const {
-  return StripPicture::nextFrameAfter(content_, transitions_, now, frameInterval());
+  const std::optional<double> kept = dates_.earliest();
+  if (!runsEveryFrame(now)) return kept;
+  const double next = now + frameInterval();
+  return kept ? std::min(*kept, next) : next;
 }
 
-QRegion OverlayView::changedRegion(double since, double now) const {
-  return StripPicture::changedRegion(content_, transitions_, since, now, frameInterval());
+QRegion OverlayView::advanceFrame(double since, double now) {
+  // What ran at the last frame needs this one too, to be drawn where it came to rest.
+  if (runsEveryFrame(since)) {
+    dates_ = StripPicture::frameDates(content_, transitions_, now, frameInterval(), &frames_);
+    return StripPicture::wholePanel(content_);
+  }
+  return StripPicture::advance(dates_, content_, transitions_, now, frameInterval(), &frames_);
 }
 
 bool OverlayView::runsEveryFrame(double at) const {
@@ -115,5 +131,10 @@ QImage OverlayView::picture(const Content& content, const StripPicture::Transiti
 void OverlayView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const PaintStats::Timing timing(paintStats_.get());
-  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region());
+  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region(),
+                           &frames_);
+  if (paintStats_) {
+    const CharacterFrames::Store::Stats kept = frames_.stats();
+    paintStats_->noteKeptFrames(kept.bytes, kept.lookups, kept.hits);
+  }
 }

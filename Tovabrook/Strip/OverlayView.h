@@ -35,8 +35,9 @@ class OverlayView : public QWidget {
   // When the picture next changes, paced by the display the view stands on; none until the
   // content changes.
   std::optional<double> nextFrameAfter(double now) const;
-  // What changes after the frame at `since` up to `now`, panel-local.
-  QRegion changedRegion(double since, double now) const;
+  // What changes after the frame at `since` up to `now`, panel-local; the parts in it are
+  // scheduled anew from `now`.
+  QRegion advanceFrame(double since, double now);
   // Whether something on the strip moves every display frame at `at`.
   bool runsEveryFrame(double at) const;
   double frameInterval() const;
@@ -47,6 +48,9 @@ class OverlayView : public QWidget {
 
   // Counts and times every paint of the strip from now on; none stops counting.
   void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
+  // Characters drawn from kept pictures, on unless switched off for a comparison.
+  void keepFrames(bool keep);
+  const CharacterFrames& frames() const { return frames_; }
 
   // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
   // no size.
@@ -64,5 +68,8 @@ class OverlayView : public QWidget {
   StripPicture::Transitions transitions_;
   std::vector<OverlayElement> elements_;
   StripPicture::KeptShadows shadows_;
+  CharacterFrames frames_;
+  // Each part's next change, from the last content or frame.
+  StripPicture::FrameDates dates_;
   std::unique_ptr<PaintStats> paintStats_;
 };

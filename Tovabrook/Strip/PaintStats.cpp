@@ -35,3 +35,9 @@ void PaintStats::add(std::chrono::nanoseconds took) {
       std::min<std::uint64_t>(nanoseconds / static_cast<std::uint64_t>(binWidth.count()), bins - 1);
   counters_[2 + bin] += 1;
 }
+
+void PaintStats::noteKeptFrames(std::uint64_t bytes, std::uint64_t lookups, std::uint64_t hits) {
+  counters_[2 + bins] = bytes;
+  counters_[3 + bins] = lookups;
+  counters_[4 + bins] = hits;
+}

@@ -11,7 +11,8 @@
 // live in a file mapped shared, so a reader sees them grow and can take any two moments as its
 // window, at no wake-up or system call of the app's. The file is native 64-bit unsigned integers:
 // the paints, the nanoseconds spent painting, then `bins` counts of paints by time, each
-// `binWidth` wide, the last one also holding every longer paint.
+// `binWidth` wide, the last one also holding every longer paint, then the kept character frames:
+// their bytes, lookups and hits.
 class PaintStats {
  public:
   static constexpr std::size_t bins = 10'000;
@@ -28,6 +29,7 @@ class PaintStats {
   PaintStats& operator=(const PaintStats&) = delete;
 
   void add(std::chrono::nanoseconds took);
+  void noteKeptFrames(std::uint64_t bytes, std::uint64_t lookups, std::uint64_t hits);
 
   // Times its own life on the steady clock into the stats, when there are any.
   class Timing {
@@ -47,7 +49,7 @@ class PaintStats {
   };
 
  private:
-  static constexpr std::size_t words = 2 + bins;
+  static constexpr std::size_t words = 2 + bins + 3;
   explicit PaintStats(std::span<std::uint64_t, words> counters) : counters_(counters) {}
 
   std::span<std::uint64_t, words> counters_;

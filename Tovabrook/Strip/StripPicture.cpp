@@ -32,6 +32,13 @@ constexpr double hoverTagInset = 4;
 constexpr double hoverTagHeight = 16;
 constexpr double spunRotation = -200;
 constexpr double lineFade = 0.2;
+// A name tag stands this far above its band's middle, at scale 1, and draws its shadow within
+// this room round it, and this much lower.
+constexpr double tagLift = 4;
+constexpr double tagRoom = 4;
+constexpr double tagShadowDrop = 4;
+// The folded badge draws its bump and shadow within this room round it, at scale 1.
+constexpr double foldBadgeRoom = 20;
 
 QRectF qt(const Rect& rect) { return {rect.minX(), rect.minY(), rect.width(), rect.height()}; }
 QPointF qt(Point point) { return {point.x, point.y}; }
@@ -83,17 +90,32 @@ QRectF characterFrame(const Rect& r) {
   return {r.midX() - r.width() / 2, r.midY() - r.width() / 2, r.width(), r.width()};
 }
 
-// A friend's dessert inside its wake-up, inside its done burst.
+bool playing(std::optional<double> start, double duration, double t) {
+  return start && t >= *start && t - *start < duration;
+}
+
+// A friend's dessert inside its wake-up, inside its done burst, drawn through `frames` where it
+// can and scheduled by `schedule`'s changes.
 ArtContent characterContent(const OverlayContent& content, const Friend& f, double side,
-                            StateBadge::Kept* keptBadge = nullptr) {
+                            CharacterFrames* frames = nullptr,
+                            const CharacterFrames* schedule = nullptr) {
   const CharacterView view(f.character, f.state, side);
+  const std::optional<double> celebrating = startOf(content.celebrating, f.id);
+  const std::optional<double> waking = startOf(content.waking, f.id);
   const ArtContent character{
-      [view, keptBadge](QPainter& p, const QRectF& at, double t, const ArtEnvironment& env) {
-        view.paint(p, at.topLeft(), t, env, keptBadge);
+      [view, frames, celebrating, waking](QPainter& p, const QRectF& at, double t,
+                                          const ArtEnvironment& env) {
+        // The wrapping animations carry the character through places it passes once.
+        const bool wrapped = playing(celebrating, DoneBurst::duration, t) ||
+                             playing(waking, WakeUp::duration, t);
+        view.paint(p, at.topLeft(), t, env, wrapped ? nullptr : frames);
       },
-      &CharacterView::nextUpdate};
-  return DoneBurst{startOf(content.celebrating, f.id), doneBurstRadius(content.placement)}.around(
-      WakeUp{startOf(content.waking, f.id), side}.around(character));
+      [view, schedule](const ArtEnvironment& env, double after, double frameInterval) {
+        return schedule ? schedule->nextChange(view, env, after, frameInterval)
+                        : CharacterView::nextUpdate(env, after, frameInterval);
+      }};
+  return DoneBurst{celebrating, doneBurstRadius(content.placement)}.around(
+      WakeUp{waking, side}.around(character));
 }
 
 // What a cell may paint, posed or not: room for the hop, the sparkles and the badge.
@@ -101,6 +123,53 @@ Rect cellReach(const OverlayContent& content, std::size_t cell) {
   const Rect r = content.characterRect(cell);
   const Rect band = content.labelBand(cell);
   return r.united(band).insetBy(-r.width(), -r.height());
+}
+
+// Where a cell's name tag stands, unposed: its centre, and its frame about it.
+struct TagFrame {
+  Point at;
+  QRectF frame;
+};
+
+TagFrame tagFrame(const OverlayContent& content, std::size_t cell, const StripNameTag& tag,
+                  Point centre) {
+  const Rect r = content.characterRect(cell);
+  const Rect band = content.labelBand(cell);
+  const QSizeF size = tag.size();
+  return {{centre.x + band.midX() - r.midX(),
+           centre.y + band.midY() - r.midY() - tagLift * content.placement.scale},
+          QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height())};
+}
+
+QRectF tagReach(const QRectF& frame) {
+  return frame.adjusted(-tagRoom, -tagRoom, tagRoom, tagRoom + tagShadowDrop);
+}
+
+StripNameTag nameTag(const OverlayContent& content, const OverlayContent::Cell& cell) {
+  const Friend& f = *cell.friendRecord;
+  return {f.name, f.state, content.labelBand(cell.index).width(),
+          content.characterRect(cell.index).width(), content.theme, content.placement.scale};
+}
+
+// What a still cell paints: its character's canvas and badge, and its name tag; where an
+// animation wraps the character, or in the plain look, its whole reach.
+Rect cellArea(const OverlayContent& content, const OverlayContent::Cell& cell,
+              const ArtEnvironment& environment, double now) {
+  const Friend& f = *cell.friendRecord;
+  if (content.theme == AppTheme::serious || content.celebrating.contains(f.id) ||
+      content.waking.contains(f.id))
+    return cellReach(content, cell.index);
+  const Rect r = content.characterRect(cell.index);
+  const QRectF frame = characterFrame(r);
+  const CharacterView view(f.character, f.state, r.width());
+  QRectF area = view.overflowRect(environment, now).translated(frame.topLeft());
+  if (content.placement.labelHeight > 0) {
+    const TagFrame tag = tagFrame(content, cell.index, nameTag(content, cell), centreOf(r));
+    area |= tagReach(tag.frame).translated(qt(tag.at));
+  }
+  // A pixel of antialiasing round it.
+  area.adjust(-1, -1, 1, 1);
+  return {area.x(), area.y(), area.width(), area.height()};
 }
 
 // Scales about the pose's centre after moving `home` onto it.
@@ -113,7 +182,7 @@ void applyPose(QPainter& painter, const Pose& pose, Point home) {
 void paintCharacter(QPainter& painter, const OverlayContent& content,
                     const Transitions& transitions, const OverlayContent::Cell& cell,
                     const Pose& pose, const ArtEnvironment& environment, double now,
-                    StateBadge::Kept* keptBadge) {
+                    CharacterFrames* frames) {
   const Friend& f = *cell.friendRecord;
   const Rect r = content.characterRect(cell.index);
   const double opacity = pose.opacity * (content.isBusy(f.id) ? busyOpacity : 1);
@@ -129,7 +198,7 @@ void paintCharacter(QPainter& painter, const OverlayContent& content,
       tile.paint(layer, topLeft, now, transitions.tiles.of(f.id));
       return;
     }
-    characterContent(content, f, r.width(), keptBadge)
+    characterContent(content, f, r.width(), frames)
         .paint(layer, characterFrame(r), now, environment);
   });
   painter.restore();
@@ -139,21 +208,15 @@ void paintNameTag(QPainter& painter, const OverlayContent& content,
                   const OverlayContent::Cell& cell, const Pose& pose,
                   const ArtEnvironment& environment, double now,
                   KeptPicture<StripNameTag>* keptTag) {
-  const Friend& f = *cell.friendRecord;
-  const Rect r = content.characterRect(cell.index);
-  const Rect band = content.labelBand(cell.index);
-  const double s = content.placement.scale;
-  const double opacity = pose.opacity * (content.isBusy(f.id) ? busyOpacity : 1);
+  const double opacity = pose.opacity * (content.isBusy(cell.friendRecord->id) ? busyOpacity : 1);
   if (opacity <= 0) return;
-  const StripNameTag tag{f.name, f.state, band.width(), r.width(), content.theme, s};
-  const QSizeF size = tag.size();
-  const Point at{pose.centre.x + band.midX() - r.midX(),
-                 pose.centre.y + band.midY() - r.midY() - 4 * s};
+  const StripNameTag tag = nameTag(content, cell);
+  const TagFrame placed = tagFrame(content, cell.index, tag, pose.centre);
   painter.save();
-  painter.translate(qt(at));
+  painter.translate(qt(placed.at));
   painter.scale(pose.scale, pose.scale);
-  const QRectF frame(-size.width() / 2, -size.height() / 2, size.width(), size.height());
-  const QRectF reach = frame.adjusted(-4, -4, 4, 8);
+  const QRectF& frame = placed.frame;
+  const QRectF reach = tagReach(frame);
   const auto draw = [&](QPainter& layer) { tag.paint(layer, frame.topLeft(), now, environment); };
   atOpacity(painter, reach, opacity, [&](QPainter& layer) {
     if (keptTag && tag.isStill(environment))
@@ -255,7 +318,7 @@ void paintLeavingBadge(QPainter& painter, const OverlayContent& content, double 
   painter.translate(frame.center());
   painter.scale(leaving->scale, leaving->scale);
   painter.translate(-frame.center());
-  const double margin = 20 * placement.scale;
+  const double margin = foldBadgeRoom * placement.scale;
   atOpacity(painter, frame.adjusted(-margin, -margin, margin, margin), leaving->opacity,
             [&](QPainter& layer) { badge.paint(layer, frame, now, content.environment); });
   painter.restore();
@@ -430,21 +493,18 @@ bool isRunning(const std::optional<StripTransition>& transition, double now) {
 
 // The next update of one cell's own art, its character or tile and its name tag.
 std::optional<double> cellUpdate(const OverlayContent& content, const Transitions& transitions,
-                                 const OverlayContent::Cell& cell, double now,
-                                 double frameInterval) {
+                                 const OverlayContent::Cell& cell,
+                                 const ArtEnvironment& environment, double now,
+                                 double frameInterval, const CharacterFrames* frames) {
   const Friend& f = *cell.friendRecord;
-  const ArtEnvironment environment = cellEnvironment(content, cell);
   if (content.theme == AppTheme::serious)
     return SeriousTile::nextUpdate(environment, transitions.tiles.of(f.id), now, frameInterval);
   Earliest earliest;
   const Rect r = content.characterRect(cell.index);
-  earliest.consider(
-      characterContent(content, f, r.width()).nextUpdate(environment, now, frameInterval));
-  if (content.placement.labelHeight > 0) {
-    const StripNameTag tag{f.name, f.state, content.labelBand(cell.index).width(), r.width(),
-                           content.theme, content.placement.scale};
-    earliest.consider(tag.nextUpdate(environment, now, frameInterval));
-  }
+  earliest.consider(characterContent(content, f, r.width(), nullptr, frames)
+                        .nextUpdate(environment, now, frameInterval));
+  if (content.placement.labelHeight > 0)
+    earliest.consider(nameTag(content, cell).nextUpdate(environment, now, frameInterval));
   return earliest.soonest();
 }
 
@@ -503,49 +563,89 @@ bool runsEveryFrame(const OverlayContent& content, const Transitions& transition
          !content.environment.paused;
 }
 
-std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
-                                     double now, double frameInterval) {
-  Earliest earliest;
-  if (runsEveryFrame(content, transitions, now)) earliest.consider(now + frameInterval);
+FrameDates frameDates(const OverlayContent& content, const Transitions& transitions, double after,
+                      double frameInterval, const CharacterFrames* frames) {
+  FrameDates dates;
   if (content.placement.badge) {
-    earliest.consider(badgeUpdate(content, *content.placement.badge, now, frameInterval));
-    return earliest.soonest();
+    dates.badge = badgeUpdate(content, *content.placement.badge, after, frameInterval);
+    return dates;
   }
-  for (const OverlayContent::Cell& cell : content.cells())
-    earliest.consider(cellUpdate(content, transitions, cell, now, frameInterval));
-  earliest.consider(buttonUpdate(content, now, frameInterval));
+  const std::vector<OverlayContent::Cell> cells = content.cells();
+  const std::optional<Rect> grabbed = grabbedCell(content, cells);
+  dates.cells.reserve(cells.size());
+  for (const OverlayContent::Cell& cell : cells)
+    dates.cells.push_back(cellUpdate(content, transitions, cell,
+                                     environmentFollowing(content, cell, grabbed), after,
+                                     frameInterval, frames));
+  dates.button = buttonUpdate(content, after, frameInterval);
+  return dates;
+}
+
+std::optional<double> FrameDates::earliest() const {
+  Earliest earliest;
+  for (const std::optional<double>& cell : cells) earliest.consider(cell);
+  earliest.consider(button);
+  earliest.consider(badge);
   return earliest.soonest();
 }
 
-QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
-                      double now, double frameInterval) {
+QRegion advance(FrameDates& dates, const OverlayContent& content, const Transitions& transitions,
+                double now, double frameInterval, const CharacterFrames* frames) {
   // The frame's timer is rounded to whole milliseconds; a date missed by more is the next frame's.
   const auto due = [now](const std::optional<double>& next) { return next && *next <= now + 1e-3; };
   const OverlayPlacement& placement = content.placement;
   const Rect panel(0, 0, placement.panelFrame.width(), placement.panelFrame.height());
-  // What ran at the last frame needs this one too, to be drawn where it came to rest.
-  if (runsEveryFrame(content, transitions, since)) return QRegion(aligned(panel));
   QRegion region;
   if (placement.badge) {
-    if (placement.badgeRect &&
-        due(badgeUpdate(content, *placement.badge, since, frameInterval))) {
+    if (placement.badgeRect && due(dates.badge)) {
       const Rect badge = OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame);
-      region += aligned(badge.insetBy(-20 * placement.scale, -20 * placement.scale));
+      region += aligned(badge.insetBy(-foldBadgeRoom * placement.scale,
+                                      -foldBadgeRoom * placement.scale));
+      dates.badge = badgeUpdate(content, *placement.badge, now, frameInterval);
     }
     return region;
   }
-  for (const OverlayContent::Cell& cell : content.cells())
-    if (due(cellUpdate(content, transitions, cell, since, frameInterval)))
-      region += aligned(cellReach(content, cell.index));
-  if (due(buttonUpdate(content, since, frameInterval))) {
+  const std::vector<OverlayContent::Cell> cells = content.cells();
+  const std::optional<Rect> grabbed = grabbedCell(content, cells);
+  for (std::size_t i = 0; i < cells.size() && i < dates.cells.size(); ++i) {
+    if (!due(dates.cells[i])) continue;
+    const ArtEnvironment environment = environmentFollowing(content, cells[i], grabbed);
+    region += aligned(cellArea(content, cells[i], environment, now));
+    dates.cells[i] =
+        cellUpdate(content, transitions, cells[i], environment, now, frameInterval, frames);
+  }
+  if (due(dates.button)) {
     const Rect button = OverlayGeometry::localRect(*placement.foldButtonRect, placement.panelFrame);
     region += aligned(button.insetBy(-button.width() / 2, -button.height() / 2));
+    dates.button = buttonUpdate(content, now, frameInterval);
   }
   return region.intersected(aligned(panel));
 }
 
+std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
+                                     double now, double frameInterval,
+                                     const CharacterFrames* frames) {
+  Earliest earliest;
+  if (runsEveryFrame(content, transitions, now)) earliest.consider(now + frameInterval);
+  earliest.consider(frameDates(content, transitions, now, frameInterval, frames).earliest());
+  return earliest.soonest();
+}
+
+QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
+                      double now, double frameInterval, const CharacterFrames* frames) {
+  // What ran at the last frame needs this one too, to be drawn where it came to rest.
+  if (runsEveryFrame(content, transitions, since)) return wholePanel(content);
+  FrameDates dates = frameDates(content, transitions, since, frameInterval, frames);
+  return advance(dates, content, transitions, now, frameInterval, frames);
+}
+
+QRegion wholePanel(const OverlayContent& content) {
+  const Rect panel = content.placement.panelFrame;
+  return QRegion(aligned(Rect(0, 0, panel.width(), panel.height())));
+}
+
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now, KeptShadows* kept, const QRegion* dirty) {
+                double now, KeptShadows* kept, const QRegion* dirty, CharacterFrames* frames) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (content.placement.badge) {
@@ -566,20 +666,18 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
     poses.push_back(foldPose(content, cell.index, order, now));
     environments.push_back(environmentFollowing(content, cell, grabbed));
   }
-  const auto needed = [&](const OverlayContent::Cell& cell) {
-    return !dirty || !still || dirty->intersects(aligned(cellReach(content, cell.index)));
+  const auto needed = [&](std::size_t i) {
+    return !dirty || !still ||
+           dirty->intersects(aligned(cellArea(content, cells[i], environments[i], now)));
   };
-  if (kept) {
-    forgetLeavers(kept->badges, cells);
-    forgetLeavers(kept->tags, cells);
-  }
+  if (kept) forgetLeavers(kept->tags, cells);
   for (std::size_t i = 0; i < cells.size(); ++i)
-    if (needed(cells[i]))
+    if (needed(i))
       paintCharacter(painter, content, transitions, cells[i], poses[i], environments[i], now,
-                     kept ? &kept->badges[cells[i].friendRecord->id] : nullptr);
+                     still ? frames : nullptr);
   if (content.placement.labelHeight > 0) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (!needed(cells[i])) continue;
+      if (!needed(i)) continue;
       if (line.tag && line.tag->id == cells[i].friendRecord->id) continue;
       paintNameTag(painter, content, cells[i], poses[i], environments[i], now,
                    kept ? &kept->tags[cells[i].friendRecord->id] : nullptr);

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "Badges/StateBadge.h"
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 #include "Paint/KeptPicture.h"
@@ -18,6 +17,7 @@
 #include "Strip/StripTransition.h"
 #include "Tags/StripNameTag.h"
 #include "Tiles/TileTransitions.h"
+#include "View/CharacterFrames.h"
 
 // The strip's picture at one moment, in panel-local coordinates: characters, name tags, the hint
 // pill, the hover tag, the bubble line and the fold button, or the folded badge alone. Pure
@@ -46,12 +46,10 @@ struct Transitions {
 };
 
 // Shadowed drawings a host keeps from frame to frame, so that the ones that did not change are
-// not blurred again: the bubbles, by id, the hint pill, and by friend the calm characters' still
-// badges and the name tags.
+// not blurred again: the bubbles, by id, the hint pill, and by friend the name tags.
 struct KeptShadows {
   std::map<std::string, ShadowLayer::Kept> bubbles;
   ShadowLayer::Kept hintPill;
-  std::map<std::string, StateBadge::Kept> badges;
   std::map<std::string, KeptPicture<StripNameTag>> tags;
 };
 
@@ -118,18 +116,40 @@ std::string hintText(const OverlayContent& content, int hidden,
 // Whether something moves every display frame at `now`: the fold, a drag, a fade, the arriving
 // badge.
 bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now);
+
+// When each part of the picture next changes after some moment, kept from frame to frame so
+// that a frame works out again only the dates of the parts it redraws: by cell, the fold button,
+// the folded badge. With `frames`, a calm character changes only when its kept pose or blink does.
+struct FrameDates {
+  std::vector<std::optional<double>> cells;
+  std::optional<double> button;
+  std::optional<double> badge;
+
+  std::optional<double> earliest() const;
+};
+FrameDates frameDates(const OverlayContent& content, const Transitions& transitions, double after,
+                      double frameInterval, const CharacterFrames* frames = nullptr);
+// The panel-local area of the parts whose date has come by `now`, each over what it paints; their
+// dates move on to the next after `now`.
+QRegion advance(FrameDates& dates, const OverlayContent& content, const Transitions& transitions,
+                double now, double frameInterval, const CharacterFrames* frames = nullptr);
+QRegion wholePanel(const OverlayContent& content);
+
 // When the picture next changes after `now`, a display frame taking `frameInterval`; none until an
 // input changes.
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
-                                     double now, double frameInterval);
+                                     double now, double frameInterval,
+                                     const CharacterFrames* frames = nullptr);
 // The panel-local rectangles of what changes after the frame at `since` up to `now`: the cells
 // whose next update has come, not those that merely have one ahead.
 QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
-                      double now, double frameInterval);
+                      double now, double frameInterval, const CharacterFrames* frames = nullptr);
 
-// With `dirty`, the characters and name tags of cells whose reach misses it are not painted: a
-// frame that only moves the fold button or one cell need not draw the whole strip again.
+// With `dirty`, the characters and name tags of cells whose area misses it are not painted: a
+// frame that only moves the fold button or one cell need not draw the whole strip again. With
+// `frames`, the still strip's characters are drawn from the pictures kept there.
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now, KeptShadows* kept = nullptr, const QRegion* dirty = nullptr);
+                double now, KeptShadows* kept = nullptr, const QRegion* dirty = nullptr,
+                CharacterFrames* frames = nullptr);
 
 }  // namespace StripPicture

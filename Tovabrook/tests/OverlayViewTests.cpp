@@ -303,9 +303,9 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-// Calm characters breathe while their badges and the name tags stand still; what the strip keeps
-// of those from one frame must draw the next as if drawn afresh.
-TEST(OverlayView, KeptBadgesAndTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
+// Calm characters breathe while their name tags stand still; what the strip keeps of those from
+// one frame must draw the next as if drawn afresh.
+TEST(OverlayView, KeptTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
   for (const double ratio : {1.0, 2.0}) {
     OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
     strip.environment.frozenTime.reset();
@@ -316,9 +316,7 @@ TEST(OverlayView, KeptBadgesAndTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
     const QImage keptFrame = paintedWith(strip, next, ratio, &kept);
     const QImage fresh = paintedWith(strip, next, ratio, nullptr);
     EXPECT_LE(largestChannelDifference(keptFrame, fresh), 2) << "at " << ratio << "x";
-    ASSERT_EQ(kept.badges.size(), 3u);
     ASSERT_EQ(kept.tags.size(), 3u);
-    for (const auto& [id, badge] : kept.badges) EXPECT_EQ(badge.renders(), 1) << id;
     for (const auto& [id, tag] : kept.tags) EXPECT_EQ(tag.renders(), 1) << id;
     keepWidgetPicture(keptFrame, ratio == 1 ? "strip-calm-kept" : "strip-calm-kept-2x");
   }
@@ -333,9 +331,8 @@ TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
   strip = content(strip.friends, AppTheme::dessert, StripFixture::bottomDock);
   strip.calm = [](const std::string&) { return true; };
   paintedWith(strip, now, 1, &kept);
-  EXPECT_EQ(kept.badges.size(), 2u);
   EXPECT_EQ(kept.tags.size(), 2u);
-  EXPECT_FALSE(kept.badges.contains("c"));
+  EXPECT_FALSE(kept.tags.contains("c"));
 }
 
 TEST(OverlayView, AStripNotLaidOutYetHasNoPictureAndNoShape) {

@@ -88,8 +88,12 @@ TEST(StripPaints, CalmDessertFriendsArePaintedOnlyOnTheCalmSchedule) {
   ASSERT_GE(dates.size(), 2u);
   int slow = 0;
   int fast = 0;
+  int calmDates = 0;
   for (std::size_t i = 1; i < dates.size(); ++i) {
-    const double scheduled = *CalmSchedule{}.next(dates[i - 1]);
+    // A calm date after the last paint: the first at which a kept pose or the blink changes.
+    double scheduled = *CalmSchedule{}.next(dates[i - 1]);
+    for (++calmDates; scheduled < dates[i] - 0.001 - 1e-9; ++calmDates)
+      scheduled = *CalmSchedule{}.next(scheduled);
     // The wait is asked in whole milliseconds, rounded up.
     EXPECT_GE(dates[i], scheduled - 1e-9) << "paint " << i;
     EXPECT_LE(dates[i], scheduled + 0.001 + 1e-9) << "paint " << i;
@@ -97,8 +101,9 @@ TEST(StripPaints, CalmDessertFriendsArePaintedOnlyOnTheCalmSchedule) {
     slow += step > 0.2;
     fast += step < 0.06;
   }
-  EXPECT_GE(slow, 10) << "four a second through most of the cycle";
+  EXPECT_GE(slow, 6) << "at most four a second through most of the cycle";
   EXPECT_GE(fast, 5) << "twenty a second through the blink";
+  EXPECT_LT(static_cast<int>(dates.size()) - 1, calmDates) << "not on dates no pose changes at";
 
   // What those paints keep on screen: the three friends.
   QWidget& view = fixture.panel().view();
