@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 
+#include "Motion/CalmSchedule.h"
 #include "Motion/TimelineMode.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayView.h"
@@ -277,6 +278,63 @@ TEST(OverlayViewWidget, AFrameRepaintsOnlyTheCellsWhoseUpdateHasCome) {
 
   const QRegion onDate = StripPicture::changedRegion(strip, none, calmDate - 0.01, calmDate, frame);
   EXPECT_TRUE(onDate.contains(farCentre));
+}
+
+// With kept frames, a calm cell repaints only at the calm dates its kept pose or blink changes at,
+// and a due cell repaints its own area, not its neighbours'.
+TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
+  constexpr double frame = 1.0 / 30;
+  std::vector<Friend> three;
+  for (const char* id : {"a", "b", "c"})
+    three.push_back(StripFixture::friendNamed(id, id, CorvelState::drowsy(), CharacterID::pudding));
+  OverlayContent strip = content(three);
+  strip.environment.frozenTime.reset();
+  strip.calm = [](const std::string&) { return true; };
+  const StripPicture::Transitions none;
+  CharacterFrames frames;
+
+  double t = 40;
+  int calmDates = 0;
+  int changes = 0;
+  while (t < 40 + 4.2) {
+    StripPicture::FrameDates dates = StripPicture::frameDates(strip, none, t, frame, &frames);
+    const std::optional<double> kept = dates.earliest();
+    ASSERT_TRUE(kept);
+    // Every calm date up to the kept one is one at which nothing a friend shows changes.
+    for (double date = *CalmSchedule{}.next(t); date < *kept - 1e-9;
+         date = *CalmSchedule{}.next(date), ++calmDates)
+      EXPECT_TRUE(StripPicture::changedRegion(strip, none, t, date, frame, &frames).isEmpty())
+          << "at " << date;
+    ++calmDates;
+    ++changes;
+    const QRegion changed = StripPicture::advance(dates, strip, none, *kept, frame, &frames);
+    EXPECT_FALSE(changed.isEmpty());
+    t = *kept;
+  }
+  EXPECT_LT(changes, calmDates) << "some calm dates change no pose";
+  EXPECT_GE(changes, 8) << "the breath still moves";
+}
+
+TEST(OverlayViewWidget, ADueCellRepaintsItsOwnAreaAlone) {
+  constexpr double frame = 1.0 / 30;
+  std::vector<Friend> three;
+  for (const char* id : {"a", "b", "c"})
+    three.push_back(StripFixture::friendNamed(id, id, CorvelState::working(), CharacterID::pudding));
+  OverlayContent strip = content(three);
+  strip.environment.frozenTime.reset();
+  strip.calm = [](const std::string& id) { return id != "b"; };
+  const StripPicture::Transitions none;
+  StripPicture::FrameDates dates = StripPicture::frameDates(strip, none, 50, frame);
+  const QRegion changed = StripPicture::advance(dates, strip, none, 50 + frame, frame);
+  const auto centre = [&](std::size_t cell) {
+    const Rect r = strip.characterRect(cell);
+    return QPoint(static_cast<int>(r.midX()), static_cast<int>(r.midY()));
+  };
+  EXPECT_TRUE(changed.contains(centre(1)));
+  EXPECT_FALSE(changed.contains(centre(0))) << "the calm neighbour's middle";
+  EXPECT_FALSE(changed.contains(centre(2))) << "the calm neighbour's middle";
+  ASSERT_TRUE(dates.cells[1]);
+  EXPECT_NEAR(*dates.cells[1], 50 + 2 * frame, 1e-9) << "its next date moved on";
 }
 
 }  // namespace
