@@ -191,24 +191,25 @@ void CharacterFrames::paintCalm(const CharacterView& view, QPainter& painter, do
   };
   const auto paintBadge = [&](QPainter& p) { view.paintBadge(p, origin, t, environment); };
 
-  layer(painter, character, blinking ? canvas : canvas | badge, t, [&](QPainter& p) {
+  layer(painter, character, canvas, t, [&](QPainter& p) {
     view.paintCharacter(p, origin,
                         posed(blinking ? FaceDrawing::Parts::still : FaceDrawing::Parts::all, t),
                         environment);
-    if (!blinking) paintBadge(p);
   });
-  if (!blinking) return;
-  const auto eyes = [&](QPainter& p) {
-    view.paintCharacter(p, origin, posed(FaceDrawing::Parts::lively, t), environment);
-  };
-  // The open eyes are kept; through the blink they are drawn as they close.
-  if (look.eyes == 1) {
-    CharacterFrameKey open = character;
-    open.layer = Layer::calmEyes;
-    layer(painter, open, canvas, t, eyes);
-  } else {
-    eyes(painter);
+  if (blinking) {
+    const auto eyes = [&](QPainter& p) {
+      view.paintCharacter(p, origin, posed(FaceDrawing::Parts::lively, t), environment);
+    };
+    // The open eyes are kept; through the blink they are drawn as they close.
+    if (look.eyes == 1) {
+      CharacterFrameKey open = character;
+      open.layer = Layer::calmEyes;
+      layer(painter, open, canvas, t, eyes);
+    } else {
+      eyes(painter);
+    }
   }
+  // The still badge is the state's alone, whoever wears it.
   layer(painter, {{}, view.state().kind(), view.size(), std::nullopt, Layer::calmBadge, 0}, badge,
         t, paintBadge);
 }

@@ -20,8 +20,7 @@ class CharacterView;
 // that layer's motion. Friends of the same look at the same phase share one picture.
 struct CharacterFrameKey {
   enum class Layer : std::uint8_t {
-    // The breathing body at a kept depth, without the open eyes where they blink, and with the
-    // still badge where nothing is drawn between them.
+    // The breathing body at a kept depth, without the open eyes where they blink.
     calmPose,
     // The open eyes on a kept calm pose.
     calmEyes,
