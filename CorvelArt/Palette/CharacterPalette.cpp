@@ -19,7 +19,7 @@ std::uint32_t byte(double value) {
 CharacterPalette::CharacterPalette(std::int64_t variant, std::span<const ColourSwaps> flavors) {
   const auto v = static_cast<std::size_t>((variant % 5 + 5) % 5);
   if (v != 0 && flavors.size() >= v)
-    swaps = flavors[v - 1];
+    swaps = &flavors[v - 1];
   else
     degrees = rotations[v];
 }

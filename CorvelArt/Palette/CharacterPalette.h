@@ -26,8 +26,9 @@ struct CharacterPalette {
 
   // 0 means no turn.
   double degrees = 0;
-  // When present, the whole rule, and `degrees` is 0.
-  std::optional<ColourSwaps> swaps;
+  // When present, the whole rule, and `degrees` is 0: one of the dessert's own tables, which
+  // live as long as its art, so that a palette is made at every paint without copying one.
+  const ColourSwaps* swaps = nullptr;
 
   CharacterPalette() = default;
   // The variant counts modulo 5, so -1 is variant 4; variant 0 keeps the dessert's own colours.

@@ -44,11 +44,13 @@ TEST(CharacterPalette, TurnsTheHueByVariantModuloFive) {
 TEST(CharacterPalette, SwapsByTheDessertsTablesWhenItHasEnough) {
   for (std::int64_t variant = 1; variant <= 4; ++variant) {
     const CharacterPalette palette(variant, fourTables);
-    EXPECT_EQ(palette.swaps, fourTables[variant - 1]);
+    ASSERT_TRUE(palette.swaps) << variant;
+    EXPECT_EQ(*palette.swaps, fourTables[variant - 1]);
     EXPECT_EQ(palette.degrees, 0);
   }
   const std::span<const ColourSwaps> two(fourTables.data(), 2);
-  EXPECT_EQ(CharacterPalette(2, two).swaps, fourTables[1]);
+  ASSERT_TRUE(CharacterPalette(2, two).swaps);
+  EXPECT_EQ(*CharacterPalette(2, two).swaps, fourTables[1]);
   EXPECT_EQ(CharacterPalette(3, two), CharacterPalette(3, {}));
   EXPECT_EQ(CharacterPalette(3, two).degrees, 220);
 }
