@@ -111,7 +111,8 @@ class FacePainter {
         painter_.save();
         painter_.translate(x, eyeLine);
         painter_.rotate(turn * FaceDrawing::spiral(face_.t) * 180 / std::numbers::pi);
-        stroke(side > 0 ? spiralAtRest<-1>() : spiralAtRest<1>(), 2);
+        StrokeOutlines::strokeDense(painter_, side > 0 ? spiralAtRest<-1>() : spiralAtRest<1>(),
+                                    face_.ink, 2);
         painter_.restore();
         break;
       }
@@ -185,11 +186,11 @@ class FacePainter {
     painter_.setOpacity(painter_.opacity() * Motion::value(p, opacity, true));
     painter_.translate(centre);
     painter_.scale(z, z);
-    painter_.translate(-centre);
-    const QPainterPath drop = Shapes::teardrop(centre, 2.6, 2.1);
+    // One drop about the origin, moved by the painter, so that its stroke's outline is kept.
+    static const QPainterPath drop = Shapes::teardrop({0, 0}, 2.6, 2.1);
     fill(drop, Palette::sweat());
     stroke(drop, 2.2);
-    fillEllipse(centre + QPointF(-1, -0.3), 0.7, 1, face_.white);
+    fillEllipse({-1, -0.3}, 0.7, 1, face_.white);
     painter_.restore();
   }
 
