@@ -133,7 +133,7 @@ class CorvelStore {
 
   // Sets the scheduled wake-up of each living Claude session that is idle or at its prompt,
   // from the transcript where its folder says it lies; with the sizes `titles` saw this pass
-  // when given.
+  // when given. Each call is one pass of `reader`.
   static void readWakes(Observations& observations, Registry& registry,
                         const std::string& projectsDir, ScheduledWakeReader& reader,
                         TranscriptTitleReader* titles = nullptr);

@@ -25,6 +25,7 @@ bool isEndedInPlace(const SessionEntry& entry) { return entry.endedAt && !entry.
 void CorvelStore::readWakes(Observations& observations, Registry& registry,
                             const std::string& projectsDir, ScheduledWakeReader& reader,
                             TranscriptTitleReader* titles) {
+  reader.beginPass();
   std::vector<std::string> quiet;
   for (const auto& [id, observation] : observations) {
     const auto& live = observation.live;
