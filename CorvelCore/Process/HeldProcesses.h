@@ -24,7 +24,7 @@ class HeldProcesses {
   HeldProcesses& operator=(const HeldProcesses&) = delete;
 
   // For each of `pids`, the start ticks of its process when it is held and still runs, in one
-  // look; held processes among them that ended are let go.
+  // look at every held process; those that ended are let go, asked about or not.
   std::vector<std::optional<std::uint64_t>> running(const std::vector<std::int32_t>& pids);
 
   // The start ticks from `pid`'s own stat record, read afresh; the process is held from then on
