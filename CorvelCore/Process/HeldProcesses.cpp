@@ -15,23 +15,21 @@ HeldProcesses::~HeldProcesses() {
 std::vector<std::optional<std::uint64_t>> HeldProcesses::running(
     const std::vector<std::int32_t>& pids) {
   std::lock_guard lock(mutex_);
+  // Each held process once, however often its id is asked for.
   ++asks_;
-  for (const auto pid : pids)
-    if (const auto it = held_.find(pid); it != held_.end()) it->second.askedAt = asks_;
-  // Every held process, asked about or not, in the same one look: one whose session went is
-  // asked about no more, and is let go once it ends.
-  if (!held_.empty()) {
-    std::vector<std::map<std::int32_t, Held>::iterator> all;
-    std::vector<int> handles;
-    all.reserve(held_.size());
-    handles.reserve(held_.size());
-    for (auto it = held_.begin(); it != held_.end(); ++it) {
-      all.push_back(it);
-      handles.push_back(it->second.handle);
-    }
+  std::vector<std::map<std::int32_t, Held>::iterator> asked;
+  std::vector<int> handles;
+  for (const auto pid : pids) {
+    const auto it = held_.find(pid);
+    if (it == held_.end() || it->second.askedAt == asks_) continue;
+    it->second.askedAt = asks_;
+    asked.push_back(it);
+    handles.push_back(it->second.handle);
+  }
+  if (!asked.empty()) {
     const auto ended = source_->ended(handles);
-    for (std::size_t index = 0; index < all.size(); ++index)
-      if (ended[index]) letGo(all[index]);
+    for (std::size_t index = 0; index < asked.size(); ++index)
+      if (ended[index]) letGo(asked[index]);
   }
   std::vector<std::optional<std::uint64_t>> starts;
   starts.reserve(pids.size());
@@ -68,6 +66,12 @@ bool HeldProcesses::isSharedServer(std::int32_t pid, const std::function<bool()>
   auto& answer = held->second.sharedServer;
   if (!answer) answer = ask();
   return *answer;
+}
+
+void HeldProcesses::letGo(const std::set<std::int32_t>& pids) {
+  std::lock_guard lock(mutex_);
+  for (const auto pid : pids)
+    if (const auto it = held_.find(pid); it != held_.end()) letGo(it);
 }
 
 void HeldProcesses::letGo(std::map<std::int32_t, Held>::iterator held) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Process/ProcessSource.h"
@@ -24,7 +25,7 @@ class HeldProcesses {
   HeldProcesses& operator=(const HeldProcesses&) = delete;
 
   // For each of `pids`, the start ticks of its process when it is held and still runs, in one
-  // look at every held process; those that ended are let go, asked about or not.
+  // look; held processes among them that ended are let go.
   std::vector<std::optional<std::uint64_t>> running(const std::vector<std::int32_t>& pids);
 
   // The start ticks from `pid`'s own stat record, read afresh; the process is held from then on
@@ -34,6 +35,9 @@ class HeldProcesses {
   // Whether `pid` is the shared Codex server: for a held process the answer `ask` gave the first
   // time, kept while it is held (a process keeps the arguments it was started with), else `ask`.
   bool isSharedServer(std::int32_t pid, const std::function<bool()>& ask);
+
+  // Lets go of those of `pids` that are held, running or not.
+  void letGo(const std::set<std::int32_t>& pids);
 
  private:
   struct Held {

@@ -158,12 +158,16 @@ void CorvelStore::forgetDeparted(const std::vector<SessionEntry>& left) {
   if (left.empty()) return;
   std::set<std::string> ids;
   std::set<std::string> threads;
+  std::set<std::int32_t> pids;
   for (const SessionEntry& entry : left) {
     ids.insert(entry.id);
     if (entry.provider == SessionProvider::codex) threads.insert(entry.nativeId());
+    for (const auto& pid : {entry.lastPid, entry.codexPid})
+      if (pid) pids.insert(*pid);
   }
   goneTracker_.forget(ids);
   reviewers_->forget(threads);
+  if (env_.probe) env_.probe->forget(pids);
   if (onSessionsLeft) onSessionsLeft(ids);
 }
 

@@ -135,23 +135,20 @@ TEST_F(ProbeOverTable, ManyHeldProcessesAreLookedAtOnce) {
   EXPECT_EQ(probe.areAlive(asked), (std::vector<bool>{true, false, false, false, false, false}));
 }
 
-TEST_F(ProbeOverTable, AHeldProcessAskedAboutNoMoreIsLetGoOnceItEnds) {
+TEST_F(ProbeOverTable, TheProcessesOfSessionsThatWentAreLetGoRunningOrNot) {
   add(10, {.startTicks = 1});
   add(11, {.startTicks = 2});
   add(12, {.startTicks = 3});
   ASSERT_EQ(probe.areAlive({{10, "1"}, {11, "2"}, {12, "3"}}),
             (std::vector<bool>{true, true, true}));
-  // The sessions of 10 and 12 went and only 11 is asked about; 10 ends.
-  source->processes.erase(10);
-  const int looks = source->endedLooks;
-  EXPECT_TRUE(probe.isAlive(11, "2"));
-  EXPECT_EQ(source->endedLooks - looks, 1);
-  EXPECT_EQ(source->heldCount(), 2u);
-  EXPECT_EQ(probe.startTimes({11}).at(11), boot + 2 / ticksPerSecond);
-  EXPECT_EQ(source->heldCount(), 2u);  // 12 still runs
-  source->processes.erase(12);
-  EXPECT_TRUE(probe.isAlive(11, "2"));
+  source->processes.erase(10);  // ended, and never asked about again
+  probe.forget({10, 12, 99});
   EXPECT_EQ(source->heldCount(), 1u);
+  // Another session's process among them is read afresh, and held again.
+  const int before = source->calls;
+  EXPECT_TRUE(probe.isAlive(12, "3"));
+  EXPECT_GT(source->calls, before);
+  EXPECT_EQ(source->heldCount(), 2u);
 }
 
 TEST_F(ProbeOverTable, StartTimesOfHeldProcessesTakeOneLook) {
