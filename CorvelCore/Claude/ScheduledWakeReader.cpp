@@ -27,12 +27,21 @@ std::optional<Instant> ScheduledWakeReader::wake(const std::string& transcriptPa
   {
     std::lock_guard lock(mutex_);
     const auto known = byPath_.find(transcriptPath);
-    if (known != byPath_.end() && known->second.size == size) return known->second.wake;
+    if (known != byPath_.end() && known->second.size == size) {
+      known->second.pass = pass_;
+      return known->second.wake;
+    }
   }
   const auto wake = read(transcriptPath, size);
   std::lock_guard lock(mutex_);
-  byPath_[transcriptPath] = Known{size, wake};
+  byPath_[transcriptPath] = Known{size, wake, pass_};
   return wake;
+}
+
+void ScheduledWakeReader::beginPass() {
+  std::lock_guard lock(mutex_);
+  std::erase_if(byPath_, [&](const auto& item) { return item.second.pass != pass_; });
+  ++pass_;
 }
 
 std::optional<Instant> ScheduledWakeReader::read(const std::string& path,

@@ -11,8 +11,9 @@
 #include "Time/Instant.h"
 
 // When a quiet Claude Code session will wake itself: the time its last ScheduleWakeup tool call
-// near the end of the transcript asked for. Answers are cached by file size; the lock guards
-// only the cache, so files are read outside it.
+// near the end of the transcript asked for. Answers are cached by file size, for the transcripts
+// the last refresh pass asked about; the lock guards only the cache, so files are read outside
+// it.
 class ScheduledWakeReader {
  public:
   // How much of a transcript's end is looked at.
@@ -26,6 +27,10 @@ class ScheduledWakeReader {
   std::optional<Instant> wake(const std::string& transcriptPath,
                               std::optional<std::uint64_t> sizeNow = std::nullopt);
 
+  // Starts a refresh pass: the transcripts the last pass did not ask about are forgotten, so
+  // that those of sessions that went, or stopped resting, leave with them.
+  void beginPass();
+
  private:
   struct WakeCall {
     bool stop = false;
@@ -34,6 +39,7 @@ class ScheduledWakeReader {
   struct Known {
     std::uint64_t size = 0;
     std::optional<Instant> wake;
+    std::uint64_t pass = 0;  // the last that asked
   };
 
   std::optional<Instant> read(const std::string& path, std::uint64_t size) const;
@@ -42,4 +48,5 @@ class ScheduledWakeReader {
   FileSystem* files_;
   std::mutex mutex_;
   std::unordered_map<std::string, Known> byPath_;
+  std::uint64_t pass_ = 0;
 };

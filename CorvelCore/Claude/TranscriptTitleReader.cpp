@@ -125,6 +125,16 @@ void TranscriptTitleReader::beginPass() {
   // new allocation.
   std::erase_if(sizes_, [&](const auto& item) { return item.second.pass != pass_; });
   ++pass_;
+  const Instant now = now_();
+  const auto unasked = [&](const auto& item) { return now - item.second.asked >= forgetAfter; };
+  std::erase_if(cache_, unasked);
+  std::erase_if(found_, unasked);
+  std::erase_if(missed_, unasked);
+}
+
+TranscriptTitleReader::Remembered TranscriptTitleReader::remembered() {
+  std::lock_guard lock(mutex_);
+  return {cache_.size(), found_.size(), missed_.size()};
 }
 
 std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& path) {
@@ -137,22 +147,27 @@ std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& 
 std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(
     const std::string& expected, const std::string& sessionId) {
   if (auto here = at(expected)) return here;
+  const Instant now = now_();
   if (const auto it = found_.find(sessionId); it != found_.end()) {
-    if (auto there = at(it->second)) return there;
+    if (auto there = at(it->second.path)) {
+      it->second.asked = now;
+      return there;
+    }
     found_.erase(it);
   }
-  const Instant now = now_();
-  if (const auto it = missedAt_.find(sessionId);
-      it != missedAt_.end() && now - it->second < searchPause)
+  if (const auto it = missed_.find(sessionId);
+      it != missed_.end() && now - it->second.at < searchPause) {
+    it->second.asked = now;
     return std::nullopt;
+  }
   for (const auto& folder : projectFolders(now)) {
     auto candidate = at(folder + "/" + sessionId + ".jsonl");
     if (!candidate) continue;
-    found_[sessionId] = candidate->path;
-    missedAt_.erase(sessionId);
+    found_[sessionId] = {candidate->path, now};
+    missed_.erase(sessionId);
     return candidate;
   }
-  missedAt_[sessionId] = now;
+  missed_[sessionId] = {now, now};
   return std::nullopt;
 }
 
@@ -170,14 +185,18 @@ std::optional<TranscriptTitles> TranscriptTitleReader::read(const std::string& p
                                                             const struct stat& status) {
   const FileTime mtime = FileTime::modificationOf(status);
   const auto size = static_cast<std::uint64_t>(status.st_size);
+  const Instant now = now_();
   const auto cached = cache_.find(path);
-  if (cached != cache_.end() && cached->second.mtime == mtime && cached->second.size == size)
+  if (cached != cache_.end() && cached->second.mtime == mtime && cached->second.size == size) {
+    cached->second.asked = now;
     return cached->second.titles;
+  }
 
   const int fd = Files::openRegular(*files_, path);
   if (fd < 0) {
-    if (cached != cache_.end()) return cached->second.titles;
-    return std::nullopt;
+    if (cached == cache_.end()) return std::nullopt;
+    cached->second.asked = now;
+    return cached->second.titles;
   }
   TranscriptTitles titles;
   Scan first;
@@ -195,7 +214,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::read(const std::string& p
       scan(fd, 0, size, false, titles);
   }
   files_->close(fd);
-  cache_[path] = Seen{mtime, size, first.consumed, titles};
+  cache_[path] = Seen{mtime, size, first.consumed, titles, now};
   return titles;
 }
 

@@ -21,8 +21,12 @@
 // Finds a session's transcript under Claude Code's projects folder and reads its titles cheaply:
 // an unchanged file costs one stat, a grown one only its new bytes. Shared by the store's
 // background work; one lock guards the tables for the whole of each call, reading included.
+// What no call has asked about for `forgetAfter` is forgotten at the start of a pass.
 class TranscriptTitleReader {
  public:
+  // Every session the registry keeps is asked about at least at each look for deleted sessions
+  // (CorvelStore::goneCheckInterval), so only what is left of sessions that went is this old.
+  static constexpr double forgetAfter = 120;
   // What the store reads afresh from a transcript's end, and the largest growth it follows.
   static constexpr std::uint64_t storeTailBytes = 262'144;
   // Below this a transcript whose tail holds no title is read whole.
@@ -50,12 +54,23 @@ class TranscriptTitleReader {
   // Whether the projects folder can be listed now; when not, a missing transcript proves nothing.
   bool isReadable() const;
 
-  // Starts a refresh pass: sizeSeen tells only what the pass looked at.
+  // Starts a refresh pass: sizeSeen tells only what the pass looked at, and the transcripts and
+  // searches not asked about for `forgetAfter` are forgotten.
   void beginPass();
   // The size the transcript at `path` had when this pass last looked at it, so that another
   // reader of the same file needs no stat of its own; nothing when the pass did not look there
   // or did not find it.
   std::optional<std::uint64_t> sizeSeen(const std::string& path);
+
+  // What it remembers: transcripts read, places found by a search, searches that failed.
+  struct Remembered {
+    std::size_t transcripts = 0;
+    std::size_t found = 0;
+    std::size_t missed = 0;
+
+    bool operator==(const Remembered&) const = default;
+  };
+  Remembered remembered();
 
   // Whether the Claude desktop app deleted the session: its transcript is gone from the expected
   // place and the release marker beside it gives the reason "delete". Takes no lock.
@@ -69,6 +84,17 @@ class TranscriptTitleReader {
     // Just after the last line feed read; an unfinished last line is read once it ends.
     std::uint64_t consumed = 0;
     TranscriptTitles titles;
+    Instant asked;
+  };
+  // Where a session's transcript was found away from where expected.
+  struct Found {
+    std::string path;
+    Instant asked;
+  };
+  // When a search for a session's transcript last failed.
+  struct Missed {
+    Instant at;
+    Instant asked;
   };
   struct FolderList {
     Instant at;
@@ -100,8 +126,8 @@ class TranscriptTitleReader {
 
   std::mutex mutex_;
   std::unordered_map<std::string, Seen> cache_;
-  std::map<std::string, std::string> found_;
-  std::map<std::string, Instant> missedAt_;
+  std::map<std::string, Found> found_;    // by session id
+  std::map<std::string, Missed> missed_;  // by session id
   std::optional<FolderList> folderList_;
   // The size each path had when a pass last looked at it, and which pass that was.
   struct SizeSeen {

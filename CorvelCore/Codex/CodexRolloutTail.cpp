@@ -86,14 +86,15 @@ std::optional<Task> lastTask(const std::string& path, const std::string& codexDi
   return lastOf<Task>(*lines, RolloutLine::task);
 }
 
-std::optional<ApprovalCheck> approvalCheck(const std::string& path, const std::string& codexDir,
-                                           ReviewerCache& reviewers, FileSystem& files) {
+std::optional<ApprovalCheck> approvalCheck(const std::string& thread, const std::string& path,
+                                           const std::string& codexDir, ReviewerCache& reviewers,
+                                           FileSystem& files) {
   const auto resolved = rolloutFile(path, codexDir, files);
   if (!resolved) return std::nullopt;
   const OpenFile file(files, *resolved);
   const auto size = file.size();
   if (!size) return std::nullopt;
-  ApprovalCheck check{.autoReview = reviewers.scan(files, file.fd(), *resolved, *size)};
+  ApprovalCheck check{.autoReview = reviewers.scan(files, file.fd(), thread, *resolved, *size)};
   if (const auto lines = tail(files, file.fd(), *size))
     check.lastLineAt = lastOf<Instant>(*lines, RolloutLine::timestamp);
   return check;

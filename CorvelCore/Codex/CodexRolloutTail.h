@@ -44,9 +44,10 @@ std::optional<std::vector<std::string>> tail(FileSystem& files, int fd, std::uin
 std::optional<Task> lastTask(const std::string& path, const std::string& codexDir,
                              FileSystem& files = FileSystem::system());
 
-// The check, present once the file could be opened and measured, even with both fields absent.
-std::optional<ApprovalCheck> approvalCheck(const std::string& path, const std::string& codexDir,
-                                           ReviewerCache& reviewers,
+// The check of `thread`'s rollout at `path`, present once the file could be opened and
+// measured, even with both fields absent.
+std::optional<ApprovalCheck> approvalCheck(const std::string& thread, const std::string& path,
+                                           const std::string& codexDir, ReviewerCache& reviewers,
                                            FileSystem& files = FileSystem::system());
 
 }  // namespace CodexRolloutTail

@@ -7,11 +7,11 @@
 
 namespace CodexRolloutTail {
 
-std::optional<bool> ReviewerCache::scan(FileSystem& files, int fd, const std::string& key,
-                                        std::uint64_t size) {
+std::optional<bool> ReviewerCache::scan(FileSystem& files, int fd, const std::string& thread,
+                                        const std::string& key, std::uint64_t size) {
   std::lock_guard lock(mutex_);
   Seen seen;
-  if (const auto found = byPath_.find(key); found != byPath_.end()) seen = found->second;
+  if (const auto found = byPath_.find(key); found != byPath_.end()) seen = found->second.seen;
   // A file shorter than what was scanned has been rewritten.
   if (size < seen.scanned) seen = Seen{};
 
@@ -39,7 +39,7 @@ std::optional<bool> ReviewerCache::scan(FileSystem& files, int fd, const std::st
   }
   // An unfinished last line is read again next time.
   seen.scanned = offset - carry.size();
-  byPath_[key] = seen;
+  byPath_.insert_or_assign(key, Entry{thread, seen});
   return seen.autoReview;
 }
 
@@ -47,7 +47,12 @@ std::optional<ReviewerCache::Seen> ReviewerCache::seen(const std::string& key) c
   std::lock_guard lock(mutex_);
   const auto found = byPath_.find(key);
   if (found == byPath_.end()) return std::nullopt;
-  return found->second;
+  return found->second.seen;
+}
+
+void ReviewerCache::forget(const std::set<std::string>& threads) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(byPath_, [&](const auto& item) { return threads.contains(item.second.thread); });
 }
 
 }  // namespace CodexRolloutTail

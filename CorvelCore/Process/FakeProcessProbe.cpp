@@ -65,3 +65,13 @@ bool FakeProcessProbe::isSharedCodexServer(std::int32_t pid) const {
   std::lock_guard lock(mutex_);
   return tables_.sharedServers.contains(pid);
 }
+
+void FakeProcessProbe::forget(const std::set<std::int32_t>& pids) const {
+  std::lock_guard lock(mutex_);
+  forgotten_.insert(pids.begin(), pids.end());
+}
+
+std::set<std::int32_t> FakeProcessProbe::forgotten() const {
+  std::lock_guard lock(mutex_);
+  return forgotten_;
+}

@@ -30,6 +30,8 @@ class FakeProcessProbe final : public ProcessProbing {
   // Changes the tables in one step under the mutex.
   void edit(const std::function<void(Tables&)>& change);
   Tables tables() const;
+  // Every pid `forget` was told of.
+  std::set<std::int32_t> forgotten() const;
 
   // The start text is ignored: a listed pid is alive.
   bool isAlive(std::int32_t pid, const std::optional<std::string>& procStart) const override;
@@ -40,8 +42,10 @@ class FakeProcessProbe final : public ProcessProbing {
   bool parentRunsInApp(std::int32_t pid) const override;
   std::optional<std::set<std::string>> terminalCodexFolders() const override;
   bool isSharedCodexServer(std::int32_t pid) const override;
+  void forget(const std::set<std::int32_t>& pids) const override;
 
  private:
   mutable std::mutex mutex_;
   Tables tables_;
+  mutable std::set<std::int32_t> forgotten_;
 };

@@ -68,6 +68,12 @@ bool HeldProcesses::isSharedServer(std::int32_t pid, const std::function<bool()>
   return *answer;
 }
 
+void HeldProcesses::letGo(const std::set<std::int32_t>& pids) {
+  std::lock_guard lock(mutex_);
+  for (const auto pid : pids)
+    if (const auto it = held_.find(pid); it != held_.end()) letGo(it);
+}
+
 void HeldProcesses::letGo(std::map<std::int32_t, Held>::iterator held) {
   source_->release(held->second.handle);
   held_.erase(held);

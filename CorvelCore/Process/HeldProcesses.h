@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "Process/ProcessSource.h"
@@ -34,6 +35,9 @@ class HeldProcesses {
   // Whether `pid` is the shared Codex server: for a held process the answer `ask` gave the first
   // time, kept while it is held (a process keeps the arguments it was started with), else `ask`.
   bool isSharedServer(std::int32_t pid, const std::function<bool()>& ask);
+
+  // Lets go of those of `pids` that are held, running or not.
+  void letGo(const std::set<std::int32_t>& pids);
 
  private:
   struct Held {

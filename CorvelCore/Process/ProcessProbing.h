@@ -64,4 +64,8 @@ class ProcessProbing {
   // Whether `pid` is Codex's shared background server ("codex app-server"), which runs the hooks
   // of every interactive session and so is never one session's process.
   virtual bool isSharedCodexServer(std::int32_t /*pid*/) const { return false; }
+
+  // The processes of sessions that went: what the probe keeps of them may go. Another session's
+  // process among them is only read afresh when next asked about.
+  virtual void forget(const std::set<std::int32_t>& /*pids*/) const {}
 };

@@ -234,6 +234,8 @@ bool SystemProcessProbe::isSharedCodexServer(std::int32_t pid) const {
   });
 }
 
+void SystemProcessProbe::forget(const std::set<std::int32_t>& pids) const { held_->letGo(pids); }
+
 std::optional<Instant> SystemProcessProbe::startDate(std::int32_t of, const ProcessSource& source) {
   const auto record = statOf(of, source);
   if (!record) return std::nullopt;

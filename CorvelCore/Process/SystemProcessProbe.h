@@ -37,6 +37,7 @@ class SystemProcessProbe final : public ProcessProbing {
   bool parentRunsInApp(std::int32_t pid) const override;
   std::optional<std::set<std::string>> terminalCodexFolders() const override;
   bool isSharedCodexServer(std::int32_t pid) const override;
+  void forget(const std::set<std::int32_t>& pids) const override;
 
   static std::optional<Instant> startDate(std::int32_t of,
                                           const ProcessSource& source = ProcProcessSource());

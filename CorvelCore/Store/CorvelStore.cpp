@@ -35,6 +35,7 @@ CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& 
                         : nullptr),
       reviewers_(std::make_shared<CodexRolloutTail::ReviewerCache>()) {
   lastSaved_ = registry_->entries();
+  passEntries_ = lastSaved_;
   inBackground(
       Executor::Priority::utility,
       [hookLog = hookLog_] {

@@ -95,6 +95,9 @@ class CorvelStore {
   // A visible friend whose kind of state changed: the friend, the previous and the new state.
   std::function<void(const Friend&, const std::optional<CorvelState>&, const CorvelState&)>
       onStateChange;
+  // The ids of the sessions that left the registry since the last pass, so that what is kept
+  // for them elsewhere goes with them.
+  std::function<void(const std::set<std::string>&)> onSessionsLeft;
 
   void setThresholds(Thresholds value) { thresholds.set(value); }
 
@@ -133,7 +136,7 @@ class CorvelStore {
 
   // Sets the scheduled wake-up of each living Claude session that is idle or at its prompt,
   // from the transcript where its folder says it lies; with the sizes `titles` saw this pass
-  // when given.
+  // when given. Each call is one pass of `reader`.
   static void readWakes(Observations& observations, Registry& registry,
                         const std::string& projectsDir, ScheduledWakeReader& reader,
                         TranscriptTitleReader* titles = nullptr);
@@ -203,6 +206,8 @@ class CorvelStore {
   PassSources capturePass();
   static PassReading readSources(const PassSources& sources);
   void mergePass(PassReading reading, Done finished);
+  // Drops what the store keeps for sessions that left the registry.
+  void forgetDeparted(const std::vector<SessionEntry>& left);
   void finishPass(const Entries& entries, Instant now, Done finished);
   void waitForStartTrim(Done then);
   void loopStep(std::uint64_t generation);
@@ -226,7 +231,8 @@ class CorvelStore {
   std::shared_ptr<ClaudePass::FileCaches> claudeFiles_ = std::make_shared<ClaudePass::FileCaches>();
   GoneTracker goneTracker_;
 
-  // The registry as the last pass left it, for its publish and save check outside the lock.
+  // The registry as the last pass left it, for its publish and save check outside the lock and
+  // to tell the sessions that left since.
   Entries passEntries_;
   bool startTrimPending_ = true;
   std::vector<Done> afterStartTrim_;

@@ -25,6 +25,7 @@ bool isEndedInPlace(const SessionEntry& entry) { return entry.endedAt && !entry.
 void CorvelStore::readWakes(Observations& observations, Registry& registry,
                             const std::string& projectsDir, ScheduledWakeReader& reader,
                             TranscriptTitleReader* titles) {
+  reader.beginPass();
   std::vector<std::string> quiet;
   for (const auto& [id, observation] : observations) {
     const auto& live = observation.live;
@@ -81,7 +82,7 @@ CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Re
   const CodexReconciler::RolloutApproval approval =
       [&](const CodexThread& thread) -> std::optional<CodexRolloutTail::ApprovalCheck> {
     if (!thread.rolloutPath) return std::nullopt;
-    return CodexRolloutTail::approvalCheck(*thread.rolloutPath, dir, reviewers, files);
+    return CodexRolloutTail::approvalCheck(thread.id, *thread.rolloutPath, dir, reviewers, files);
   };
   const bool missing = snapshot.kind == CodexSnapshot::Kind::missing;
   auto observations = registry.mutate([&](Entries& entries) {

@@ -140,15 +140,35 @@ void CorvelStore::mergePass(PassReading reading, Done finished) {
   // The desktop app said so itself: no grace.
   gone.insert(reading.deletedInApp.begin(), reading.deletedInApp.end());
 
+  std::vector<SessionEntry> left;
   const auto applied = registry_->mutate([&](Entries& records) {
     auto used = RegistryUpkeep::apply(records, gone, now, limits, heldNames);
+    left = RegistryUpkeep::departed(passEntries_, records);
     // Assigned over the last pass's copy, whose nodes and strings it reuses.
     passEntries_ = records;
     return used;
   });
   for (const auto& shortId : applied) pendingNames_.erase(shortId);
+  forgetDeparted(left);
   settleWakes(passEntries_, now);
   finishPass(passEntries_, now, std::move(finished));
+}
+
+void CorvelStore::forgetDeparted(const std::vector<SessionEntry>& left) {
+  if (left.empty()) return;
+  std::set<std::string> ids;
+  std::set<std::string> threads;
+  std::set<std::int32_t> pids;
+  for (const SessionEntry& entry : left) {
+    ids.insert(entry.id);
+    if (entry.provider == SessionProvider::codex) threads.insert(entry.nativeId());
+    for (const auto& pid : {entry.lastPid, entry.codexPid})
+      if (pid) pids.insert(*pid);
+  }
+  goneTracker_.forget(ids);
+  reviewers_->forget(threads);
+  if (env_.probe) env_.probe->forget(pids);
+  if (onSessionsLeft) onSessionsLeft(ids);
 }
 
 void CorvelStore::setVisibility(SessionVisibility value) {

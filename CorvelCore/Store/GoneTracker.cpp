@@ -14,3 +14,7 @@ std::set<std::string> GoneTracker::note(const std::set<std::string>& checked,
   for (const auto& id : gone) missingSince_.erase(id);
   return gone;
 }
+
+void GoneTracker::forget(const std::set<std::string>& ids) {
+  std::erase_if(missingSince_, [&](const auto& item) { return ids.contains(item.first); });
+}

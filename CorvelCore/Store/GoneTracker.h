@@ -17,6 +17,9 @@ class GoneTracker {
   std::set<std::string> note(const std::set<std::string>& checked,
                              const std::set<std::string>& missing, Instant now);
 
+  // Forgets sessions that left the registry by other ways.
+  void forget(const std::set<std::string>& ids);
+
   const std::map<std::string, Instant>& missingSince() const { return missingSince_; }
 
  private:

@@ -33,4 +33,15 @@ std::set<std::string> apply(Entries& entries, const std::set<std::string>& gone,
   return applied;
 }
 
+std::vector<SessionEntry> departed(const Entries& before, const Entries& after) {
+  // Both maps are sorted: one walk side by side, no look-up, as this runs on every pass.
+  std::vector<SessionEntry> left;
+  auto kept = after.begin();
+  for (const auto& [id, entry] : before) {
+    while (kept != after.end() && kept->first < id) ++kept;
+    if (kept == after.end() || kept->first != id) left.push_back(entry);
+  }
+  return left;
+}
+
 }  // namespace RegistryUpkeep

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Session/SessionEntry.h"
 #include "Session/Thresholds.h"
@@ -34,5 +35,9 @@ std::map<std::string, std::string> namesStillHeld(HeldNames& held, Instant now);
 std::set<std::string> apply(Entries& entries, const std::set<std::string>& gone, Instant now,
                             const Thresholds& thresholds,
                             const std::map<std::string, std::string>& heldNames);
+
+// The records of `before` whose ids `after` has no more: the sessions that left the registry
+// between two passes, whichever way they went.
+std::vector<SessionEntry> departed(const Entries& before, const Entries& after);
 
 }  // namespace RegistryUpkeep

@@ -140,6 +140,9 @@ class SyntheticHome {
   const std::vector<std::string>& claudeIds() const { return claude_; }
   const std::vector<std::string>& codexIds() const { return codex_; }
   fs::path in(const fs::path& part) const { return root_ / part; }
+  fs::path rolloutPath(const std::string& thread) const {
+    return in(layout_.codex) / "sessions/2025/01/01" / ("rollout-" + thread + ".jsonl");
+  }
 
   // New hook lines for the sessions already there, as corvel-hook appends them.
   void appendClaudeEvents(int count, Instant at) {
@@ -179,8 +182,25 @@ class SyntheticHome {
            line(at, {{"hook_event_name", "SessionEnd"},
                      {"session_id", oldest.codex},
                      {"provider", "codex"}}));
+    ended_.push_back({oldest.claude, oldest.codex, at});
   }
   std::size_t startedCount() const { return started_.size(); }
+
+  // Removes what is left on disk of the pairs that ended at `before` or earlier, as a user's
+  // clearing and cleaning up does: the Claude transcript with its emptied project folder, the
+  // Codex thread's row and its rollout.
+  void removeEndedBefore(Instant before) {
+    while (!ended_.empty() && ended_.front().at <= before) {
+      const Ended& oldest = ended_.front();
+      const fs::path transcript = transcriptPath(oldest.claude);
+      fs::remove(transcript);
+      std::error_code notEmpty;
+      fs::remove(transcript.parent_path(), notEmpty);
+      fs::remove(rolloutPath(oldest.codex));
+      execute(threads(), "DELETE FROM threads WHERE id = '" + oldest.codex + "';");
+      ended_.pop_front();
+    }
+  }
 
   // A finished turn for every Codex session, as its Stop hook reports it.
   void appendCodexStops(Instant at) {
@@ -197,12 +217,24 @@ class SyntheticHome {
     int claude;  // its index
     std::string codex;
   };
+  struct Ended {
+    int claude;
+    std::string codex;
+    Instant at;
+  };
 
   fs::path log() const { return in(layout_.support) / "hook-events.jsonl"; }
   fs::path threads() const { return in(layout_.codex) / "state_5.sqlite"; }
   fs::path claudeRecord(int i) const {
     return in(layout_.claude) / "sessions" / (std::to_string(10000 + i) + ".json");
   }
+  static std::string claudeFolder(int i) { return "/home/bench/project-" + std::to_string(i); }
+  fs::path transcriptPath(int i) const {
+    return TranscriptTitleReader::transcriptURL((in(layout_.claude) / "projects").string(),
+                                                claudeFolder(i),
+                                                claude_[static_cast<std::size_t>(i)]);
+  }
+
   void append(const std::string& lines) const {
     std::ofstream(log(), std::ios::binary | std::ios::app) << lines;
   }
@@ -213,8 +245,7 @@ class SyntheticHome {
     const int i = static_cast<int>(codex_.size());
     const std::string thread = "019a0000-0000-7000-8000-" + std::to_string(100000000000 + i);
     codex_.push_back(thread);
-    const fs::path rollout =
-        in(layout_.codex) / "sessions/2025/01/01" / ("rollout-" + thread + ".jsonl");
+    const fs::path rollout = rolloutPath(thread);
     write(
         rollout,
         R"({"type":"event_msg","timestamp":"2025-01-01T10:00:00Z","payload":{"type":"task_complete"}})"
@@ -244,7 +275,7 @@ class SyntheticHome {
     char text[40];
     std::snprintf(text, sizeof text, "%08x-0000-4000-8000-%012x", 0x5e551000 + i, i);
     const std::string& id = claude_.emplace_back(text);
-    const std::string cwd = "/home/bench/project-" + std::to_string(i);
+    const std::string cwd = claudeFolder(i);
     nlohmann::json record{{"pid", process.pid},
                           {"procStart", process.startTicks},
                           {"sessionId", id},
@@ -262,8 +293,7 @@ class SyntheticHome {
             nlohmann::json{{"sessionId", id}, {"state", "running"}, {"cwd", cwd}}.dump());
     }
     write(claudeRecord(i), record.dump());
-    write(TranscriptTitleReader::transcriptURL((in(layout_.claude) / "projects").string(), cwd, id),
-          transcript(i));
+    write(transcriptPath(i), transcript(i));
   }
 
   // Filler lines, with the title line 100 KiB before the end: inside the last 256 KiB.
@@ -289,6 +319,7 @@ class SyntheticHome {
   std::vector<std::string> claude_;
   std::vector<std::string> codex_;
   std::deque<Started> started_;
+  std::deque<Ended> ended_;  // oldest first
   std::size_t turn_ = 0;
 };
 

@@ -59,9 +59,10 @@ struct RolloutFolder : ::testing::Test {
   std::optional<Task> lastTask(const fs::path& path) const {
     return CodexRolloutTail::lastTask(path.string(), codexDir.string());
   }
-  std::optional<ApprovalCheck> check(const fs::path& path,
-                                     FileSystem& files = FileSystem::system()) {
-    return CodexRolloutTail::approvalCheck(path.string(), codexDir.string(), reviewers, files);
+  std::optional<ApprovalCheck> check(const fs::path& path, FileSystem& files = FileSystem::system(),
+                                     const std::string& thread = "thread") {
+    return CodexRolloutTail::approvalCheck(thread, path.string(), codexDir.string(), reviewers,
+                                           files);
   }
   std::optional<bool> autoReview() { return check(rollout).value().autoReview; }
 };
@@ -225,6 +226,18 @@ TEST_F(RolloutFolder, ALinkAndItsTargetShareOneCacheEntry) {
   EXPECT_EQ(check(sessions / "alias.jsonl")->autoReview, true);
   EXPECT_TRUE(reviewers.seen(fs::canonical(rollout).string()));
   EXPECT_FALSE(reviewers.seen((sessions / "alias.jsonl").string()));
+}
+
+TEST_F(RolloutFolder, WhatWasScannedGoesWithItsThread) {
+  const fs::path other = rollout.parent_path() / "rollout-2.jsonl";
+  writeFile(rollout, contextLine("auto_review"));
+  writeFile(other, contextLine("user"));
+  check(rollout, FileSystem::system(), "one");
+  check(other, FileSystem::system(), "two");
+  reviewers.forget({"one", "three"});
+  EXPECT_FALSE(reviewers.seen(fs::canonical(rollout).string()));
+  EXPECT_EQ(reviewers.seen(fs::canonical(other).string()),
+            (ReviewerCache::Seen{contextLine("user").size(), false}));
 }
 
 TEST_F(RolloutFolder, TheScanReadsInChunksAndCarriesALineAcrossThem) {

@@ -128,6 +128,38 @@ TEST_F(StoreTest, APassSavesTheRegistryAndCommitsTheHookLog) {
   EXPECT_EQ(executor.backgroundRuns(Priority::utility), 2u);  // the start trim and the commit
 }
 
+TEST_F(StoreTest, TheSessionsThatLeftTheRegistryAreToldOnceWithTheirProcesses) {
+  const CorvelEnvironment env = storeEnvironment(dir.path(), clock);
+  const auto probe = std::static_pointer_cast<FakeProcessProbe>(env.probe);
+  CorvelStore store(env, executor);
+  std::vector<std::set<std::string>> told;
+  store.onSessionsLeft = [&](const std::set<std::string>& ids) { told.push_back(ids); };
+  auto claude = entry("a");
+  claude.lastPid = 41;
+  auto codex = entry("codex:t");
+  codex.provider = SessionProvider::codex;
+  codex.codexPid = 42;
+  auto kept = entry("kept");
+  kept.lastPid = 43;
+  for (const SessionEntry& record : {claude, codex, kept})
+    StoreTestAccess::registry(store).upsert(record);
+  const auto pass = [&] {
+    store.tick();
+    executor.drain();
+  };
+  pass();
+  EXPECT_TRUE(told.empty());
+
+  StoreTestAccess::registry(store).mutate([](CorvelStore::Entries& entries) {
+    entries.erase("a");
+    entries.erase("codex:t");
+  });
+  pass();
+  pass();
+  EXPECT_EQ(told, (std::vector<std::set<std::string>>{{"a", "codex:t"}}));
+  EXPECT_EQ(probe->forgotten(), (std::set<std::int32_t>{41, 42}));
+}
+
 TEST_F(StoreTest, AFailedSaveKeepsTheLogUncommittedSoARestartReadsItAgain) {
   appendHookLine(stopLine);
   FailingFileSystem files;

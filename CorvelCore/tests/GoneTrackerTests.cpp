@@ -32,4 +32,11 @@ TEST(GoneTracker, OnlyCheckedIdsCount) {
   EXPECT_EQ(tracker.note({"a"}, {"a"}, Instant(100)), Ids{"a"});
 }
 
+TEST(GoneTracker, ASessionThatLeftOtherwiseIsForgotten) {
+  GoneTracker tracker;
+  tracker.note({"a", "b"}, {"a", "b"}, Instant(0));
+  tracker.forget({"a", "unknown"});
+  EXPECT_EQ(tracker.missingSince(), (std::map<std::string, Instant>{{"b", Instant(0)}}));
+}
+
 }  // namespace

@@ -25,6 +25,32 @@ TEST(RegistryUpkeep, RemovesGoneSessionsThatNoRecordContinues) {
   EXPECT_EQ(ids(entries), (Ids{"kept", "new", "old"}));
 }
 
+TEST(RegistryUpkeep, TheDepartedAreTheRecordsTheLaterRegistryLacks) {
+  const auto of = [](const Ids& names) {
+    Entries entries;
+    for (const auto& name : names) entries.emplace(name, entry(name));
+    return entries;
+  };
+  const struct {
+    Ids before;
+    Ids after;
+    Ids departed;
+  } cases[] = {
+      {{"a", "b", "c"}, {"a", "b", "c"}, {}},
+      {{"a", "b", "c"}, {"b"}, {"a", "c"}},
+      {{"a", "c"}, {"b", "c", "d"}, {"a"}},
+      {{"a", "b"}, {}, {"a", "b"}},
+      {{}, {"a"}, {}},
+  };
+  for (const auto& c : cases) {
+    Ids departed;
+    for (const SessionEntry& left : RegistryUpkeep::departed(of(c.before), of(c.after)))
+      departed.insert(left.id);
+    EXPECT_EQ(departed, c.departed)
+        << testing::PrintToString(c.before) << " to " << testing::PrintToString(c.after);
+  }
+}
+
 TEST(RegistryUpkeep, AutoHidesWhenOn) {
   auto ended = entry("e");
   ended.endedAt = Instant(0);

@@ -129,6 +129,24 @@ TEST_F(ScheduledWakeReaderTest, AnUnchangedSizeIsReadOnce) {
   EXPECT_EQ(files.calls(Call::open), 2);
 }
 
+TEST_F(ScheduledWakeReaderTest, ATranscriptThePassDidNotAskAboutIsForgotten) {
+  const std::string other = temp / "other.jsonl";
+  writeFile(path, assistantLine(R"({"delaySeconds":300})"));
+  writeFile(other, assistantLine(R"({"delaySeconds":600})"));
+  ScheduledWakeReader reader(files);
+  reader.beginPass();
+  EXPECT_EQ(reader.wake(path), at("2024-05-01T10:05:00Z"));
+  EXPECT_EQ(reader.wake(other), at("2024-05-01T10:10:00Z"));
+  // The other session went, or stopped resting: only the first is asked about.
+  reader.beginPass();
+  EXPECT_EQ(reader.wake(path), at("2024-05-01T10:05:00Z"));
+  EXPECT_EQ(files.calls(Call::open), 2);
+  reader.beginPass();
+  EXPECT_EQ(reader.wake(path), at("2024-05-01T10:05:00Z"));
+  EXPECT_EQ(reader.wake(other), at("2024-05-01T10:10:00Z"));
+  EXPECT_EQ(files.calls(Call::open), 3);  // the other read afresh, the first still kept
+}
+
 TEST_F(ScheduledWakeReaderTest, AMissingOrUnreadableTranscriptGivesNothing) {
   ScheduledWakeReader reader(files);
   EXPECT_EQ(reader.wake(temp / "absent.jsonl"), std::nullopt);

@@ -11,6 +11,7 @@ struct StoreTestAccess {
     return store.planStartsProcess_;
   }
   static const auto& pendingWake(const CorvelStore& store) { return store.pendingWake_; }
+  static auto& reviewers(CorvelStore& store) { return *store.reviewers_; }
   // The held name and its until time per job short id.
   static std::map<std::string, std::pair<std::string, Instant>> pendingNames(
       const CorvelStore& store) {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "Session/SessionProvider.h"
 #include "ManualExecutor.h"
+#include "Codex/CodexRolloutTail.h"
 #include "Store/CorvelStore.h"
+#include "StoreTestAccess.h"
 #include "SyntheticHome.h"
 #include "TempDir.h"
 
@@ -84,6 +88,41 @@ TEST_F(SyntheticHomeTest, StartedSessionsAppearAndTheOldestEnd) {
   EXPECT_EQ(stateOf(firstCodex), CorvelState::Kind::asleep);
   EXPECT_EQ(stateOf(home_.claudeIds()[5]), CorvelState::Kind::done);
   EXPECT_EQ(stateOf(codexKey(home_.codexIds()[3])), CorvelState::Kind::done);
+}
+
+TEST_F(SyntheticHomeTest, EndedSessionsRemovedFromDiskLeaveWithWhatIsKeptForThem) {
+  home_.appendCodexStops(now_ - 3600);
+  std::set<std::string> left;
+  store_.onSessionsLeft = [&](const std::set<std::string>& ids) {
+    left.insert(ids.begin(), ids.end());
+  };
+  passes();
+  const std::size_t before = store_.friends.value().size();
+  home_.startSessions(now_);
+  passes();
+  const std::string claude = home_.claudeIds().back();
+  const std::string thread = home_.codexIds().back();
+  const std::string staying = home_.codexIds().front();
+  // What approval checks keep of the new thread's rollout and of one that stays.
+  auto& reviewers = StoreTestAccess::reviewers(store_);
+  const std::string codexDir = home_.in("codex").string();
+  for (const std::string& id : {thread, staying})
+    ASSERT_TRUE(
+        CodexRolloutTail::approvalCheck(id, home_.rolloutPath(id).string(), codexDir, reviewers));
+
+  home_.endOldestSessions(now_);
+  passes();
+  EXPECT_EQ(store_.friends.value().size(), before + 2);  // ended, still on the strip
+  home_.removeEndedBefore(now_);
+  EXPECT_FALSE(fs::exists(home_.rolloutPath(thread)));
+  // The look for deleted sessions every 30 s, and the minute's grace.
+  for (int round = 0; round < 30 && store_.friends.value().size() > before; ++round) passes();
+  EXPECT_EQ(store_.friends.value().size(), before);
+  EXPECT_FALSE(findFriend(store_.friends.value(), claude));
+  EXPECT_EQ(left, (std::set<std::string>{claude, codexKey(thread)}));
+  EXPECT_FALSE(reviewers.seen(fs::canonical(home_.rolloutPath(thread).parent_path()).string() +
+                              "/rollout-" + thread + ".jsonl"));
+  EXPECT_TRUE(reviewers.seen(fs::canonical(home_.rolloutPath(staying)).string()));
 }
 
 }  // namespace

@@ -135,6 +135,22 @@ TEST_F(ProbeOverTable, ManyHeldProcessesAreLookedAtOnce) {
   EXPECT_EQ(probe.areAlive(asked), (std::vector<bool>{true, false, false, false, false, false}));
 }
 
+TEST_F(ProbeOverTable, TheProcessesOfSessionsThatWentAreLetGoRunningOrNot) {
+  add(10, {.startTicks = 1});
+  add(11, {.startTicks = 2});
+  add(12, {.startTicks = 3});
+  ASSERT_EQ(probe.areAlive({{10, "1"}, {11, "2"}, {12, "3"}}),
+            (std::vector<bool>{true, true, true}));
+  source->processes.erase(10);  // ended, and never asked about again
+  probe.forget({10, 12, 99});
+  EXPECT_EQ(source->heldCount(), 1u);
+  // Another session's process among them is read afresh, and held again.
+  const int before = source->calls;
+  EXPECT_TRUE(probe.isAlive(12, "3"));
+  EXPECT_GT(source->calls, before);
+  EXPECT_EQ(source->heldCount(), 2u);
+}
+
 TEST_F(ProbeOverTable, StartTimesOfHeldProcessesTakeOneLook) {
   add(10, {.exe = "/usr/bin/codex", .startTicks = 100});
   add(11, {.exe = "/usr/bin/codex", .startTicks = 200});

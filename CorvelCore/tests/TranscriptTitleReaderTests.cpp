@@ -254,6 +254,39 @@ TEST_F(TranscriptTitleReaderTest, NoNewSearchWithinAMinuteOfAFailedOne) {
   EXPECT_EQ(files.calls(Call::listDirectory), 2);
 }
 
+TEST_F(TranscriptTitleReaderTest, WhatNoCallAskedAboutForAWhileIsForgottenAtAPass) {
+  // "open" is asked about on every pass, "ended" only by the look for deleted sessions every
+  // 30 s, and "left" and "absent" no more after the first pass: their sessions went.
+  writeFile(transcript("/a", "open"), customTitleLine("o"));
+  writeFile(transcript("/a", "left"), customTitleLine("l"));
+  fs::create_directories(projects + "/-elsewhere");
+  writeFile(projects + "/-elsewhere/ended.jsonl", customTitleLine("e"));
+  auto titles = reader();
+  using Remembered = TranscriptTitleReader::Remembered;
+  titles.beginPass();
+  for (const char* id : {"open", "ended", "left", "absent"}) titles.titles("/a", id);
+  EXPECT_EQ(titles.remembered(), (Remembered{.transcripts = 3, .found = 1, .missed = 1}));
+
+  const Instant start = now;
+  while (now - start < TranscriptTitleReader::forgetAfter + 30) {
+    now = now + 2;
+    titles.beginPass();
+    if (now - start < TranscriptTitleReader::forgetAfter) {
+      EXPECT_EQ(titles.remembered().transcripts, 3u);
+    }
+    EXPECT_EQ(titles.titles("/a", "open"), (TranscriptTitles{"o", {}}));
+    if (static_cast<int>(now - start) % 30 == 0) {
+      EXPECT_TRUE(titles.transcriptExists("/a", "ended"));
+    }
+  }
+  EXPECT_EQ(titles.remembered(), (Remembered{.transcripts = 1, .found = 1, .missed = 0}));
+  // Asked about again, a forgotten transcript is read afresh; the kept one is not.
+  const int opens = files.calls(Call::open);
+  EXPECT_EQ(titles.titles("/a", "left"), (TranscriptTitles{"l", {}}));
+  EXPECT_EQ(titles.titles("/a", "open"), (TranscriptTitles{"o", {}}));
+  EXPECT_EQ(files.calls(Call::open), opens + 1);
+}
+
 TEST_F(TranscriptTitleReaderTest, TheProjectsListingIsReusedForAMinute) {
   auto titles = reader();
   EXPECT_FALSE(titles.transcriptExists("/a", "one"));

@@ -98,6 +98,7 @@ void AppModel::installStoreCallbacks() {
   store_.onOpenDesktopApp = [this](CorvelStore::Reply<DesktopAppOpen> done) {
     opener_.openClaudeApp(std::move(done));
   };
+  store_.onSessionsLeft = [this](const std::set<std::string>& ids) { forgetFailures(ids); };
   store_.onActivateApp = [this](const std::vector<std::string>& ids,
                                 CorvelStore::Reply<bool> done) {
     done(AppActivation::activate(ids, *platform_.processes, *platform_.windows));

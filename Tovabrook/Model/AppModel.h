@@ -346,6 +346,8 @@ class AppModel : public QObject {
   void stopCodexTrustPolling();
   void setInFlight(std::set<std::string> keys);
   void setFailures(std::map<std::string, std::string> failures);
+  // The failures of sessions that left go with them.
+  void forgetFailures(const std::set<std::string>& ids);
 
   Executor& executor_;
   Platform platform_;

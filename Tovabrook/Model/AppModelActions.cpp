@@ -269,3 +269,9 @@ void AppModel::setFailures(std::map<std::string, std::string> failures) {
   failures_ = std::move(failures);
   emit failuresChanged();
 }
+
+void AppModel::forgetFailures(const std::set<std::string>& ids) {
+  auto kept = failures_;
+  for (const std::string& id : ids) kept.erase(id);
+  setFailures(std::move(kept));
+}

@@ -108,6 +108,7 @@ void Notifier::post(const std::string& friendID, const std::string& title,
 void Notifier::remember(std::uint32_t id, const std::string& friendID) {
   std::erase_if(posted_, [&](const auto& entry) { return entry.second == friendID; });
   posted_[id] = friendID;
+  while (posted_.size() > keptNotifications) posted_.erase(posted_.begin());
 }
 
 std::uint32_t Notifier::openNotification(const std::string& friendID) const {

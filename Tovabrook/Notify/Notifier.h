@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ class Notifier : public QObject {
 
   // The least time between two notifications of one friend.
   static constexpr double interval = 60;
+  // The most open notifications whose friends are remembered: a server that never reports them
+  // closed would pile them up. The lowest server id, the oldest as servers count up, goes first.
+  static constexpr std::size_t keptNotifications = 64;
 
   // Without a connected bus nothing is ever posted; the app runs on without notifications.
   Notifier(CorvelStore& store, const AppSettings& settings,

@@ -270,6 +270,23 @@ TEST(AppModelActions, AFailureToastsItsFirstLineAndKeepsTheWholeText) {
   }
 }
 
+TEST(AppModelActions, AFailureGoesWithItsSession) {
+  const SessionEntry codex = stoppableCodex();
+  ActionsFixture fixture({codex});
+  AppModel& model = fixture.model();
+  model.store().friends.set({shownFriend(codex, CorvelState::working())});
+  fixture.base.alerts->next = {0};
+  model.perform(SessionAction::sleep(), codex.id, false);
+  fixture.settle();
+  ASSERT_TRUE(model.failure(codex.id));
+  const SignalCount failures(&model, &AppModel::failuresChanged);
+  model.store().onSessionsLeft({"another"});
+  EXPECT_TRUE(model.failure(codex.id));
+  model.store().onSessionsLeft({codex.id, "another"});
+  EXPECT_EQ(model.failure(codex.id), std::nullopt);
+  EXPECT_EQ(failures.count(), 1);
+}
+
 TEST(AppModelActions, StopElsewhereOffersToOpenTheSession) {
   const SessionEntry codex = workingCodexAppSession("019a0000-0000-7000-8000-000000000003", "콩");
   for (const std::optional<std::size_t> answer :

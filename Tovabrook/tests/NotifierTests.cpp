@@ -131,6 +131,18 @@ TEST_F(NotifierTest, TwoFriendsWithinASecondBothPost) {
   EXPECT_EQ(n.posted(), (std::map<std::uint32_t, std::string>{{1, "a"}, {2, "b"}}));
 }
 
+TEST_F(NotifierTest, TheFriendsOfOnlySoManyOpenNotificationsAreRemembered) {
+  Notifier& n = started();
+  const std::size_t kept = Notifier::keptNotifications;
+  for (std::size_t i = 0; i <= kept; ++i) n.handle(waiting(std::to_string(i)), approval(), now);
+  ASSERT_TRUE(waitFor([&] { return server->notifies().size() == kept + 1; }));
+  ASSERT_TRUE(waitFor([&] { return n.posted().contains(static_cast<std::uint32_t>(kept + 1)); }));
+  // The server never said any was closed: the oldest, the first posted, is forgotten.
+  EXPECT_EQ(n.posted().size(), kept);
+  EXPECT_FALSE(n.posted().contains(1));
+  EXPECT_EQ(n.posted().at(2), "1");
+}
+
 TEST_F(NotifierTest, CalmStatesNeverPost) {
   Notifier& n = started();
   for (const CorvelState& state : {CorvelState::working(), CorvelState::done(),
