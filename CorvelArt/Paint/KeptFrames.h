@@ -26,7 +26,7 @@ class KeptFrames {
   static constexpr std::size_t defaultBudget = std::size_t{24} << 20;
   // A picture drawn this recently counts as shown.
   static constexpr double shownWithin = 10;
-  // A picture not drawn for this long goes at the next keeping, whatever room is left.
+  // A picture not drawn for this long goes at the next paint, whatever room is left.
   static constexpr double forgottenAfter = 120;
 
   struct Stats {
@@ -44,6 +44,7 @@ class KeptFrames {
   // any clock of seconds that does not run backwards.
   bool paint(QPainter& painter, const Key& key, const QRectF& bounds, double now,
              const DeviceGroup::Operations& draw) {
+    forget(now);
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale) return false;
     ++stats_.lookups;
@@ -59,7 +60,6 @@ class KeptFrames {
     const QRect pixels = device.mapRect(bounds).toAlignedRect();
     const std::size_t estimate = static_cast<std::size_t>(pixels.width() + 2) *
                                  static_cast<std::size_t>(pixels.height() + 2) * 4;
-    forget(now);
     if (!makeRoom(estimate, now)) return false;
     Entry entry{full, DeviceGroup::render(painter, bounds, 1, draw).trimmed(), placement.whole,
                 now, 0};

@@ -90,11 +90,14 @@ TEST(KeptFrames, WhatShowsIsNotThrownOutForANewcomer) {
   EXPECT_LE(frames.stats().bytes, frames.budget());
 }
 
-TEST(KeptFrames, PicturesLongUnusedGoAtTheNextKeeping) {
+// A friend whose pictures are no longer drawn, gone from the strip or now calm, leaves them
+// within minutes, even while nothing new is kept.
+TEST(KeptFrames, PicturesLongUnusedGoAtTheNextPaint) {
   Frames frames;
   drawn(&frames, 1, {3, 4}, 0);
   drawn(&frames, 2, {3, 4}, 0);
-  drawn(&frames, 3, {3, 4}, Frames::forgottenAfter + 1);
+  drawn(&frames, 3, {3, 4}, 1);
+  drawn(&frames, 3, {3, 4}, Frames::forgottenAfter + 2);
   EXPECT_EQ(frames.stats().count, 1u);
   EXPECT_EQ(frames.stats().bytes, std::size_t{10 * 10 * 4});
 }
