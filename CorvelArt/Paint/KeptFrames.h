@@ -27,7 +27,7 @@ class KeptFrames {
   // A picture drawn this recently counts as shown.
   static constexpr double shownWithin = 10;
   // A picture not drawn for this long goes at the next paint, whatever room is left.
-  static constexpr double forgottenAfter = 120;
+  static constexpr double forgottenAfter = 30;
 
   struct Stats {
     std::uint64_t lookups = 0;
