@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "Motion/CorvelTimeline.h"
+#include "Platform/FreedMemory.h"
 #include "Strip/FoldedBadge.h"
 #include "Strip/OverlayAccessible.h"
 #include "Style/PlainToolTip.h"
@@ -133,8 +134,12 @@ void OverlayView::paintEvent(QPaintEvent* event) {
   const PaintStats::Timing timing(paintStats_.get());
   StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region(),
                            &frames_);
-  if (paintStats_) {
-    const CharacterFrames::Store::Stats kept = frames_.stats();
-    paintStats_->noteKeptFrames(kept.bytes, kept.lookups, kept.hits);
+  const CharacterFrames::Store::Stats kept = frames_.stats();
+  if (paintStats_) paintStats_->noteKeptFrames(kept.bytes, kept.lookups, kept.hits);
+  // Frames that went, once enough of them, leave the process's memory too.
+  keptPeak_ = std::max(keptPeak_, kept.bytes);
+  if (keptPeak_ - kept.bytes >= releasedBeforeReturning) {
+    returnFreedMemory();
+    keptPeak_ = kept.bytes;
   }
 }

@@ -69,6 +69,9 @@ class OverlayView : public QWidget {
   std::vector<OverlayElement> elements_;
   StripPicture::KeptShadows shadows_;
   CharacterFrames frames_;
+  // The most the kept frames held since their freed memory last went back to the system.
+  std::size_t keptPeak_ = 0;
+  static constexpr std::size_t releasedBeforeReturning = std::size_t{2} << 20;
   // Each part's next change, from the last content or frame.
   StripPicture::FrameDates dates_;
   std::unique_ptr<PaintStats> paintStats_;

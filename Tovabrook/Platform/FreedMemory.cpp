@@ -1,0 +1,5 @@
+#include "Platform/FreedMemory.h"
+
+#include <malloc.h>
+
+void returnFreedMemory() { ::malloc_trim(0); }
