@@ -27,6 +27,7 @@ class TranscriptTitleReader {
   // Every session the registry keeps is asked about at least at each look for deleted sessions
   // (CorvelStore::goneCheckInterval), so only what is left of sessions that went is this old.
   static constexpr double forgetAfter = 120;
+
   // What the store reads afresh from a transcript's end, and the largest growth it follows.
   static constexpr std::uint64_t storeTailBytes = 262'144;
   // Below this a transcript whose tail holds no title is read whole.
