@@ -68,12 +68,17 @@ struct Placed {
   const SessionEntry* entry;
 };
 
+// Sorted through pointers: moving whole friends about costs more than the comparisons. Both
+// orders end on the id, so no two friends tie.
 std::vector<Friend> friendsOf(std::vector<Placed> placed, auto before) {
-  std::sort(placed.begin(), placed.end(),
-            [&](const Placed& a, const Placed& b) { return before(a, b); });
+  std::vector<Placed*> order;
+  order.reserve(placed.size());
+  for (auto& item : placed) order.push_back(&item);
+  std::sort(order.begin(), order.end(),
+            [&](const Placed* a, const Placed* b) { return before(*a, *b); });
   std::vector<Friend> result;
-  result.reserve(placed.size());
-  for (auto& item : placed) result.push_back(std::move(item.shown));
+  result.reserve(order.size());
+  for (Placed* item : order) result.push_back(std::move(item->shown));
   return result;
 }
 
