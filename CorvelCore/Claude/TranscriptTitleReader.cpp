@@ -1,5 +1,7 @@
 #include "Claude/TranscriptTitleReader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Claude/SafeSessionID.h"
@@ -59,7 +61,11 @@ std::string TranscriptTitleReader::transcriptURL(std::string_view projectsDir, s
   path.reserve(projectsDir.size() + 2 * cwd.size() + sessionId.size() + 8);
   path.append(projectsDir);
   path += '/';
-  for (const char byte : Utf8::lossy(cwd)) {
+  // Only text with other bytes than ASCII can hold a bad sequence to replace.
+  const bool ascii = std::all_of(cwd.begin(), cwd.end(),
+                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  const std::string valid = ascii ? std::string() : Utf8::lossy(cwd);
+  for (const char byte : ascii ? cwd : std::string_view(valid)) {
     const auto unit = static_cast<unsigned char>(byte);
     if (unit < 0x80)
       path += isAsciiLetterOrDigit(byte) ? byte : '-';
