@@ -194,15 +194,19 @@ void Reconciler::assignCharacters(Entries& entries, bool unconfirmedCodex) {
     entry.previousCharacter = entry.character;
     entry.character.reset();
   }
-  std::unordered_set<CharacterAssignment> inUse;
-  for (const auto& [id, entry] : entries)
-    if (entry.character) inUse.insert(*entry.character);
+  // Gathered only once a session needs a character, which most passes have none of.
+  std::optional<std::unordered_set<CharacterAssignment>> inUse;
   for (auto& [id, entry] : entries) {
     if (entry.hidden || entry.character) continue;
     if (entry.provider == SessionProvider::codex && !entry.codexConfirmed && !unconfirmedCodex)
       continue;
+    if (!inUse) {
+      inUse.emplace();
+      for (const auto& [otherId, other] : entries)
+        if (other.character) inUse->insert(*other.character);
+    }
     entry.character =
-        CharacterAssigner::assign(id, inUse, entry.previousCharacter, CharacterID::drawn());
-    inUse.insert(*entry.character);
+        CharacterAssigner::assign(id, *inUse, entry.previousCharacter, CharacterID::drawn());
+    inUse->insert(*entry.character);
   }
 }
