@@ -63,28 +63,29 @@ Friend makeFriend(const SessionEntry& entry, CharacterAssignment character,
   };
 }
 
+// What a friend is made of, sorted before the friend is made: moving whole friends about costs
+// more than the comparisons.
 struct Placed {
-  Friend shown;
   const SessionEntry* entry;
+  CharacterAssignment character;
+  CorvelState state;
+  std::optional<Instant> since;
+  const SessionObservation* observation;
+
+  Friend made() const { return makeFriend(*entry, character, state, since, observation); }
 };
 
-// Sorted through pointers: moving whole friends about costs more than the comparisons. Both
-// orders end on the id, so no two friends tie.
 std::vector<Friend> friendsOf(std::vector<Placed> placed, auto before) {
-  std::vector<Placed*> order;
-  order.reserve(placed.size());
-  for (auto& item : placed) order.push_back(&item);
-  std::sort(order.begin(), order.end(),
-            [&](const Placed* a, const Placed* b) { return before(*a, *b); });
+  std::sort(placed.begin(), placed.end(), before);
   std::vector<Friend> result;
-  result.reserve(order.size());
-  for (Placed* item : order) result.push_back(std::move(item->shown));
+  result.reserve(placed.size());
+  for (const auto& item : placed) result.push_back(item.made());
   return result;
 }
 
 bool urgentBefore(const Placed& a, const Placed& b) {
-  const int rankA = a.shown.state.urgencyRank();
-  const int rankB = b.shown.state.urgencyRank();
+  const int rankA = a.state.urgencyRank();
+  const int rankB = b.state.urgencyRank();
   if (rankA != rankB) return rankA < rankB;
   if (a.entry->firstSeen != b.entry->firstSeen) return a.entry->firstSeen < b.entry->firstSeen;
   return a.entry->id < b.entry->id;
@@ -142,19 +143,18 @@ Result publish(const Inputs& in) {
     }
 
     if (entry.hidden) {
-      letGo.push_back({makeFriend(entry, pastCharacter(entry), state,
-                                  stateSince(state, entry, seen->since), observation),
-                       &entry});
+      letGo.push_back({&entry, pastCharacter(entry), state, stateSince(state, entry, seen->since),
+                       observation});
       continue;
     }
     if (!entry.character) continue;
-    Friend shown = makeFriend(entry, *entry.character, state, stateSince(state, entry, seen->since),
-                              observation);
+    Placed shown{&entry, *entry.character, state, stateSince(state, entry, seen->since),
+                 observation};
     if (state.isUrgent() && (!previous || previous->urgencyRank() != state.urgencyRank()))
-      result.transitions.push_back({shown, state});
+      result.transitions.push_back({shown.made(), state});
     if (previous && previous->kind() != state.kind())
-      result.stateChanges.push_back({shown, *previous, state});
-    visible.push_back({std::move(shown), &entry});
+      result.stateChanges.push_back({shown.made(), *previous, state});
+    visible.push_back(std::move(shown));
   }
 
   // The first publish of the store's life reports nothing: there is nothing to compare with.
