@@ -31,11 +31,12 @@ std::map<std::string, std::vector<HookEvent>> eventsBySession(std::vector<HookEv
   return groups;
 }
 
-// What one session id brings to the merge; each part may be absent.
+// What one session id brings to the merge; each part may be absent. The live record and the
+// job are the facts' own, moved into the observation once the merge is done with them.
 struct Sighting {
   const std::string& id;
-  const LiveRecord* live;
-  const JobRecord* job;
+  LiveRecord* live;
+  JobRecord* job;
   const std::vector<HookEvent>& events;
 };
 
@@ -236,8 +237,8 @@ bool factsMissing(const SessionEntry& e, const Sighting& s, const Facts& facts) 
 
 SessionObservation observation(const Sighting& s, bool alive, bool unreadable) {
   return SessionObservation{.entryId = s.id,
-                            .live = s.live ? std::optional(s.live->record) : std::nullopt,
-                            .job = s.job ? std::optional(*s.job) : std::nullopt,
+                            .live = s.live ? std::optional(std::move(s.live->record)) : std::nullopt,
+                            .job = s.job ? std::optional(std::move(*s.job)) : std::nullopt,
                             .isAlive = alive,
                             .sourceUnreadable = unreadable};
 }
@@ -281,8 +282,8 @@ void applyEvents(const std::vector<HookEvent>& events, SessionEntry& entry) {
   }
 }
 
-Observations run(Entries& entries, const Facts& facts, Instant now) {
-  const auto groups = eventsBySession(facts.events);
+Observations run(Entries& entries, Facts facts, Instant now) {
+  const auto groups = eventsBySession(std::move(facts.events));
   const std::vector<HookEvent> noEvents;
   Observations observations;
   // The ids come in ascending order.
