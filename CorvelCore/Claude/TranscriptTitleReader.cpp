@@ -85,7 +85,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view c
                                                               std::string_view sessionId) {
   if (cwd.empty() || !SafeSessionID::buildsPath(sessionId)) return std::nullopt;
   std::lock_guard lock(mutex_);
-  const auto found = locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId));
+  const auto found = locate(transcriptURL(projectsDir_, cwd, sessionId), sessionId);
   if (!found) return std::nullopt;
   return read(found->path, found->status);
 }
@@ -93,7 +93,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view c
 bool TranscriptTitleReader::transcriptExists(std::string_view cwd, std::string_view sessionId) {
   if (!SafeSessionID::buildsPath(sessionId)) return true;
   std::lock_guard lock(mutex_);
-  return locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId)).has_value();
+  return locate(transcriptURL(projectsDir_, cwd, sessionId), sessionId).has_value();
 }
 
 bool TranscriptTitleReader::isReadable() const {
@@ -141,8 +141,8 @@ std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& 
 }
 
 std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(
-    const std::string& expected, const std::string& sessionId) {
-  if (auto here = at(expected)) return here;
+    std::string expected, std::string_view sessionId) {
+  if (auto here = at(std::move(expected))) return here;
   if (const auto it = found_.find(sessionId); it != found_.end()) {
     if (auto there = at(it->second)) return there;
     found_.erase(it);
@@ -152,13 +152,14 @@ std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(
       it != missedAt_.end() && now - it->second < searchPause)
     return std::nullopt;
   for (const auto& folder : projectFolders(now)) {
-    auto candidate = at(folder + "/" + sessionId + ".jsonl");
+    auto candidate = at(folder + "/" + std::string(sessionId) + ".jsonl");
     if (!candidate) continue;
-    found_[sessionId] = candidate->path;
-    missedAt_.erase(sessionId);
+    found_.insert_or_assign(std::string(sessionId), candidate->path);
+    if (const auto missed = missedAt_.find(sessionId); missed != missedAt_.end())
+      missedAt_.erase(missed);
     return candidate;
   }
-  missedAt_[sessionId] = now;
+  missedAt_.insert_or_assign(std::string(sessionId), now);
   return std::nullopt;
 }
 
