@@ -167,8 +167,8 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
   if (env_.claudeScratchDir) scratchRoot = env_.claudeScratchDir->string();
   auto result = Publishing::publish({.entries = entries,
                                      .observations = observations_,
-                                     .lastStates = lastStates_,
-                                     .kindSeen = kindSeen_,
+                                     .lastStates = std::move(lastStates_),
+                                     .kindSeen = std::move(kindSeen_),
                                      .projectIDs = projectIDs_,
                                      .thresholds = thresholds.value(),
                                      .visibility = visibility.value(),

@@ -5,20 +5,13 @@
 
 #include "State/StateResolver.h"
 #include "Store/AscendingLookup.h"
+#include "Store/RebuiltMap.h"
 #include "Visibility/FolderCatalog.h"
 
 namespace Publishing {
 namespace {
 
 using Kind = CorvelState::Kind;
-
-template <typename Map>
-std::optional<typename Map::mapped_type> found(AscendingLookup<Map>& lookup,
-                                               const std::string& key) {
-  const auto* value = lookup.find(key);
-  if (!value) return std::nullopt;
-  return *value;
-}
 
 std::optional<std::string> detail(const CorvelState& state, const SessionObservation* observation) {
   switch (state.kind()) {
@@ -100,8 +93,9 @@ bool recentlyLetGoBefore(const Placed& a, const Placed& b) {
 
 }  // namespace
 
-Result publish(const Inputs& in) {
-  Result result;
+Result publish(Inputs in) {
+  // The last states and kinds seen become this publish's, set over their own nodes.
+  Result result{.states = std::move(in.lastStates), .kindSeen = std::move(in.kindSeen)};
   std::vector<Placed> visible;
   visible.reserve(in.entries.size());
   std::vector<Placed> letGo;
@@ -111,8 +105,8 @@ Result publish(const Inputs& in) {
 
   // The entries come in id order, and so do the maps kept by id.
   AscendingLookup observations(in.observations);
-  AscendingLookup lastStates(in.lastStates);
-  AscendingLookup kindSeen(in.kindSeen);
+  RebuiltMap states(result.states);
+  RebuiltMap kindsSeen(result.kindSeen);
   for (const auto& [id, entry] : in.entries) {
     if (entry.movedTo) continue;  // its successor stands for it
     const bool codex = entry.provider == SessionProvider::codex;
@@ -120,18 +114,19 @@ Result publish(const Inputs& in) {
 
     // Looked at in place: a copy of each observation costs more than the rest of the publish.
     const SessionObservation* observation = observations.find(id);
-    const auto previous = found(lastStates, id);
+    const auto* lastState = states.last(id);
+    const auto previous = lastState ? std::optional(*lastState) : std::nullopt;
     // A session whose record could not be read keeps its last state.
     const CorvelState state =
         observation && observation->sourceUnreadable && previous
             ? *previous
             : StateResolver::resolve(entry, observation, in.now, in.thresholds);
-    // Entries come in id order, so each id goes at the end of both maps.
-    result.states.emplace_hint(result.states.end(), id, state);
+    states.set(id, state);
 
-    auto seen = found(kindSeen, id);
+    const auto* lastSeen = kindsSeen.last(id);
+    auto seen = lastSeen ? std::optional(*lastSeen) : std::nullopt;
     if (!seen || seen->rank != state.urgencyRank()) seen = KindSeen{state.urgencyRank(), in.now};
-    result.kindSeen.emplace_hint(result.kindSeen.end(), id, *seen);
+    kindsSeen.set(id, *seen);
 
     const bool screened =
         in.visibility.hides(entry.cwd, in.projectIDs.contains(id), entry.provider) ||
@@ -156,6 +151,9 @@ Result publish(const Inputs& in) {
       result.stateChanges.push_back({shown.made(), *previous, state});
     visible.push_back(std::move(shown));
   }
+
+  states.finish();
+  kindsSeen.finish();
 
   // The first publish of the store's life reports nothing: there is nothing to compare with.
   if (!in.seeded) {
