@@ -61,19 +61,25 @@ std::string TranscriptTitleReader::transcriptURL(std::string_view projectsDir, s
   path.reserve(projectsDir.size() + 2 * cwd.size() + sessionId.size() + 8);
   path.append(projectsDir);
   path += '/';
-  // Only text with other bytes than ASCII can hold a bad sequence to replace.
-  const bool ascii = std::all_of(cwd.begin(), cwd.end(),
-                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-  const std::string valid = ascii ? std::string() : Utf8::lossy(cwd);
-  for (const char byte : ascii ? cwd : std::string_view(valid)) {
-    const auto unit = static_cast<unsigned char>(byte);
-    if (unit < 0x80)
-      path += isAsciiLetterOrDigit(byte) ? byte : '-';
-    else if (unit >= 0xF0)
-      path += "--";  // outside the basic plane: two UTF-16 units
-    else if (unit >= 0xC0)
-      path += '-';
-    // continuation bytes belong to the scalar already counted
+  if (std::all_of(cwd.begin(), cwd.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    // One unit a byte, and no bad sequence to replace: the folder is mapped in place.
+    const std::size_t folder = path.size();
+    path.append(cwd);
+    std::replace_if(
+        path.begin() + static_cast<std::ptrdiff_t>(folder), path.end(),
+        [](char byte) { return !isAsciiLetterOrDigit(byte); }, '-');
+  } else {
+    for (const char byte : Utf8::lossy(cwd)) {
+      const auto unit = static_cast<unsigned char>(byte);
+      if (unit < 0x80)
+        path += isAsciiLetterOrDigit(byte) ? byte : '-';
+      else if (unit >= 0xF0)
+        path += "--";  // outside the basic plane: two UTF-16 units
+      else if (unit >= 0xC0)
+        path += '-';
+      // continuation bytes belong to the scalar already counted
+    }
   }
   path += '/';
   path.append(sessionId);

@@ -68,11 +68,16 @@ struct Placed {
   Friend made() const { return makeFriend(*entry, character, state, since, observation); }
 };
 
-std::vector<Friend> friendsOf(std::vector<Placed> placed, auto before) {
-  std::sort(placed.begin(), placed.end(), before);
+// Sorted through pointers, which move about more cheaply than what they point at.
+std::vector<Friend> friendsOf(const std::vector<Placed>& placed, auto before) {
+  std::vector<const Placed*> order;
+  order.reserve(placed.size());
+  for (const auto& item : placed) order.push_back(&item);
+  std::sort(order.begin(), order.end(),
+            [&](const Placed* a, const Placed* b) { return before(*a, *b); });
   std::vector<Friend> result;
-  result.reserve(placed.size());
-  for (const auto& item : placed) result.push_back(item.made());
+  result.reserve(order.size());
+  for (const Placed* item : order) result.push_back(item->made());
   return result;
 }
 
@@ -161,8 +166,8 @@ Result publish(Inputs in) {
     result.stateChanges.clear();
   }
 
-  result.friends = friendsOf(std::move(visible), urgentBefore);
-  result.pastFriends = friendsOf(std::move(letGo), recentlyLetGoBefore);
+  result.friends = friendsOf(visible, urgentBefore);
+  result.pastFriends = friendsOf(letGo, recentlyLetGoBefore);
   result.folders =
       in.folderCache
           ? in.folderCache->summaries(in.entries, in.visibility, in.scratchRoot, pastShows)
