@@ -19,11 +19,13 @@ class RebuiltMap {
     return at_ != map_.end() && at_->first == id ? &at_->second : nullptr;
   }
 
-  void set(const std::string& id, typename Map::mapped_type value) {
+  // Assigned over the last version's value, whose strings a copy reuses.
+  template <typename Value>
+  void set(const std::string& id, Value&& value) {
     if (last(id))
-      (at_++)->second = std::move(value);
+      (at_++)->second = std::forward<Value>(value);
     else
-      map_.emplace_hint(at_, id, std::move(value));
+      map_.emplace_hint(at_, id, std::forward<Value>(value));
   }
 
   void finish() { map_.erase(at_, map_.end()); }
