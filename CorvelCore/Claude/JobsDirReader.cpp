@@ -47,14 +47,14 @@ std::optional<JobRecord> JobsDirReader::parse(const nlohmann::json& object, std:
   };
 }
 
-std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId,
-                                                      Cache* cache) const {
+std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId, Cache* cache,
+                                                      std::string& path) const {
   const auto decode = [&](const std::optional<std::string>& bytes) -> std::optional<JobRecord> {
     const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
     if (!object) return std::nullopt;
     return parse(*object, shortId);
   };
-  const std::string path = dir_ + "/" + shortId + "/state.json";
+  path.assign(dir_).append("/").append(shortId).append("/state.json");
   if (cache) return cache->get(*files_, path, maxFileSize, decode);
   return decode(Files::read(*files_, path, maxFileSize));
 }
@@ -63,9 +63,10 @@ JobsSnapshot JobsDirReader::read() const {
   JobsSnapshot snapshot;
   const auto listing = DirectoryListing::of(*files_, dir_);
   snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
+  std::string path;  // one for every state file, so that none makes a string of its own
   for (const auto& entry : listing.entries) {
     if (entry.type != std::filesystem::file_type::directory) continue;
-    if (auto record = readStateFile(entry.name, cache_)) {
+    if (auto record = readStateFile(entry.name, cache_, path)) {
       std::string sessionId = record->sessionId;
       snapshot.jobs.insert_or_assign(std::move(sessionId), std::move(*record));
     }
@@ -76,5 +77,6 @@ JobsSnapshot JobsDirReader::read() const {
 
 std::optional<JobRecord> JobsDirReader::read(std::string_view shortId) const {
   if (!isChildName(shortId)) return std::nullopt;
-  return readStateFile(std::string(shortId), nullptr);
+  std::string path;
+  return readStateFile(std::string(shortId), nullptr, path);
 }

@@ -42,7 +42,9 @@ class JobsDirReader {
   const std::string& dir() const { return dir_; }
 
  private:
-  std::optional<JobRecord> readStateFile(const std::string& shortId, Cache* cache) const;
+  // `path` is where the state file's path is built.
+  std::optional<JobRecord> readStateFile(const std::string& shortId, Cache* cache,
+                                         std::string& path) const;
 
   std::string dir_;
   FileSystem* files_;

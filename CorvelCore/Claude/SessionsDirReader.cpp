@@ -60,15 +60,18 @@ SessionsSnapshot SessionsDirReader::read() const {
   SessionsSnapshot snapshot;
   const auto listing = DirectoryListing::of(*files_, dir_);
   snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
+  snapshot.records.reserve(listing.entries.size());
+  // One path for every file, its name put after the folder's: no string made per file.
+  std::string path = dir_ + "/";
+  const std::size_t folder = path.size();
   for (const auto& entry : listing.entries) {
     const std::string_view extension = Files::pathExtension(entry.name);
     if (extension != "json") continue;
-    std::string name = entry.name.substr(0, entry.name.size() - extension.size() - 1);
-    auto record = readFile(dir_ + "/" + entry.name);
-    if (record)
+    path.replace(folder, std::string::npos, entry.name);
+    if (auto record = readFile(path))
       snapshot.records.push_back(std::move(*record));
     else
-      snapshot.unreadable.push_back(std::move(name));
+      snapshot.unreadable.push_back(entry.name.substr(0, entry.name.size() - extension.size() - 1));
   }
   if (cache_) cache_->endPass();
   return snapshot;
