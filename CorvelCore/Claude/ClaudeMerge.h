@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Claude/JobRecord.h"
@@ -33,7 +34,8 @@ struct LiveRecord {
 struct Facts {
   std::map<std::string, JobRecord> jobsBySession{};
   std::map<std::string, LiveRecord> live{};
-  std::map<std::string, TranscriptTitles> titles{};
+  // In ascending id order.
+  std::vector<std::pair<std::string, TranscriptTitles>> titles{};
   std::map<std::string, std::string> ideApps{};
   // Of provider claude, in log order.
   std::vector<HookEvent> events{};

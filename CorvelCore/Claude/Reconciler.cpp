@@ -86,12 +86,13 @@ TitleFolders titleFolders(Registry& registry,
   });
 }
 
-std::map<std::string, TranscriptTitles> titlesBySession(const Reconciler::Titles& titles,
-                                                        const TitleFolders& sessions) {
-  std::map<std::string, TranscriptTitles> found;
+// The folders come in id order, and so do the titles found.
+std::vector<std::pair<std::string, TranscriptTitles>> titlesBySession(
+    const Reconciler::Titles& titles, const TitleFolders& sessions) {
+  std::vector<std::pair<std::string, TranscriptTitles>> found;
+  found.reserve(sessions.folders.size());
   for (const auto& [id, folder] : sessions.folders)
-    if (auto titlesOfId = titles(folder, id))
-      found.emplace_hint(found.end(), id, std::move(*titlesOfId));
+    if (auto titlesOfId = titles(folder, id)) found.emplace_back(id, std::move(*titlesOfId));
   return found;
 }
 

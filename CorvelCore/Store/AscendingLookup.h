@@ -4,7 +4,8 @@
 #include <string>
 #include <utility>
 
-// Finds in a sorted map keys asked for in ascending order, by stepping on from the last one
+// Finds in a sorted map, or a vector of pairs sorted by their keys, keys asked for in ascending
+// order, by stepping on from the last one
 // found: a pass that walks every session in id order looks each one up in a step or two instead
 // of a descent of the tree. Keys asked out of order are not found. Over a map that is not const,
 // what it finds may be changed or moved from, and the key just asked for may be inserted.
