@@ -193,11 +193,11 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
 }
 
 bool CorvelStore::saveRegistry(Instant now) {
-  const Entries entries = registry_->entries();
+  Entries entries = registry_->entries();
   const auto result = registry_->save();
   // A closed registry wrote nothing, so nothing counts as on disk.
   if (result.kind != Registry::SaveResult::Kind::written) return false;
-  lastSaved_ = entries;
+  lastSaved_ = std::move(entries);
   lastSaveTime_ = now;
   return true;
 }
