@@ -1,6 +1,6 @@
 #include "Claude/JobsDirReader.h"
 
-#include "Files/DirectoryListing.h"
+#include "Files/ListedFolder.h"
 #include "Files/Files.h"
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
@@ -47,7 +47,8 @@ std::optional<JobRecord> JobsDirReader::parse(const nlohmann::json& object, std:
   };
 }
 
-std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId, Cache* cache,
+std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId,
+                                                      const ListedFolder* folder,
                                                       std::string& path) const {
   const auto decode = [&](const std::optional<std::string>& bytes) -> std::optional<JobRecord> {
     const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
@@ -55,18 +56,24 @@ std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId
     return parse(*object, shortId);
   };
   path.assign(dir_).append("/").append(shortId).append("/state.json");
-  if (cache) return cache->get(*files_, path, maxFileSize, decode);
+  if (folder && cache_) {
+    // Below the folder, the path's own end names the state file.
+    const char* inFolder = path.c_str() + dir_.size() + 1;
+    return cache_->get(*files_, path, maxFileSize, decode,
+                       [&] { return FileStamp::of(*folder, inFolder); });
+  }
   return decode(Files::read(*files_, path, maxFileSize));
 }
 
 JobsSnapshot JobsDirReader::read() const {
   JobsSnapshot snapshot;
-  const auto listing = DirectoryListing::of(*files_, dir_);
+  const ListedFolder folder(*files_, dir_);
+  const auto& listing = folder.listing();
   snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
   std::string path;  // one for every state file, so that none makes a string of its own
   for (const auto& entry : listing.entries) {
     if (entry.type != std::filesystem::file_type::directory) continue;
-    if (auto record = readStateFile(entry.name, cache_, path)) {
+    if (auto record = readStateFile(entry.name, &folder, path)) {
       std::string sessionId = record->sessionId;
       snapshot.jobs.insert_or_assign(std::move(sessionId), std::move(*record));
     }
