@@ -33,8 +33,9 @@ std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(
   for (std::size_t index = 0; index < records.size(); ++index) {
     auto& record = records[index];
     const bool alive = running[index];
-    const auto it = live.find(record.sessionId);
-    if (it == live.end()) {
+    // Where the id is or would go: one descent of the tree, for the look-up and the insertion.
+    const auto it = live.lower_bound(record.sessionId);
+    if (it == live.end() || it->first != record.sessionId) {
       std::string sessionId = record.sessionId;
       live.emplace_hint(it, std::move(sessionId), ClaudeMerge::LiveRecord{std::move(record), alive});
     } else if (!it->second.alive && alive) {
@@ -178,8 +179,8 @@ std::map<std::string, JobRecord> Reconciler::jobsBySession(std::map<std::string,
   std::ranges::sort(byShortId, {}, &JobRecord::shortId);
   std::map<std::string, JobRecord> chosen;
   for (JobRecord* job : byShortId) {
-    const auto it = chosen.find(job->sessionId);
-    if (it == chosen.end()) {
+    const auto it = chosen.lower_bound(job->sessionId);
+    if (it == chosen.end() || it->first != job->sessionId) {
       std::string sessionId = job->sessionId;
       chosen.emplace_hint(it, std::move(sessionId), std::move(*job));
       continue;
