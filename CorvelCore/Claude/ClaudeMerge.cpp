@@ -232,11 +232,12 @@ bool factsMissing(const SessionEntry& e, const Sighting& s, const Facts& facts) 
 }
 
 SessionObservation observation(const Sighting& s, bool alive, bool unreadable) {
-  return SessionObservation{.entryId = s.id,
-                            .live = s.live ? std::optional(std::move(s.live->record)) : std::nullopt,
-                            .job = s.job ? std::optional(std::move(*s.job)) : std::nullopt,
-                            .isAlive = alive,
-                            .sourceUnreadable = unreadable};
+  return SessionObservation{
+      .entryId = s.id,
+      .live = s.live ? std::optional(std::move(s.live->record)) : std::nullopt,
+      .job = s.job ? std::optional(std::move(*s.job)) : std::nullopt,
+      .isAlive = alive,
+      .sourceUnreadable = unreadable};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Claude/JobsDirReader.h"
 
-#include "Files/ListedFolder.h"
 #include "Files/Files.h"
+#include "Files/ListedFolder.h"
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"

@@ -23,8 +23,8 @@ constexpr std::size_t idPrefixLength = 8;
 
 bool runs(const JobRecord& job) { return WakeCoordinator::aliveStates.contains(job.state); }
 
-std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(
-    std::vector<LiveSessionRecord> records, const ProcessProbing& probe) {
+std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(std::vector<LiveSessionRecord> records,
+                                                             const ProcessProbing& probe) {
   std::vector<ProcessProbing::Liveness> processes;
   processes.reserve(records.size());
   for (const auto& record : records) processes.push_back({record.pid, record.procStart});
@@ -37,7 +37,8 @@ std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(
     const auto it = live.lower_bound(record.sessionId);
     if (it == live.end() || it->first != record.sessionId) {
       std::string sessionId = record.sessionId;
-      live.emplace_hint(it, std::move(sessionId), ClaudeMerge::LiveRecord{std::move(record), alive});
+      live.emplace_hint(it, std::move(sessionId),
+                        ClaudeMerge::LiveRecord{std::move(record), alive});
     } else if (!it->second.alive && alive) {
       // A dead record gives way to a live one; otherwise the first in folder order stays.
       it->second = {std::move(record), alive};
@@ -80,7 +81,9 @@ TitleFolders titleFolders(Registry& registry,
         folder = copy(entry->cwd);
       else if (job && job->cwd)
         folder = *job->cwd;
-      out.folders.emplace_back(record ? record->record.sessionId : job ? job->sessionId : copy(id),
+      out.folders.emplace_back(record ? record->record.sessionId
+                               : job  ? job->sessionId
+                                      : copy(id),
                                folder);
     });
     return out;

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Files/ListedFolder.h"
 #include "Files/Files.h"
+#include "Files/ListedFolder.h"
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"

@@ -44,9 +44,7 @@ std::string SessionEntry::displayName() const {
   const bool placeholder =
       origin == SessionOrigin::desktop && Reconciler::isDesktopPlaceholderName(name);
   const std::string shortId = idPrefix(id);
-  const auto given = [](const std::optional<std::string>& text) {
-    return text ? &*text : nullptr;
-  };
+  const auto given = [](const std::optional<std::string>& text) { return text ? &*text : nullptr; };
   const std::string* ownName = nameDerived || placeholder ? nullptr : &name;
   for (const std::string* candidate : std::array{given(customName), given(transcriptCustomTitle),
                                                  ownName, given(transcriptAITitle)}) {

@@ -45,11 +45,10 @@ void CorvelStore::readWakes(Observations& observations, Registry& registry,
     for (const auto& [id, observation] : quiet) {
       const auto* entry = entryOf.find(*id);
       if (!entry || entry->provider != SessionProvider::claude) continue;
-      found.emplace_back(observation,
-                         SafeSessionID::buildsPath(*id)
-                             ? std::optional(TranscriptTitleReader::transcriptURL(
-                                   projectsDir, entry->cwd, *id))
-                             : std::nullopt);
+      found.emplace_back(observation, SafeSessionID::buildsPath(*id)
+                                          ? std::optional(TranscriptTitleReader::transcriptURL(
+                                                projectsDir, entry->cwd, *id))
+                                          : std::nullopt);
     }
     return found;
   });

@@ -16,8 +16,9 @@ const std::vector<FolderSummary>& FolderCatalogCache::summaries(
 
 FolderCatalogCache::ShapeFields FolderCatalogCache::fieldsOf(
     const SessionEntry& entry, const FolderCatalog::CountsPast& countsPast) {
-  return {entry.id,     entry.cwd,   entry.provider, entry.movedTo.has_value(),
-          entry.hidden, entry.hidden && countsPast(entry)};
+  return {entry.id,       entry.cwd,
+          entry.provider, entry.movedTo.has_value(),
+          entry.hidden,   entry.hidden && countsPast(entry)};
 }
 
 FolderCatalogCache::ShapeFields FolderCatalogCache::fieldsOf(const Shape& shape) {
