@@ -30,6 +30,13 @@ void walk(std::string_view text, OnBoundary onBoundary) {
   }
 }
 
+// Text of printable ASCII breaks between every two characters.
+bool isPrintableAscii(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string_view> split(std::string_view text) {
@@ -46,6 +53,9 @@ std::vector<std::string_view> split(std::string_view text) {
 
 std::string prefix(std::string_view text, std::size_t count) {
   if (count == 0) return {};
+  // Session ids and names are mostly plain ASCII: the clusters are the bytes, so long as the one
+  // after the cut starts a cluster of its own.
+  if (isPrintableAscii(text.substr(0, count + 1))) return std::string(text.substr(0, count));
   std::size_t seen = 1;
   std::size_t end = text.size();
   walk(text, [&](std::size_t boundary) {

@@ -15,12 +15,6 @@ namespace {
 constexpr double idleAtFirstSight = 120;
 constexpr std::string_view defaultTroubleMessage = "문제가 생겼어요";
 
-template <typename Map>
-const typename Map::mapped_type* find(const Map& map, const std::string& key) {
-  const auto it = map.find(key);
-  return it == map.end() ? nullptr : &it->second;
-}
-
 bool isDerived(const std::optional<std::string>& nameSource) { return nameSource == "derived"; }
 
 std::map<std::string, std::vector<HookEvent>> eventsBySession(std::vector<HookEvent> events) {
@@ -31,12 +25,15 @@ std::map<std::string, std::vector<HookEvent>> eventsBySession(std::vector<HookEv
   return groups;
 }
 
-// What one session id brings to the merge; each part may be absent.
+// What one session id brings to the merge; each part may be absent. The live record and the
+// job are the facts' own, moved into the observation once the merge is done with them.
 struct Sighting {
   const std::string& id;
-  const LiveRecord* live;
-  const JobRecord* job;
+  LiveRecord* live;
+  JobRecord* job;
   const std::vector<HookEvent>& events;
+  const TranscriptTitles* titles;
+  const std::string* ideApp;
 };
 
 struct NameChoice {
@@ -98,7 +95,7 @@ std::vector<HookEvent> eventsOfThisRun(const Sighting& s) {
   return kept;
 }
 
-void updateFromLiveRecord(SessionEntry& e, const Sighting& s, const Facts& facts) {
+void updateFromLiveRecord(SessionEntry& e, const Sighting& s) {
   const LiveSessionRecord& r = s.live->record;
   const SessionOrigin origin = r.origin();
   if (r.name && (e.name.empty() ||
@@ -116,7 +113,7 @@ void updateFromLiveRecord(SessionEntry& e, const Sighting& s, const Facts& facts
   if (!r.cwd.empty()) e.cwd = r.cwd;
   e.origin = origin;
 
-  const std::string* app = find(facts.ideApps, s.id);
+  const std::string* app = s.ideApp;
   const bool samePid = !e.lastPid || *e.lastPid == r.pid;
   if (samePid && !e.ideBundleId && app) e.ideBundleId = *app;
   if (!samePid) e.ideBundleId = app ? std::optional(*app) : std::nullopt;
@@ -134,7 +131,7 @@ void updateFromLiveRecord(SessionEntry& e, const Sighting& s, const Facts& facts
   }
 }
 
-void updateEntry(SessionEntry& e, const Sighting& s, const Facts& facts, bool isNew,
+void updateEntry(SessionEntry& e, const Sighting& s, bool isNew,
                  const std::vector<HookEvent>& events) {
   if (s.job) {
     e.jobShortId = s.job->shortId;
@@ -146,9 +143,9 @@ void updateEntry(SessionEntry& e, const Sighting& s, const Facts& facts, bool is
       e.remoteControl = true;
     }
   } else {
-    updateFromLiveRecord(e, s, facts);
+    updateFromLiveRecord(e, s);
   }
-  if (const TranscriptTitles* titles = find(facts.titles, s.id)) {
+  if (const TranscriptTitles* titles = s.titles) {
     if (titles->customTitle) e.transcriptCustomTitle = titles->customTitle;
     if (titles->aiTitle) e.transcriptAITitle = titles->aiTitle;
   }
@@ -235,11 +232,12 @@ bool factsMissing(const SessionEntry& e, const Sighting& s, const Facts& facts) 
 }
 
 SessionObservation observation(const Sighting& s, bool alive, bool unreadable) {
-  return SessionObservation{.entryId = s.id,
-                            .live = s.live ? std::optional(s.live->record) : std::nullopt,
-                            .job = s.job ? std::optional(*s.job) : std::nullopt,
-                            .isAlive = alive,
-                            .sourceUnreadable = unreadable};
+  return SessionObservation{
+      .entryId = s.id,
+      .live = s.live ? std::optional(std::move(s.live->record)) : std::nullopt,
+      .job = s.job ? std::optional(std::move(*s.job)) : std::nullopt,
+      .isAlive = alive,
+      .sourceUnreadable = unreadable};
 }
 
 }  // namespace
@@ -281,38 +279,46 @@ void applyEvents(const std::vector<HookEvent>& events, SessionEntry& entry) {
   }
 }
 
-Observations run(Entries& entries, const Facts& facts, Instant now) {
-  const auto groups = eventsBySession(facts.events);
+Observations run(Entries& entries, Facts facts, Instant now) {
+  const auto groups = eventsBySession(std::move(facts.events));
   const std::vector<HookEvent> noEvents;
   Observations observations;
   // The ids come in ascending order.
   AscendingLookup groupOf(groups);
   AscendingLookup liveOf(facts.live);
   AscendingLookup jobOf(facts.jobsBySession);
+  AscendingLookup titlesOf(std::as_const(facts.titles));
+  AscendingLookup ideAppOf(std::as_const(facts.ideApps));
+  // Only the id just looked up is ever inserted, behind the lookup's place.
+  AscendingLookup entryOf(entries);
   forEachSessionId(entries, facts.live, facts.jobsBySession, [&](const std::string& id) {
     const auto* group = groupOf.find(id);
-    const Sighting s{id, liveOf.find(id), jobOf.find(id), group ? *group : noEvents};
-    const auto existing = entries.find(id);
-    const bool isNew = existing == entries.end();
+    const Sighting s{.id = id,
+                     .live = liveOf.find(id),
+                     .job = jobOf.find(id),
+                     .events = group ? *group : noEvents,
+                     .titles = titlesOf.find(id),
+                     .ideApp = ideAppOf.find(id)};
+    SessionEntry* const existing = entryOf.find(id);
+    const bool isNew = !existing;
     if (isNew && !s.job && s.live && s.live->record.isScripted()) return;
     // Without the sessions folder nothing tells whether a new session runs; the next pass that
     // can list it creates the entry, so none is created already ended.
     if (isNew && facts.sessionsUnlistable) return;
-    if (!isNew && factsMissing(existing->second, s, facts)) {
-      applyEvents(s.events, existing->second);
-      observations.emplace_hint(observations.end(), id,
-                                 observation(s, !existing->second.endedAt, true));
+    if (!isNew && factsMissing(*existing, s, facts)) {
+      applyEvents(s.events, *existing);
+      observations.emplace_hint(observations.end(), id, observation(s, !existing->endedAt, true));
       return;
     }
 
     const Instant jobDate = s.job && s.job->updatedAt ? std::min(now, *s.job->updatedAt) : now;
     // Changed in place: a copy of every record on every pass costs more than the merge.
     SessionEntry& e =
-        isNew ? entries.emplace(id, created(s, now, jobDate)).first->second : existing->second;
+        isNew ? entries.emplace(id, created(s, now, jobDate)).first->second : *existing;
     const std::vector<HookEvent> events = eventsOfThisRun(s);
     const bool endSeen = std::ranges::any_of(
         events, [](const HookEvent& event) { return event.kind == HookKind::sessionEnd; });
-    updateEntry(e, s, facts, isNew, events);
+    updateEntry(e, s, isNew, events);
 
     bool alive = true;
     if (s.live && s.live->alive) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Claude/JobRecord.h"
@@ -33,7 +34,8 @@ struct LiveRecord {
 struct Facts {
   std::map<std::string, JobRecord> jobsBySession{};
   std::map<std::string, LiveRecord> live{};
-  std::map<std::string, TranscriptTitles> titles{};
+  // In ascending id order.
+  std::vector<std::pair<std::string, TranscriptTitles>> titles{};
   std::map<std::string, std::string> ideApps{};
   // Of provider claude, in log order.
   std::vector<HookEvent> events{};
@@ -85,9 +87,10 @@ void forEachSessionId(const Entries& entries, const std::map<std::string, LiveRe
 // A job works while its state is `working` and it does not wait on the user.
 bool isWorking(const JobRecord& job);
 
-// Changes the entries in place and gives one observation per session id processed; the
-// character pass is the caller's. Every time stamped here is `now`.
-Observations run(Entries& entries, const Facts& facts, Instant now);
+// Changes the entries in place and gives one observation per session id processed, which takes
+// the facts' live record and job of that id; the character pass is the caller's. Every time
+// stamped here is `now`.
+Observations run(Entries& entries, Facts facts, Instant now);
 
 // The effect of each hook event, in order, on one entry.
 void applyEvents(const std::vector<HookEvent>& events, SessionEntry& entry);

@@ -1,7 +1,7 @@
 #include "Claude/JobsDirReader.h"
 
-#include "Files/DirectoryListing.h"
 #include "Files/Files.h"
+#include "Files/ListedFolder.h"
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"
@@ -48,24 +48,32 @@ std::optional<JobRecord> JobsDirReader::parse(const nlohmann::json& object, std:
 }
 
 std::optional<JobRecord> JobsDirReader::readStateFile(const std::string& shortId,
-                                                      Cache* cache) const {
+                                                      const ListedFolder* folder,
+                                                      std::string& path) const {
   const auto decode = [&](const std::optional<std::string>& bytes) -> std::optional<JobRecord> {
     const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
     if (!object) return std::nullopt;
     return parse(*object, shortId);
   };
-  const std::string path = dir_ + "/" + shortId + "/state.json";
-  if (cache) return cache->get(*files_, path, maxFileSize, decode);
+  path.assign(dir_).append("/").append(shortId).append("/state.json");
+  if (folder && cache_) {
+    // Below the folder, the path's own end names the state file.
+    const char* inFolder = path.c_str() + dir_.size() + 1;
+    return cache_->get(*files_, path, maxFileSize, decode,
+                       [&] { return FileStamp::of(*folder, inFolder); });
+  }
   return decode(Files::read(*files_, path, maxFileSize));
 }
 
 JobsSnapshot JobsDirReader::read() const {
   JobsSnapshot snapshot;
-  const auto listing = DirectoryListing::of(*files_, dir_);
+  const ListedFolder folder(*files_, dir_);
+  const auto& listing = folder.listing();
   snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
+  std::string path;  // one for every state file, so that none makes a string of its own
   for (const auto& entry : listing.entries) {
     if (entry.type != std::filesystem::file_type::directory) continue;
-    if (auto record = readStateFile(entry.name, cache_)) {
+    if (auto record = readStateFile(entry.name, &folder, path)) {
       std::string sessionId = record->sessionId;
       snapshot.jobs.insert_or_assign(std::move(sessionId), std::move(*record));
     }
@@ -76,5 +84,6 @@ JobsSnapshot JobsDirReader::read() const {
 
 std::optional<JobRecord> JobsDirReader::read(std::string_view shortId) const {
   if (!isChildName(shortId)) return std::nullopt;
-  return readStateFile(std::string(shortId), nullptr);
+  std::string path;
+  return readStateFile(std::string(shortId), nullptr, path);
 }

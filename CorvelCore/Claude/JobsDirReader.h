@@ -11,6 +11,7 @@
 #include "Claude/JobRecord.h"
 #include "Claude/JobsSnapshot.h"
 #include "Files/FileSystem.h"
+#include "Files/ListedFolder.h"
 #include "Files/ParsedFiles.h"
 
 // Reads Claude Code's jobs folder: one folder per background job, named by its short id, with
@@ -42,7 +43,10 @@ class JobsDirReader {
   const std::string& dir() const { return dir_; }
 
  private:
-  std::optional<JobRecord> readStateFile(const std::string& shortId, Cache* cache) const;
+  // The state file of the job folder `shortId`, kept in the cache when it is read through the
+  // listed folder; `path` is where its path is built.
+  std::optional<JobRecord> readStateFile(const std::string& shortId, const ListedFolder* folder,
+                                         std::string& path) const;
 
   std::string dir_;
   FileSystem* files_;

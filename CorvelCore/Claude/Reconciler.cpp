@@ -1,6 +1,8 @@
 #include "Reconciler.h"
 
 #include <algorithm>
+#include <deque>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "Characters/CharacterID.h"
 #include "Claude/ClaudeMerge.h"
 #include "Graphemes.h"
+#include "Store/AscendingLookup.h"
 #include "Store/WakeCoordinator.h"
 #include "Text/PathDisplay.h"
 #include "Text/Text.h"
@@ -20,55 +23,80 @@ constexpr std::size_t idPrefixLength = 8;
 
 bool runs(const JobRecord& job) { return WakeCoordinator::aliveStates.contains(job.state); }
 
-std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(const SessionsSnapshot& sessions,
+std::map<std::string, ClaudeMerge::LiveRecord> liveBySession(std::vector<LiveSessionRecord> records,
                                                              const ProcessProbing& probe) {
   std::vector<ProcessProbing::Liveness> processes;
-  processes.reserve(sessions.records.size());
-  for (const auto& record : sessions.records) processes.push_back({record.pid, record.procStart});
+  processes.reserve(records.size());
+  for (const auto& record : records) processes.push_back({record.pid, record.procStart});
   const auto running = probe.areAlive(processes);
   std::map<std::string, ClaudeMerge::LiveRecord> live;
-  for (std::size_t index = 0; index < sessions.records.size(); ++index) {
-    const auto& record = sessions.records[index];
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    auto& record = records[index];
     const bool alive = running[index];
-    const auto [it, inserted] = live.try_emplace(record.sessionId, record, alive);
-    // A dead record gives way to a live one; otherwise the first in folder order stays.
-    if (!inserted && !it->second.alive && alive) it->second = {record, alive};
+    // Where the id is or would go: one descent of the tree, for the look-up and the insertion.
+    const auto it = live.lower_bound(record.sessionId);
+    if (it == live.end() || it->first != record.sessionId) {
+      std::string sessionId = record.sessionId;
+      live.emplace_hint(it, std::move(sessionId),
+                        ClaudeMerge::LiveRecord{std::move(record), alive});
+    } else if (!it->second.alive && alive) {
+      // A dead record gives way to a live one; otherwise the first in folder order stays.
+      it->second = {std::move(record), alive};
+    }
   }
   return live;
 }
 
 // Each session whose titles are asked for, with the folder its transcript is looked for under:
-// the live record's, else the entry's, else the job's. Gathered under the registry's lock
-// without copying its records; the transcripts are read after it is released.
-std::vector<std::pair<std::string, std::string>> titleFolders(
-    Registry& registry, const std::map<std::string, ClaudeMerge::LiveRecord>& live,
-    const std::map<std::string, JobRecord>& jobs) {
+// the live record's, else the entry's, else the job's. Gathered under the registry's lock as
+// views into the live records and jobs, which the pass owns; only what the registry's records
+// alone tell is copied, since they may change once the lock is released. The transcripts are
+// read after that.
+struct TitleFolders {
+  std::vector<std::pair<std::string_view, std::string_view>> folders;
+  std::deque<std::string> copied;  // never reallocates what the views see
+};
+
+TitleFolders titleFolders(Registry& registry,
+                          const std::map<std::string, ClaudeMerge::LiveRecord>& live,
+                          const std::map<std::string, JobRecord>& jobs) {
   return registry.mutate([&](const Reconciler::Entries& entries) {
-    std::vector<std::pair<std::string, std::string>> folders;
+    TitleFolders out;
+    out.folders.reserve(live.size() + jobs.size());
+    const auto copy = [&](const std::string& text) -> std::string_view {
+      return out.copied.emplace_back(text);
+    };
+    // The ids come in ascending order.
+    AscendingLookup recordOf(live);
+    AscendingLookup entryOf(entries);
+    AscendingLookup jobOf(jobs);
     ClaudeMerge::forEachSessionId(entries, live, jobs, [&](const std::string& id) {
-      std::string folder;
-      const auto record = live.find(id);
-      const auto entry = entries.find(id);
-      const auto job = jobs.find(id);
-      if (record != live.end() && !record->second.record.cwd.empty())
-        folder = record->second.record.cwd;
-      else if (entry != entries.end())
-        folder = entry->second.cwd;
-      else if (job != jobs.end())
-        folder = job->second.cwd.value_or("");
-      folders.emplace_back(id, std::move(folder));
+      const auto* record = recordOf.find(id);
+      const auto* entry = entryOf.find(id);
+      const auto* job = jobOf.find(id);
+      std::string_view folder;
+      if (record && !record->record.cwd.empty())
+        folder = record->record.cwd;
+      else if (entry)
+        folder = copy(entry->cwd);
+      else if (job && job->cwd)
+        folder = *job->cwd;
+      out.folders.emplace_back(record ? record->record.sessionId
+                               : job  ? job->sessionId
+                                      : copy(id),
+                               folder);
     });
-    return folders;
+    return out;
   });
 }
 
-std::map<std::string, TranscriptTitles> titlesBySession(
-    const Reconciler::Titles& titles,
-    const std::vector<std::pair<std::string, std::string>>& folders) {
-  std::map<std::string, TranscriptTitles> found;
-  for (const auto& [id, folder] : folders)
-    if (auto titlesOfId = titles(folder, id))
-      found.emplace_hint(found.end(), id, std::move(*titlesOfId));
+// The folders come in id order, and so do the titles found.
+std::vector<std::pair<std::string, TranscriptTitles>> titlesBySession(
+    const Reconciler::Titles& titles, const TitleFolders& sessions) {
+  std::vector<std::pair<std::string, TranscriptTitles>> found;
+  found.reserve(sessions.folders.size());
+  for (const auto& [id, folder] : sessions.folders)
+    if (auto titlesOfId = titles(folder, id)) found.emplace_back(id, std::move(*titlesOfId));
   return found;
 }
 
@@ -126,11 +154,11 @@ Reconciler::Reconciler(std::shared_ptr<ProcessProbing> processProbe, Clock now,
                        Titles transcriptTitles)
     : probe(std::move(processProbe)), clock(std::move(now)), titles(std::move(transcriptTitles)) {}
 
-Reconciler::Observations Reconciler::reconcile(Registry& registry, const SessionsSnapshot& sessions,
-                                               const JobsSnapshot& jobs,
+Reconciler::Observations Reconciler::reconcile(Registry& registry, SessionsSnapshot sessions,
+                                               JobsSnapshot jobs,
                                                const std::vector<HookEvent>& events) const {
-  ClaudeMerge::Facts facts{.jobsBySession = jobsBySession(jobs.jobs),
-                           .live = liveBySession(sessions, *probe),
+  ClaudeMerge::Facts facts{.jobsBySession = jobsBySession(std::move(jobs.jobs)),
+                           .live = liveBySession(std::move(sessions.records), *probe),
                            .events = events,
                            .unreadable = {sessions.unreadable.begin(), sessions.unreadable.end()},
                            .sessionsUnlistable = sessions.folderUnlistable,
@@ -141,25 +169,30 @@ Reconciler::Observations Reconciler::reconcile(Registry& registry, const Session
   // Read before the registry's lock: on this system it reads a file.
   facts.bootTime = probe->bootTime();
   return registry.mutate([&](Entries& entries) {
-    auto observations = ClaudeMerge::run(entries, facts, clock());
+    auto observations = ClaudeMerge::run(entries, std::move(facts), clock());
     assignCharacters(entries, false);
     return observations;
   });
 }
 
-std::map<std::string, JobRecord> Reconciler::jobsBySession(
-    const std::map<std::string, JobRecord>& jobs) {
-  std::vector<const JobRecord*> byShortId;
-  for (const auto& [key, job] : jobs) byShortId.push_back(&job);
+std::map<std::string, JobRecord> Reconciler::jobsBySession(std::map<std::string, JobRecord> jobs) {
+  std::vector<JobRecord*> byShortId;
+  byShortId.reserve(jobs.size());
+  for (auto& [key, job] : jobs) byShortId.push_back(&job);
   std::ranges::sort(byShortId, {}, &JobRecord::shortId);
   std::map<std::string, JobRecord> chosen;
-  for (const JobRecord* job : byShortId) {
-    const auto [it, inserted] = chosen.try_emplace(job->sessionId, *job);
-    if (inserted) continue;
+  for (JobRecord* job : byShortId) {
+    const auto it = chosen.lower_bound(job->sessionId);
+    if (it == chosen.end() || it->first != job->sessionId) {
+      std::string sessionId = job->sessionId;
+      chosen.emplace_hint(it, std::move(sessionId), std::move(*job));
+      continue;
+    }
     const JobRecord& held = it->second;
     const bool later = job->updatedAt.value_or(Instant::distantPast()) >
                        held.updatedAt.value_or(Instant::distantPast());
-    if ((runs(*job) && !runs(held)) || (runs(*job) == runs(held) && later)) it->second = *job;
+    if ((runs(*job) && !runs(held)) || (runs(*job) == runs(held) && later))
+      it->second = std::move(*job);
   }
   return chosen;
 }
@@ -194,15 +227,19 @@ void Reconciler::assignCharacters(Entries& entries, bool unconfirmedCodex) {
     entry.previousCharacter = entry.character;
     entry.character.reset();
   }
-  std::unordered_set<CharacterAssignment> inUse;
-  for (const auto& [id, entry] : entries)
-    if (entry.character) inUse.insert(*entry.character);
+  // Gathered only once a session needs a character, which most passes have none of.
+  std::optional<std::unordered_set<CharacterAssignment>> inUse;
   for (auto& [id, entry] : entries) {
     if (entry.hidden || entry.character) continue;
     if (entry.provider == SessionProvider::codex && !entry.codexConfirmed && !unconfirmedCodex)
       continue;
+    if (!inUse) {
+      inUse.emplace();
+      for (const auto& [otherId, other] : entries)
+        if (other.character) inUse->insert(*other.character);
+    }
     entry.character =
-        CharacterAssigner::assign(id, inUse, entry.previousCharacter, CharacterID::drawn());
-    inUse.insert(*entry.character);
+        CharacterAssigner::assign(id, *inUse, entry.previousCharacter, CharacterID::drawn());
+    inUse->insert(*entry.character);
   }
 }

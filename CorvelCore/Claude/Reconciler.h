@@ -63,13 +63,12 @@ struct Reconciler {
   // and hook events of provider claude, then hands out characters. Gives one observation per
   // session id it processed. The probe and the titles run with no lock held; the merge holds the
   // registry's lock throughout and touches no file.
-  Observations reconcile(Registry& registry, const SessionsSnapshot& sessions,
-                         const JobsSnapshot& jobs, const std::vector<HookEvent>& events) const;
+  Observations reconcile(Registry& registry, SessionsSnapshot sessions, JobsSnapshot jobs,
+                         const std::vector<HookEvent>& events) const;
 
   // One job per session: the first by short id, unless a later one runs where it does not, or
   // runs alike and was updated strictly later.
-  static std::map<std::string, JobRecord> jobsBySession(
-      const std::map<std::string, JobRecord>& jobs);
+  static std::map<std::string, JobRecord> jobsBySession(std::map<std::string, JobRecord> jobs);
 
   // Whether the name says nothing of its own: blank once trimmed, the first 8 characters of the
   // session id, or the job's short id. Exact comparisons; `id` and `shortId` are not trimmed.

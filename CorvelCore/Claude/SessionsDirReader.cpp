@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Files/DirectoryListing.h"
 #include "Files/Files.h"
+#include "Files/ListedFolder.h"
 #include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"
@@ -58,27 +58,35 @@ std::optional<LiveSessionRecord> SessionsDirReader::parse(const nlohmann::json& 
 
 SessionsSnapshot SessionsDirReader::read() const {
   SessionsSnapshot snapshot;
-  const auto listing = DirectoryListing::of(*files_, dir_);
+  const ListedFolder folder(*files_, dir_);
+  const auto& listing = folder.listing();
   snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
+  snapshot.records.reserve(listing.entries.size());
+  // One path for every file, its name put after the folder's: no string made per file.
+  std::string path = dir_ + "/";
+  const std::size_t inFolder = path.size();
   for (const auto& entry : listing.entries) {
     const std::string_view extension = Files::pathExtension(entry.name);
     if (extension != "json") continue;
-    std::string name = entry.name.substr(0, entry.name.size() - extension.size() - 1);
-    auto record = readFile(dir_ + "/" + entry.name);
-    if (record)
+    path.replace(inFolder, std::string::npos, entry.name);
+    if (auto record = readFile(path, folder, entry.name))
       snapshot.records.push_back(std::move(*record));
     else
-      snapshot.unreadable.push_back(std::move(name));
+      snapshot.unreadable.push_back(entry.name.substr(0, entry.name.size() - extension.size() - 1));
   }
   if (cache_) cache_->endPass();
   return snapshot;
 }
 
-std::optional<LiveSessionRecord> SessionsDirReader::readFile(const std::string& path) const {
+std::optional<LiveSessionRecord> SessionsDirReader::readFile(const std::string& path,
+                                                             const ListedFolder& folder,
+                                                             const std::string& name) const {
   const auto decode = [](const std::optional<std::string>& bytes) {
     const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
     return object ? parse(*object) : std::nullopt;
   };
-  if (cache_) return cache_->get(*files_, path, maxFileSize, decode);
+  if (cache_)
+    return cache_->get(*files_, path, maxFileSize, decode,
+                       [&] { return FileStamp::of(folder, name.c_str()); });
   return decode(Files::read(*files_, path, maxFileSize));
 }

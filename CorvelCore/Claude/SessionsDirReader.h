@@ -10,6 +10,7 @@
 #include "Claude/LiveSessionRecord.h"
 #include "Claude/SessionsSnapshot.h"
 #include "Files/FileSystem.h"
+#include "Files/ListedFolder.h"
 #include "Files/ParsedFiles.h"
 
 // Reads Claude Code's sessions folder, one "<pid>.json" file per running session process.
@@ -35,7 +36,9 @@ class SessionsDirReader {
   const std::string& dir() const { return dir_; }
 
  private:
-  std::optional<LiveSessionRecord> readFile(const std::string& path) const;
+  // The file at `path`, which is `name` in the listed folder.
+  std::optional<LiveSessionRecord> readFile(const std::string& path, const ListedFolder& folder,
+                                            const std::string& name) const;
 
   std::string dir_;
   FileSystem* files_;

@@ -1,5 +1,7 @@
 #include "Claude/TranscriptTitleReader.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "Claude/SafeSessionID.h"
@@ -59,15 +61,25 @@ std::string TranscriptTitleReader::transcriptURL(std::string_view projectsDir, s
   path.reserve(projectsDir.size() + 2 * cwd.size() + sessionId.size() + 8);
   path.append(projectsDir);
   path += '/';
-  for (const char byte : Utf8::lossy(cwd)) {
-    const auto unit = static_cast<unsigned char>(byte);
-    if (unit < 0x80)
-      path += isAsciiLetterOrDigit(byte) ? byte : '-';
-    else if (unit >= 0xF0)
-      path += "--";  // outside the basic plane: two UTF-16 units
-    else if (unit >= 0xC0)
-      path += '-';
-    // continuation bytes belong to the scalar already counted
+  if (std::all_of(cwd.begin(), cwd.end(),
+                  [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    // One unit a byte, and no bad sequence to replace: the folder is mapped in place.
+    const std::size_t folder = path.size();
+    path.append(cwd);
+    std::replace_if(
+        path.begin() + static_cast<std::ptrdiff_t>(folder), path.end(),
+        [](char byte) { return !isAsciiLetterOrDigit(byte); }, '-');
+  } else {
+    for (const char byte : Utf8::lossy(cwd)) {
+      const auto unit = static_cast<unsigned char>(byte);
+      if (unit < 0x80)
+        path += isAsciiLetterOrDigit(byte) ? byte : '-';
+      else if (unit >= 0xF0)
+        path += "--";  // outside the basic plane: two UTF-16 units
+      else if (unit >= 0xC0)
+        path += '-';
+      // continuation bytes belong to the scalar already counted
+    }
   }
   path += '/';
   path.append(sessionId);
@@ -79,7 +91,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view c
                                                               std::string_view sessionId) {
   if (cwd.empty() || !SafeSessionID::buildsPath(sessionId)) return std::nullopt;
   std::lock_guard lock(mutex_);
-  const auto found = locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId));
+  const auto found = locate(transcriptURL(projectsDir_, cwd, sessionId), sessionId);
   if (!found) return std::nullopt;
   return read(found->path, found->status);
 }
@@ -87,7 +99,7 @@ std::optional<TranscriptTitles> TranscriptTitleReader::titles(std::string_view c
 bool TranscriptTitleReader::transcriptExists(std::string_view cwd, std::string_view sessionId) {
   if (!SafeSessionID::buildsPath(sessionId)) return true;
   std::lock_guard lock(mutex_);
-  return locate(transcriptURL(projectsDir_, cwd, sessionId), std::string(sessionId)).has_value();
+  return locate(transcriptURL(projectsDir_, cwd, sessionId), sessionId).has_value();
 }
 
 bool TranscriptTitleReader::isReadable() const {
@@ -145,8 +157,8 @@ std::optional<std::uint64_t> TranscriptTitleReader::sizeSeen(const std::string& 
 }
 
 std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(
-    const std::string& expected, const std::string& sessionId) {
-  if (auto here = at(expected)) return here;
+    std::string expected, std::string_view sessionId) {
+  if (auto here = at(std::move(expected))) return here;
   const Instant now = now_();
   if (const auto it = found_.find(sessionId); it != found_.end()) {
     if (auto there = at(it->second.path)) {
@@ -161,13 +173,13 @@ std::optional<TranscriptTitleReader::Located> TranscriptTitleReader::locate(
     return std::nullopt;
   }
   for (const auto& folder : projectFolders(now)) {
-    auto candidate = at(folder + "/" + sessionId + ".jsonl");
+    auto candidate = at(folder + "/" + std::string(sessionId) + ".jsonl");
     if (!candidate) continue;
-    found_[sessionId] = {candidate->path, now};
-    missed_.erase(sessionId);
+    found_.insert_or_assign(std::string(sessionId), Found{candidate->path, now});
+    if (const auto missed = missed_.find(sessionId); missed != missed_.end()) missed_.erase(missed);
     return candidate;
   }
-  missed_[sessionId] = {now, now};
+  missed_.insert_or_assign(std::string(sessionId), Missed{now, now});
   return std::nullopt;
 }
 

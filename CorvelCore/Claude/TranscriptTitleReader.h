@@ -113,7 +113,7 @@ class TranscriptTitleReader {
   };
 
   std::optional<Located> at(std::string path);
-  std::optional<Located> locate(const std::string& expected, const std::string& sessionId);
+  std::optional<Located> locate(std::string expected, std::string_view sessionId);
   const std::vector<std::string>& projectFolders(Instant now);
   std::optional<TranscriptTitles> read(const std::string& path, const struct stat& status);
   Scan scan(int fd, std::uint64_t from, std::uint64_t size, bool dropFirstLine,
@@ -127,8 +127,9 @@ class TranscriptTitleReader {
 
   std::mutex mutex_;
   std::unordered_map<std::string, Seen> cache_;
-  std::map<std::string, Found> found_;    // by session id
-  std::map<std::string, Missed> missed_;  // by session id
+  // By session id, found without a copy of the id.
+  std::map<std::string, Found, std::less<>> found_;
+  std::map<std::string, Missed, std::less<>> missed_;
   std::optional<FolderList> folderList_;
   // The size each path had when a pass last looked at it, and which pass that was.
   struct SizeSeen {

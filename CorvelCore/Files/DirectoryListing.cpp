@@ -4,8 +4,12 @@
 #include <cerrno>
 
 DirectoryListing DirectoryListing::of(FileSystem& files, const std::string& path) {
+  return of(files, path, nullptr);
+}
+
+DirectoryListing DirectoryListing::of(FileSystem& files, const std::string& path, int* folder) {
   DirectoryListing listing;
-  if (files.listDirectory(path, &listing.entries) != 0) {
+  if (files.listDirectory(path, &listing.entries, folder) != 0) {
     listing.outcome = errno == ENOENT || errno == ENOTDIR ? Outcome::missing : Outcome::unlistable;
     return listing;
   }

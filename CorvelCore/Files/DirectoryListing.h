@@ -18,4 +18,6 @@ struct DirectoryListing {
   // `missing` when the path names nothing or no folder (ENOENT, ENOTDIR); `unlistable` for any
   // other failure, such as no permission or a loop of links.
   static DirectoryListing of(FileSystem& files, const std::string& path);
+  // The same, leaving a listed folder open in `folder` (see FileSystem::listDirectory).
+  static DirectoryListing of(FileSystem& files, const std::string& path, int* folder);
 };

@@ -17,6 +17,12 @@ std::optional<FileStamp> FileStamp::of(FileSystem& files, const std::string& pat
   return of(status);
 }
 
+std::optional<FileStamp> FileStamp::of(const ListedFolder& folder, const char* relative) {
+  struct stat status {};
+  if (folder.stat(relative, &status) != 0) return std::nullopt;
+  return of(status);
+}
+
 FileStamp FileStamp::of(const struct stat& status) {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "Files/FileSystem.h"
+#include "Files/ListedFolder.h"
 
 // What tells one version of a file from another without reading it: the file itself (device
 // and inode, so a file replaced by rename counts as new), its size, and its modification and
@@ -28,6 +29,8 @@ struct FileStamp {
 
   // The stamp of the file at `path`, links followed; nothing when it cannot be had.
   static std::optional<FileStamp> of(FileSystem& files, const std::string& path);
+  // The same for a path below a listed folder, asked of the folder.
+  static std::optional<FileStamp> of(const ListedFolder& folder, const char* relative);
   // The stamp of a status just read.
   static FileStamp of(const struct stat& status);
 

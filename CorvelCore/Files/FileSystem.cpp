@@ -107,8 +107,10 @@ int FileSystem::mkdir(const std::string& path, mode_t mode) {
   return ::mkdir(path.c_str(), mode);
 }
 
-int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries) {
+int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries,
+                              int* folderLeftOpen) {
   entries->clear();
+  if (folderLeftOpen) *folderLeftOpen = -1;
   FILESYSTEM_FAIL_IF_INJECTED(listDirectory)
   // getdents64 on a descriptor of our own: opendir would add an fstat to every listing.
   const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -130,11 +132,24 @@ int FileSystem::listDirectory(const std::string& path, std::vector<DirectoryEntr
       entries->push_back({std::string(name), typeOf(*entry, path)});
     }
   }
+  if (error == 0 && folderLeftOpen) {
+    *folderLeftOpen = folder;
+    return 0;
+  }
   ::close(folder);
   if (error == 0) return 0;
   entries->clear();
   errno = error;
   return -1;
+}
+
+int FileSystem::statAt(int folder, const char* relative, struct stat* status) {
+  FILESYSTEM_FAIL_IF_INJECTED(stat)
+  return ::fstatat(folder, relative, status, 0);
+}
+
+void FileSystem::closeFolder(int folder) {
+  if (folder >= 0) ::close(folder);
 }
 
 ssize_t FileSystem::pread(int fd, void* buffer, std::size_t count, off_t offset) {

@@ -58,8 +58,13 @@ class FileSystem {
   int unlink(const std::string& path);
   int mkdir(const std::string& path, mode_t mode);
   // Every entry but "." and "..", in the system's order. On failure, to open the folder or midway
-  // through it, `entries` is left empty.
-  int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries);
+  // through it, `entries` is left empty. With `folder`, a listed folder is left open in it for
+  // statAt (-1 when the listing failed) and closed later with closeFolder.
+  int listDirectory(const std::string& path, std::vector<DirectoryEntry>* entries,
+                    int* folder = nullptr);
+  // stat of a path relative to a folder a listing left open; injected and counted as stat.
+  int statAt(int folder, const char* relative, struct stat* status);
+  void closeFolder(int folder);
   ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset);
   off_t lseek(int fd, off_t offset, int whence);
   // The canonical absolute path, every link resolved, into `resolved`.

@@ -20,13 +20,16 @@ class ParsedFiles {
  public:
   // What the reader makes of the file's bytes, or of nothing when it could not be read.
   using Parse = std::function<Parsed(const std::optional<std::string>& bytes)>;
+  // The stamp the file at the path has now, asked only for a file with a kept parse.
+  using StampNow = std::function<std::optional<FileStamp>()>;
 
   // The parse of the file at `path`: the kept one while it is the same file, else one of a fresh
   // read through the one opening rule (Files::read), kept when the file's stamp is settled.
-  Parsed get(FileSystem& files, const std::string& path, std::size_t maxBytes, const Parse& parse) {
+  Parsed get(FileSystem& files, const std::string& path, std::size_t maxBytes, const Parse& parse,
+             const StampNow& stampNow) {
     std::lock_guard lock(mutex_);
     if (const auto kept = kept_.find(path); kept != kept_.end()) {
-      const auto stamp = FileStamp::of(files, path);
+      const auto stamp = stampNow();
       if (stamp && stamp->sameSettled(kept->second.stamp))
         return asked_.insert(kept_.extract(kept)).position->second.parsed;
       kept_.erase(kept);

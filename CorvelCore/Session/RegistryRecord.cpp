@@ -34,21 +34,23 @@ void putPresent(Json& object, const char* key, const std::optional<Value>& value
 }  // namespace
 
 Json toJson(const SessionEntry& entry) {
-  Json object = {{"id", entry.id},
-                 {"name", entry.name},
-                 {"cwd", entry.cwd},
-                 {"origin", encoded(entry.origin)},
-                 {"remoteControl", entry.remoteControl},
-                 {"firstSeen", encoded(entry.firstSeen)},
-                 {"lastSeenAlive", encoded(entry.lastSeenAlive)},
-                 {"hasCompletedTurn", entry.hasCompletedTurn},
-                 {"hidden", entry.hidden},
-                 {"deathPending", entry.deathPending},
-                 {"sessionEndSeen", entry.sessionEndSeen},
-                 {"nameDerived", entry.nameDerived},
-                 {"provider", encoded(entry.provider)},
-                 {"codexConfirmed", entry.codexConfirmed},
-                 {"stripOut", entry.stripOut}};
+  // Set key by key: an initialiser list makes a two-element array of every pair first.
+  Json object = Json::object();
+  object["id"] = entry.id;
+  object["name"] = entry.name;
+  object["cwd"] = entry.cwd;
+  object["origin"] = encoded(entry.origin);
+  object["remoteControl"] = entry.remoteControl;
+  object["firstSeen"] = encoded(entry.firstSeen);
+  object["lastSeenAlive"] = encoded(entry.lastSeenAlive);
+  object["hasCompletedTurn"] = entry.hasCompletedTurn;
+  object["hidden"] = entry.hidden;
+  object["deathPending"] = entry.deathPending;
+  object["sessionEndSeen"] = entry.sessionEndSeen;
+  object["nameDerived"] = entry.nameDerived;
+  object["provider"] = encoded(entry.provider);
+  object["codexConfirmed"] = entry.codexConfirmed;
+  object["stripOut"] = entry.stripOut;
   putPresent(object, "jobShortId", entry.jobShortId);
   putPresent(object, "bridgeSessionId", entry.bridgeSessionId);
   putPresent(object, "character", entry.character);

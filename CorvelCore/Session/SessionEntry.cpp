@@ -1,5 +1,6 @@
 #include "SessionEntry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Claude/Reconciler.h"
@@ -14,6 +15,12 @@ namespace {
 // Names come from agents' files and from typing; shown on one line, they must not carry line
 // breaks, tabs or terminal controls. Each newline scalar becomes one space, so CRLF gives two.
 std::string cleanedToOneLine(std::string_view text) {
+  // Printable ASCII holds no line break, tab or control, and no white space but the space.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; })) {
+    const auto begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return {};
+    return std::string(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
+  }
   std::string spaced;
   spaced.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
@@ -37,12 +44,12 @@ std::string SessionEntry::displayName() const {
   const bool placeholder =
       origin == SessionOrigin::desktop && Reconciler::isDesktopPlaceholderName(name);
   const std::string shortId = idPrefix(id);
-  const std::optional<std::string> ownName =
-      nameDerived || placeholder ? std::nullopt : std::optional(name);
-  for (const auto* candidate :
-       std::array{&customName, &transcriptCustomTitle, &ownName, &transcriptAITitle}) {
-    if (!*candidate) continue;
-    std::string cleaned = cleanedToOneLine(**candidate);
+  const auto given = [](const std::optional<std::string>& text) { return text ? &*text : nullptr; };
+  const std::string* ownName = nameDerived || placeholder ? nullptr : &name;
+  for (const std::string* candidate : std::array{given(customName), given(transcriptCustomTitle),
+                                                 ownName, given(transcriptAITitle)}) {
+    if (!candidate) continue;
+    std::string cleaned = cleanedToOneLine(*candidate);
     if (cleaned.empty() || cleaned == shortId || cleaned == jobShortId) continue;
     return cleaned;
   }

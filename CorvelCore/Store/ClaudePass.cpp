@@ -6,11 +6,13 @@ ClaudePass::Reading ClaudePass::run(const std::vector<HookEvent>& events) const 
   std::vector<HookEvent> claudeEvents;
   for (const auto& event : events)
     if (event.provider == SessionProvider::claude) claudeEvents.push_back(event);
-  const auto sessions =
+  auto sessions =
       SessionsDirReader(sessionsDir, *files, caches ? &caches->sessions : nullptr).read();
-  const auto jobs = JobsDirReader(jobsDir, *files, caches ? &caches->jobs : nullptr).read();
-  Reading reading{.observations = reconciler.reconcile(*registry, sessions, jobs, claudeEvents)};
+  auto jobs = JobsDirReader(jobsDir, *files, caches ? &caches->jobs : nullptr).read();
+  Reading reading;
   for (const auto& [sessionId, job] : jobs.jobs) reading.jobSessions.insert(sessionId);
+  reading.observations =
+      reconciler.reconcile(*registry, std::move(sessions), std::move(jobs), claudeEvents);
   return reading;
 }
 

@@ -168,8 +168,8 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
   if (env_.claudeScratchDir) scratchRoot = env_.claudeScratchDir->string();
   auto result = Publishing::publish({.entries = entries,
                                      .observations = observations_,
-                                     .lastStates = lastStates_,
-                                     .kindSeen = kindSeen_,
+                                     .lastStates = std::move(lastStates_),
+                                     .kindSeen = std::move(kindSeen_),
                                      .projectIDs = projectIDs_,
                                      .thresholds = thresholds.value(),
                                      .visibility = visibility.value(),
@@ -194,11 +194,11 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
 }
 
 bool CorvelStore::saveRegistry(Instant now) {
-  const Entries entries = registry_->entries();
+  Entries entries = registry_->entries();
   const auto result = registry_->save();
   // A closed registry wrote nothing, so nothing counts as on disk.
   if (result.kind != Registry::SaveResult::Kind::written) return false;
-  lastSaved_ = entries;
+  lastSaved_ = std::move(entries);
   lastSaveTime_ = now;
   return true;
 }

@@ -7,6 +7,7 @@
 #include "Codex/CodexReconciler.h"
 #include "Codex/CodexRolloutTail.h"
 #include "Codex/CodexThreadReader.h"
+#include "Store/AscendingLookup.h"
 #include "Store/CorvelStore.h"
 
 namespace {
@@ -26,32 +27,35 @@ void CorvelStore::readWakes(Observations& observations, Registry& registry,
                             const std::string& projectsDir, ScheduledWakeReader& reader,
                             TranscriptTitleReader* titles) {
   reader.beginPass();
-  std::vector<std::string> quiet;
-  for (const auto& [id, observation] : observations) {
+  // The map's nodes stay where they are, so its ids and observations are pointed at.
+  std::vector<std::pair<const std::string*, SessionObservation*>> quiet;
+  for (auto& [id, observation] : observations) {
     const auto& live = observation.live;
     if (observation.isAlive && live &&
         (live->status == LiveStatus::shell || live->status == LiveStatus::idle))
-      quiet.push_back(id);
+      quiet.emplace_back(&id, &observation);
   }
   if (quiet.empty()) return;
-  const auto candidates = registry.mutate([&](const Entries& entries) {
-    std::vector<Candidate> found;
-    for (const auto& id : quiet) {
-      const auto it = entries.find(id);
-      if (it != entries.end() && it->second.provider == SessionProvider::claude)
-        found.push_back({id, it->second.cwd});
+  // Each quiet Claude session's transcript, where its id can name one; the paths are built
+  // from the records under the registry's lock, and the files read after it is released.
+  const auto transcripts = registry.mutate([&](const Entries& entries) {
+    std::vector<std::pair<SessionObservation*, std::optional<std::string>>> found;
+    found.reserve(quiet.size());
+    // The ids come in ascending order.
+    AscendingLookup entryOf(entries);
+    for (const auto& [id, observation] : quiet) {
+      const auto* entry = entryOf.find(*id);
+      if (!entry || entry->provider != SessionProvider::claude) continue;
+      found.emplace_back(observation, SafeSessionID::buildsPath(*id)
+                                          ? std::optional(TranscriptTitleReader::transcriptURL(
+                                                projectsDir, entry->cwd, *id))
+                                          : std::nullopt);
     }
     return found;
   });
-  for (const auto& [id, cwd] : candidates) {
-    auto& observation = observations.at(id);
-    if (!SafeSessionID::buildsPath(id)) {
-      observation.scheduledWake = std::nullopt;
-      continue;
-    }
-    const auto path = TranscriptTitleReader::transcriptURL(projectsDir, cwd, id);
-    observation.scheduledWake = reader.wake(path, titles ? titles->sizeSeen(path) : std::nullopt);
-  }
+  for (const auto& [observation, path] : transcripts)
+    observation->scheduledWake =
+        path ? reader.wake(*path, titles ? titles->sizeSeen(*path) : std::nullopt) : std::nullopt;
 }
 
 CorvelStore::CodexReading CorvelStore::reconcileCodex(const std::string& dir, Registry& registry,

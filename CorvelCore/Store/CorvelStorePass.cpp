@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "Store/CorvelStore.h"
+#include "Store/RebuiltMap.h"
 #include "Store/RegistryUpkeep.h"
 #include "Store/WakeSettling.h"
 
@@ -144,8 +145,11 @@ void CorvelStore::mergePass(PassReading reading, Done finished) {
   const auto applied = registry_->mutate([&](Entries& records) {
     auto used = RegistryUpkeep::apply(records, gone, now, limits, heldNames);
     left = RegistryUpkeep::departed(passEntries_, records);
-    // Assigned over the last pass's copy, whose nodes and strings it reuses.
-    passEntries_ = records;
+    // Assigned record by record over the last pass's copy, whose nodes and strings it reuses; a
+    // whole map's assignment would make every record anew.
+    RebuiltMap copy(passEntries_);
+    for (const auto& [id, entry] : records) copy.set(id, entry);
+    copy.finish();
     return used;
   });
   for (const auto& shortId : applied) pendingNames_.erase(shortId);

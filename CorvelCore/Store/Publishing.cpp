@@ -5,20 +5,13 @@
 
 #include "State/StateResolver.h"
 #include "Store/AscendingLookup.h"
+#include "Store/RebuiltMap.h"
 #include "Visibility/FolderCatalog.h"
 
 namespace Publishing {
 namespace {
 
 using Kind = CorvelState::Kind;
-
-template <typename Map>
-std::optional<typename Map::mapped_type> found(AscendingLookup<Map>& lookup,
-                                               const std::string& key) {
-  const auto* value = lookup.find(key);
-  if (!value) return std::nullopt;
-  return *value;
-}
 
 std::optional<std::string> detail(const CorvelState& state, const SessionObservation* observation) {
   switch (state.kind()) {
@@ -63,23 +56,34 @@ Friend makeFriend(const SessionEntry& entry, CharacterAssignment character,
   };
 }
 
+// What a friend is made of, sorted before the friend is made: moving whole friends about costs
+// more than the comparisons.
 struct Placed {
-  Friend shown;
   const SessionEntry* entry;
+  CharacterAssignment character;
+  CorvelState state;
+  std::optional<Instant> since;
+  const SessionObservation* observation;
+
+  Friend made() const { return makeFriend(*entry, character, state, since, observation); }
 };
 
-std::vector<Friend> friendsOf(std::vector<Placed> placed, auto before) {
-  std::sort(placed.begin(), placed.end(),
-            [&](const Placed& a, const Placed& b) { return before(a, b); });
+// Sorted through pointers, which move about more cheaply than what they point at.
+std::vector<Friend> friendsOf(const std::vector<Placed>& placed, auto before) {
+  std::vector<const Placed*> order;
+  order.reserve(placed.size());
+  for (const auto& item : placed) order.push_back(&item);
+  std::sort(order.begin(), order.end(),
+            [&](const Placed* a, const Placed* b) { return before(*a, *b); });
   std::vector<Friend> result;
-  result.reserve(placed.size());
-  for (auto& item : placed) result.push_back(std::move(item.shown));
+  result.reserve(order.size());
+  for (const Placed* item : order) result.push_back(item->made());
   return result;
 }
 
 bool urgentBefore(const Placed& a, const Placed& b) {
-  const int rankA = a.shown.state.urgencyRank();
-  const int rankB = b.shown.state.urgencyRank();
+  const int rankA = a.state.urgencyRank();
+  const int rankB = b.state.urgencyRank();
   if (rankA != rankB) return rankA < rankB;
   if (a.entry->firstSeen != b.entry->firstSeen) return a.entry->firstSeen < b.entry->firstSeen;
   return a.entry->id < b.entry->id;
@@ -94,8 +98,9 @@ bool recentlyLetGoBefore(const Placed& a, const Placed& b) {
 
 }  // namespace
 
-Result publish(const Inputs& in) {
-  Result result;
+Result publish(Inputs in) {
+  // The last states and kinds seen become this publish's, set over their own nodes.
+  Result result{.states = std::move(in.lastStates), .kindSeen = std::move(in.kindSeen)};
   std::vector<Placed> visible;
   visible.reserve(in.entries.size());
   std::vector<Placed> letGo;
@@ -105,8 +110,8 @@ Result publish(const Inputs& in) {
 
   // The entries come in id order, and so do the maps kept by id.
   AscendingLookup observations(in.observations);
-  AscendingLookup lastStates(in.lastStates);
-  AscendingLookup kindSeen(in.kindSeen);
+  RebuiltMap states(result.states);
+  RebuiltMap kindsSeen(result.kindSeen);
   for (const auto& [id, entry] : in.entries) {
     if (entry.movedTo) continue;  // its successor stands for it
     const bool codex = entry.provider == SessionProvider::codex;
@@ -114,18 +119,19 @@ Result publish(const Inputs& in) {
 
     // Looked at in place: a copy of each observation costs more than the rest of the publish.
     const SessionObservation* observation = observations.find(id);
-    const auto previous = found(lastStates, id);
+    const auto* lastState = states.last(id);
+    const auto previous = lastState ? std::optional(*lastState) : std::nullopt;
     // A session whose record could not be read keeps its last state.
     const CorvelState state =
         observation && observation->sourceUnreadable && previous
             ? *previous
             : StateResolver::resolve(entry, observation, in.now, in.thresholds);
-    // Entries come in id order, so each id goes at the end of both maps.
-    result.states.emplace_hint(result.states.end(), id, state);
+    states.set(id, state);
 
-    auto seen = found(kindSeen, id);
+    const auto* lastSeen = kindsSeen.last(id);
+    auto seen = lastSeen ? std::optional(*lastSeen) : std::nullopt;
     if (!seen || seen->rank != state.urgencyRank()) seen = KindSeen{state.urgencyRank(), in.now};
-    result.kindSeen.emplace_hint(result.kindSeen.end(), id, *seen);
+    kindsSeen.set(id, *seen);
 
     const bool screened =
         in.visibility.hides(entry.cwd, in.projectIDs.contains(id), entry.provider) ||
@@ -137,20 +143,22 @@ Result publish(const Inputs& in) {
     }
 
     if (entry.hidden) {
-      letGo.push_back({makeFriend(entry, pastCharacter(entry), state,
-                                  stateSince(state, entry, seen->since), observation),
-                       &entry});
+      letGo.push_back({&entry, pastCharacter(entry), state, stateSince(state, entry, seen->since),
+                       observation});
       continue;
     }
     if (!entry.character) continue;
-    Friend shown = makeFriend(entry, *entry.character, state, stateSince(state, entry, seen->since),
-                              observation);
+    Placed shown{&entry, *entry.character, state, stateSince(state, entry, seen->since),
+                 observation};
     if (state.isUrgent() && (!previous || previous->urgencyRank() != state.urgencyRank()))
-      result.transitions.push_back({shown, state});
+      result.transitions.push_back({shown.made(), state});
     if (previous && previous->kind() != state.kind())
-      result.stateChanges.push_back({shown, *previous, state});
-    visible.push_back({std::move(shown), &entry});
+      result.stateChanges.push_back({shown.made(), *previous, state});
+    visible.push_back(std::move(shown));
   }
+
+  states.finish();
+  kindsSeen.finish();
 
   // The first publish of the store's life reports nothing: there is nothing to compare with.
   if (!in.seeded) {
@@ -158,8 +166,8 @@ Result publish(const Inputs& in) {
     result.stateChanges.clear();
   }
 
-  result.friends = friendsOf(std::move(visible), urgentBefore);
-  result.pastFriends = friendsOf(std::move(letGo), recentlyLetGoBefore);
+  result.friends = friendsOf(visible, urgentBefore);
+  result.pastFriends = friendsOf(letGo, recentlyLetGoBefore);
   result.folders =
       in.folderCache
           ? in.folderCache->summaries(in.entries, in.visibility, in.scratchRoot, pastShows)

@@ -53,12 +53,13 @@ struct StateChange {
   bool operator==(const StateChange&) const = default;
 };
 
-// The store's fields that a publish reads.
+// The store's fields that a publish reads. The last states and kinds seen are handed over: the
+// result's are made of them.
 struct Inputs {
   const Entries& entries;
   const Observations& observations;
-  const States& lastStates;
-  const KindsSeen& kindSeen;
+  States lastStates;
+  KindsSeen kindSeen;
   const std::set<std::string>& projectIDs;
   const Thresholds& thresholds;
   const SessionVisibility& visibility;
@@ -83,7 +84,7 @@ struct Result {
   std::vector<StateChange> stateChanges{};  // none on the first publish
 };
 
-Result publish(const Inputs& inputs);
+Result publish(Inputs inputs);
 
 // The time from which the shown state counts; `kindSince` is when the session entered the
 // state's rank, used for the states whose start the record does not keep.

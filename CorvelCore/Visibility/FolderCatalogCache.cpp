@@ -14,14 +14,26 @@ const std::vector<FolderSummary>& FolderCatalogCache::summaries(
   return summaries_;
 }
 
+FolderCatalogCache::ShapeFields FolderCatalogCache::fieldsOf(
+    const SessionEntry& entry, const FolderCatalog::CountsPast& countsPast) {
+  return {entry.id,       entry.cwd,
+          entry.provider, entry.movedTo.has_value(),
+          entry.hidden,   entry.hidden && countsPast(entry)};
+}
+
+FolderCatalogCache::ShapeFields FolderCatalogCache::fieldsOf(const Shape& shape) {
+  return {shape.id, shape.cwd, shape.provider, shape.moved, shape.hidden, shape.countsPast};
+}
+
 FolderCatalogCache::Shape FolderCatalogCache::shapeOf(const SessionEntry& entry,
                                                       const FolderCatalog::CountsPast& countsPast) {
-  return Shape{.id = entry.id,
-               .cwd = entry.cwd,
-               .provider = entry.provider,
-               .moved = entry.movedTo.has_value(),
-               .hidden = entry.hidden,
-               .countsPast = entry.hidden && countsPast(entry)};
+  const auto [id, cwd, provider, moved, hidden, pastCounts] = fieldsOf(entry, countsPast);
+  return Shape{.id = std::string(id),
+               .cwd = std::string(cwd),
+               .provider = provider,
+               .moved = moved,
+               .hidden = hidden,
+               .countsPast = pastCounts};
 }
 
 bool FolderCatalogCache::unchanged(const std::map<std::string, SessionEntry>& entries,
@@ -33,6 +45,6 @@ bool FolderCatalogCache::unchanged(const std::map<std::string, SessionEntry>& en
     return false;
   auto shape = shapes_->begin();
   for (const auto& [id, entry] : entries)
-    if (*shape++ != shapeOf(entry, countsPast)) return false;
+    if (fieldsOf(*shape++) != fieldsOf(entry, countsPast)) return false;
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "Session/SessionProvider.h"
@@ -29,7 +31,13 @@ class FolderCatalogCache {
 
     bool operator==(const Shape&) const = default;
   };
+  // A shape's fields as views into the record, so that comparing one copies no path.
+  using ShapeFields =
+      std::tuple<std::string_view, std::string_view, SessionProvider, bool, bool, bool>;
 
+  static ShapeFields fieldsOf(const SessionEntry& entry,
+                              const FolderCatalog::CountsPast& countsPast);
+  static ShapeFields fieldsOf(const Shape& shape);
   static Shape shapeOf(const SessionEntry& entry, const FolderCatalog::CountsPast& countsPast);
   bool unchanged(const std::map<std::string, SessionEntry>& entries,
                  const SessionVisibility& visibility, const std::optional<std::string>& scratchRoot,

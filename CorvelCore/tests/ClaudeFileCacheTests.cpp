@@ -53,6 +53,39 @@ TEST(ClaudeFileCache, AnUnchangedSessionFileIsNotOpenedAgain) {
   EXPECT_EQ(files.calls(Call::open), opens);
 }
 
+TEST(ClaudeFileCache, UnchangedFoldersCostOneStatAFileAndNoOpenAndAFailedStatReadsAgain) {
+  TempDir temp;
+  fs::create_directories(temp.path() / "sessions");
+  fs::create_directories(temp.path() / "jobs/j1");
+  writeAt(temp.path() / "sessions/42.json", session("idle"));
+  writeAt(temp.path() / "sessions/43.json", session("busy"));
+  writeAt(temp.path() / "jobs/j1/state.json", job("running"));
+  FailingFileSystem files;
+  SessionsDirReader::Cache sessionFiles;
+  JobsDirReader::Cache jobFiles;
+  const SessionsDirReader sessions((temp.path() / "sessions").string(), files, &sessionFiles);
+  const JobsDirReader jobs((temp.path() / "jobs").string(), files, &jobFiles);
+  sessions.read();
+  jobs.read();
+  letSettle();
+  const auto sessionsRead = sessions.read();
+  const auto jobsRead = jobs.read();
+  ASSERT_EQ(sessionsRead.records.size(), 2u);
+  ASSERT_EQ(jobsRead.jobs.size(), 1u);
+
+  const int opens = files.calls(Call::open);
+  const int stats = files.calls(Call::stat);
+  EXPECT_EQ(sessions.read(), sessionsRead);
+  EXPECT_EQ(jobs.read(), jobsRead);
+  EXPECT_EQ(files.calls(Call::open), opens);
+  EXPECT_EQ(files.calls(Call::stat), stats + 3);
+
+  files.fail(Call::stat, EIO);
+  EXPECT_EQ(sessions.read(), sessionsRead);
+  EXPECT_EQ(jobs.read(), jobsRead);
+  EXPECT_EQ(files.calls(Call::open), opens + 3) << "each file read afresh";
+}
+
 TEST(ClaudeFileCache, ASessionFileRewrittenWithTheSameSizeAndTimeIsReadAgainAtOnce) {
   TempDir temp;
   const fs::path file = temp.path() / "42.json";

@@ -259,6 +259,30 @@ TEST(Publishing, SkipsMovedAndUnconfirmedCodexEntries) {
   EXPECT_EQ(ids(p.publish(start).friends), (std::vector<std::string>{"codex:t"}));
 }
 
+TEST(Publishing, TheStatesAndKindsSeenFollowTheResolvedIdsAsTheyComeAndGo) {
+  Publisher p;
+  for (const char* id : {"b", "d", "f", "h"}) p.add({.id = id});
+  p.working("d");
+  const auto first = p.publish(start);
+  p.entries.erase("b");
+  p.entries.erase("h");
+  p.entries.at("f").movedTo = "g";
+  for (const char* id : {"a", "c", "e", "g"}) p.add({.id = id});
+  const auto result = p.publish(start + 5);
+
+  const auto keysOf = [](const auto& byId) {
+    std::vector<std::string> keys;
+    for (const auto& [id, value] : byId) keys.push_back(id);
+    return keys;
+  };
+  const std::vector<std::string> resolved{"a", "c", "d", "e", "g"};
+  EXPECT_EQ(keysOf(result.states), resolved);
+  EXPECT_EQ(keysOf(result.kindSeen), resolved);
+  EXPECT_EQ(result.states.at("d"), first.states.at("d"));
+  EXPECT_EQ(result.kindSeen.at("d"), first.kindSeen.at("d")) << "kept from the first publish";
+  EXPECT_EQ(result.kindSeen.at("a").since, start + 5);
+}
+
 TEST(Publishing, HiddenFoldersScreenVisibleAndLetGoSessions) {
   Publisher p;
   p.add({.id = "in", .cwd = "/w/a"});

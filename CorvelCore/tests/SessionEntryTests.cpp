@@ -109,6 +109,23 @@ TEST(SessionEntryDisplayName, CleanedToOneLine) {
   EXPECT_EQ(entry.displayName(), "a b c");
 }
 
+TEST(SessionEntryDisplayName, PlainAsciiNamesLoseOnlyTheirOuterSpaces) {
+  struct Case {
+    std::string name;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"  fix the bug  ", "fix the bug"},
+      {" ~!{}|", "~!{}|"},
+      {"tab\tinside", "tab inside"},
+      {"del\x7f gone ", "del gone"},
+      {"ends in\n", "ends in"},
+      {"caf\xC3\xA9 ", "caf\xC3\xA9"},
+      {"   ", "01234567"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(named(c.name).displayName(), c.want) << c.name;
+}
+
 TEST(SessionEntryDisplayName, FallbacksWhenNoCandidateIsLeft) {
   auto fromId = named("  01234567\n");
   EXPECT_EQ(fromId.displayName(), "01234567") << "skipped as a candidate, still the fallback";

@@ -21,6 +21,26 @@ TEST(Graphemes, ClustersStayWhole) {
   EXPECT_EQ(Graphemes::count(""), 0u);
 }
 
+TEST(Graphemes, PrefixOfAsciiHeads) {
+  struct Case {
+    std::string text;
+    std::size_t count;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"0123456789", 8, "01234567"},
+      {"01234567", 8, "01234567"},
+      {"0123", 8, "0123"},
+      {" ~ab", 2, " ~"},
+      {"0123456\r\n9", 8, "0123456\r\n"},            // CR LF is one cluster
+      {"01234567\xCC\x81z", 8, "01234567\xCC\x81"},  // a mark joins the last character
+      {"0123456e\xCC\x81z", 8, "0123456e\xCC\x81"},
+      {"012\x7fghij", 4, "012\x7f"},
+      {"ab\xffxy", 3, "ab\xff"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Graphemes::prefix(c.text, c.count), c.want) << c.text;
+}
+
 TEST(Graphemes, InvalidBytesStandAlone) {
   EXPECT_EQ(Graphemes::split("a\xff\xcc\x81"), (std::vector<std::string_view>{"a", "\xff", "\xcc\x81"}));
 }
