@@ -12,6 +12,10 @@ void TileTransitions::note(const std::string& id, const CorvelState& state, doub
   shown.state = state;
 }
 
+void TileTransitions::keepOnly(const std::set<std::string, std::less<>>& ids) {
+  std::erase_if(shown_, [&](const auto& entry) { return !ids.contains(entry.first); });
+}
+
 std::optional<SeriousTile::Transition> TileTransitions::of(const std::string& id) const {
   const auto found = shown_.find(id);
   if (found == shown_.end()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "State/CorvelState.h"
@@ -13,6 +14,9 @@ class TileTransitions {
  public:
   // The state the friend's tile shows from art time t on.
   void note(const std::string& id, const CorvelState& state, double t);
+
+  // Forgets every friend but these, the ones still shown.
+  void keepOnly(const std::set<std::string, std::less<>>& ids);
 
   // The friend's last change of colours, when there has been one; the tile ends it itself.
   std::optional<SeriousTile::Transition> of(const std::string& id) const;

@@ -183,8 +183,8 @@ void CharacterFrames::paintCalm(const CharacterView& view, QPainter& painter, do
                                     environment.faceOverride, Layer::calmPose, look.pose};
   const QRectF canvas = view.canvasRect(environment);
   const QRectF badge = view.badgeRect(environment, t);
-  const auto posed = [&](FaceDrawing::Parts parts, double at) {
-    CharacterDrawing drawing = view.drawing(at, environment);
+  const auto posed = [&](FaceDrawing::Parts parts) {
+    CharacterDrawing drawing = view.drawing(t, environment);
     drawing.bodyPose = pose;
     drawing.parts = parts;
     return drawing;
@@ -193,12 +193,12 @@ void CharacterFrames::paintCalm(const CharacterView& view, QPainter& painter, do
 
   layer(painter, character, canvas, t, [&](QPainter& p) {
     view.paintCharacter(p, origin,
-                        posed(blinking ? FaceDrawing::Parts::still : FaceDrawing::Parts::all, t),
+                        posed(blinking ? FaceDrawing::Parts::still : FaceDrawing::Parts::all),
                         environment);
   });
   if (blinking) {
     const auto eyes = [&](QPainter& p) {
-      view.paintCharacter(p, origin, posed(FaceDrawing::Parts::lively, t), environment);
+      view.paintCharacter(p, origin, posed(FaceDrawing::Parts::lively), environment);
     };
     // The open eyes are kept; through the blink they are drawn as they close.
     if (look.eyes == 1) {

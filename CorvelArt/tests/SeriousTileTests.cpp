@@ -176,3 +176,16 @@ TEST(SeriousTile, SpeaksTheNameAndThePlainLabel) {
 }
 
 }  // namespace
+
+TEST(TileTransitions, AFriendNoLongerShownIsForgotten) {
+  TileTransitions transitions;
+  transitions.note("a", CorvelState::working(), 1);
+  transitions.note("b", CorvelState::working(), 1);
+  transitions.note("a", CorvelState::trouble("x"), 2);
+  transitions.note("b", CorvelState::trouble("x"), 2);
+  transitions.keepOnly({"a"});
+  EXPECT_TRUE(transitions.of("a"));
+  EXPECT_FALSE(transitions.of("b"));
+  transitions.note("b", CorvelState::working(), 3);
+  EXPECT_FALSE(transitions.of("b")) << "back as new, with no change to show";
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <QAccessible>
@@ -52,7 +54,12 @@ bool OverlayView::setContent(Content content) {
     transitions_.badgeArrival = FoldedBadge::entrance(now, content.environment.reduceMotion);
   if (!content.placement.badge) transitions_.badgeArrival.reset();
 
-  for (const Friend& f : content.friends) transitions_.tiles.note(f.id, f.state, now);
+  std::set<std::string, std::less<>> shown;
+  for (const Friend& f : content.friends) {
+    transitions_.tiles.note(f.id, f.state, now);
+    shown.insert(f.id);
+  }
+  transitions_.tiles.keepOnly(shown);
   content_ = std::move(content);
   hasContent_ = true;
   std::vector<OverlayElement> elements = OverlayElement::of(content_);
@@ -64,6 +71,7 @@ bool OverlayView::setContent(Content content) {
     }
   }
   dates_ = StripPicture::frameDates(content_, transitions_, now, frameInterval(), &frames_);
+  standing_ = StripPicture::standing(content_, now);
   update();
   return true;
 }
@@ -133,7 +141,7 @@ void OverlayView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const PaintStats::Timing timing(paintStats_.get());
   StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region(),
-                           &frames_);
+                           &frames_, &standing_);
   const CharacterFrames::Store::Stats kept = frames_.stats();
   if (paintStats_) paintStats_->noteKeptFrames(kept.bytes, kept.lookups, kept.hits);
   // Frames that went, once enough of them, leave the process's memory too.

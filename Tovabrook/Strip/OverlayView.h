@@ -74,5 +74,6 @@ class OverlayView : public QWidget {
   static constexpr std::size_t releasedBeforeReturning = std::size_t{2} << 20;
   // Each part's next change, from the last content or frame.
   StripPicture::FrameDates dates_;
+  StripPicture::Standing standing_;
   std::unique_ptr<PaintStats> paintStats_;
 };

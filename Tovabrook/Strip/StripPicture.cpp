@@ -644,8 +644,23 @@ QRegion wholePanel(const OverlayContent& content) {
   return QRegion(aligned(Rect(0, 0, panel.width(), panel.height())));
 }
 
+Standing standing(const OverlayContent& content, double now) {
+  Standing made;
+  made.cells = content.cells();
+  made.line = StripBubbleLine::layout(content, made.cells);
+  // A drag moves every cell's reach from frame to frame.
+  if (content.drag) return made;
+  const std::optional<Rect> grabbed = grabbedCell(content, made.cells);
+  made.areas.reserve(made.cells.size());
+  for (const OverlayContent::Cell& cell : made.cells)
+    made.areas.push_back(
+        aligned(cellArea(content, cell, environmentFollowing(content, cell, grabbed), now)));
+  return made;
+}
+
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now, KeptShadows* kept, const QRegion* dirty, CharacterFrames* frames) {
+                double now, KeptShadows* kept, const QRegion* dirty, CharacterFrames* frames,
+                const Standing* laidOut) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (content.placement.badge) {
@@ -653,34 +668,45 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
     painter.restore();
     return;
   }
+  const Standing fresh = laidOut ? Standing{} : standing(content, now);
+  const Standing& here = laidOut ? *laidOut : fresh;
+  const std::vector<OverlayContent::Cell>& cells = here.cells;
+  const StripBubbleLine::Line& line = here.line;
   const std::vector<int> order = content.isMoving() ? foldOrder(content) : std::vector<int>{};
-  const std::vector<OverlayContent::Cell> cells = content.cells();
   const std::optional<Rect> grabbed = grabbedCell(content, cells);
-  const StripBubbleLine::Line line = StripBubbleLine::layout(content, cells);
   const bool still = !content.isMoving();
 
   paintLeavingBadge(painter, content, now);
+  // Only the cells the dirty region reaches are posed and painted.
+  std::vector<std::size_t> painted;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const bool needed =
+        !dirty || !still ||
+        dirty->intersects(i < here.areas.size()
+                              ? here.areas[i]
+                              : aligned(cellArea(content, cells[i],
+                                                 environmentFollowing(content, cells[i], grabbed),
+                                                 now)));
+    if (needed) painted.push_back(i);
+  }
   std::vector<Pose> poses;
   std::vector<ArtEnvironment> environments;
-  for (const OverlayContent::Cell& cell : cells) {
-    poses.push_back(foldPose(content, cell.index, order, now));
-    environments.push_back(environmentFollowing(content, cell, grabbed));
+  poses.reserve(painted.size());
+  environments.reserve(painted.size());
+  for (const std::size_t i : painted) {
+    poses.push_back(foldPose(content, cells[i].index, order, now));
+    environments.push_back(environmentFollowing(content, cells[i], grabbed));
   }
-  const auto needed = [&](std::size_t i) {
-    return !dirty || !still ||
-           dirty->intersects(aligned(cellArea(content, cells[i], environments[i], now)));
-  };
   if (kept) forgetLeavers(kept->tags, cells);
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (needed(i))
-      paintCharacter(painter, content, transitions, cells[i], poses[i], environments[i], now,
-                     still ? frames : nullptr);
+  for (std::size_t k = 0; k < painted.size(); ++k)
+    paintCharacter(painter, content, transitions, cells[painted[k]], poses[k], environments[k],
+                   now, still ? frames : nullptr);
   if (content.placement.labelHeight > 0) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (!needed(i)) continue;
-      if (line.tag && line.tag->id == cells[i].friendRecord->id) continue;
-      paintNameTag(painter, content, cells[i], poses[i], environments[i], now,
-                   kept ? &kept->tags[cells[i].friendRecord->id] : nullptr);
+    for (std::size_t k = 0; k < painted.size(); ++k) {
+      const OverlayContent::Cell& cell = cells[painted[k]];
+      if (line.tag && line.tag->id == cell.friendRecord->id) continue;
+      paintNameTag(painter, content, cell, poses[k], environments[k], now,
+                   kept ? &kept->tags[cell.friendRecord->id] : nullptr);
     }
   }
   paintHintPill(painter, content, now, kept);

@@ -14,6 +14,7 @@
 #include "Paint/KeptPicture.h"
 #include "Paint/ShadowLayer.h"
 #include "Strip/OverlayContent.h"
+#include "Strip/StripBubbleLine.h"
 #include "Strip/StripTransition.h"
 #include "Tags/StripNameTag.h"
 #include "Tiles/TileTransitions.h"
@@ -145,11 +146,22 @@ std::optional<double> nextFrameAfter(const OverlayContent& content, const Transi
 QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
                       double now, double frameInterval, const CharacterFrames* frames = nullptr);
 
+// What a content's picture is laid out as for as long as it stands, which a host works out once
+// for it rather than at every paint: its cells, the bubble line, and each cell's area in the
+// panel's pixels (none during a drag, which moves them every frame).
+struct Standing {
+  std::vector<OverlayContent::Cell> cells;
+  StripBubbleLine::Line line;
+  std::vector<QRect> areas;
+};
+Standing standing(const OverlayContent& content, double now);
+
 // With `dirty`, the characters and name tags of cells whose area misses it are not painted: a
 // frame that only moves the fold button or one cell need not draw the whole strip again. With
-// `frames`, the still strip's characters are drawn from the pictures kept there.
+// `frames`, the still strip's characters are drawn from the pictures kept there; with `laidOut`,
+// the content's standing layout is taken from there.
 void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
                 double now, KeptShadows* kept = nullptr, const QRegion* dirty = nullptr,
-                CharacterFrames* frames = nullptr);
+                CharacterFrames* frames = nullptr, const Standing* laidOut = nullptr);
 
 }  // namespace StripPicture
