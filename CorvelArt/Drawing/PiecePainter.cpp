@@ -1,9 +1,13 @@
 #include "PiecePainter.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <QRectF>
 
+#include "Paint/CoveredAreas.h"
 #include "Paint/ShadowLayer.h"
 #include "Paint/StrokeOutlines.h"
 #include "Palette/Colour.h"
@@ -15,6 +19,10 @@ namespace {
 // How much wider than each outline the white stroke is: the band reaches 4.5 beyond it.
 constexpr double stickerBand = 2 * Palette::stickerOutline;
 
+double bandWidth(const CharacterPiece& piece, double outlineBoost) {
+  return piece.outlineWidth() + outlineBoost + stickerBand;
+}
+
 }  // namespace
 
 void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, double outlineBoost,
@@ -23,15 +31,37 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
   double widest = 0;
   for (const CharacterPiece& piece : pieces) {
     bounds |= piece.path.boundingRect();
-    widest = std::max(widest, piece.outlineWidth() + outlineBoost + stickerBand);
+    widest = std::max(widest, bandWidth(piece, outlineBoost));
   }
+  // The areas kept from earlier frames are filled as their plan says; the others, such as a
+  // swelling bubble, are made afresh, unless they lie deep inside a kept one.
+  std::vector<std::optional<QPainterPath>> kept;
+  std::vector<QPainterPath> keptAreas;
+  for (const CharacterPiece& piece : pieces) {
+    kept.push_back(StrokeOutlines::keptArea(piece.path, bandWidth(piece, outlineBoost),
+                                            piece.fill.has_value()));
+    if (kept.back()) keptAreas.push_back(*kept.back());
+  }
+  const std::shared_ptr<const CoveredAreas::Plan> plan = CoveredAreas::plan(keptAreas);
   // Each piece's fill and white stroke as one kept area: the layer only takes their coverage.
   const auto band = [&](QPainter& layer) {
-    for (const CharacterPiece& piece : pieces) {
-      layer.fillPath(
-          StrokeOutlines::area(piece.path, piece.outlineWidth() + outlineBoost + stickerBand,
-                               piece.fill.has_value()),
-          Qt::white);
+    const double untouched = CoveredAreas::untouchedDepth(layer.deviceTransform());
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const CharacterPiece& piece = pieces[i];
+      const std::span<const CoveredAreas::Container> earlier(plan->containers.data(), done);
+      if (kept[i]) {
+        const QPainterPath& fill = plan->areas[done++].fill(untouched);
+        if (!fill.isEmpty()) layer.fillPath(fill, Qt::white);
+        continue;
+      }
+      const double width = bandWidth(piece, outlineBoost);
+      // Round the path's control points, which hold its curves, by half the width and a little
+      // for the stroke's and the area's approximations.
+      const double reach = width / 2 + 0.5;
+      const QRectF around = piece.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+      if (CoveredAreas::liesInside(around, earlier, untouched)) continue;
+      layer.fillPath(StrokeOutlines::area(piece.path, width, piece.fill.has_value()), Qt::white);
     }
   };
   const double reach = widest / 2 + 1;

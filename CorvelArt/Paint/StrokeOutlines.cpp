@@ -81,6 +81,10 @@ QPainterPath area(const QPainterPath& path, double width, bool filled) {
   });
 }
 
+std::optional<QPainterPath> keptArea(const QPainterPath& path, double width, bool filled) {
+  return kept().find(areaKey(path, width, filled));
+}
+
 void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
   if (path.elementCount() > densePath)
     painter.fillPath(area(path, width, false), colour);
