@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <QRectF>
@@ -35,12 +34,12 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
   }
   // The areas kept from earlier frames are filled as their plan says; the others, such as a
   // swelling bubble, are made afresh, unless they lie deep inside a kept one.
-  std::vector<std::optional<QPainterPath>> kept;
-  std::vector<QPainterPath> keptAreas;
+  CoveredAreas::KeptAreas kept;
+  CoveredAreas::KeptAreas keptAreas;
   for (const CharacterPiece& piece : pieces) {
     kept.push_back(StrokeOutlines::keptArea(piece.path, bandWidth(piece, outlineBoost),
                                             piece.fill.has_value()));
-    if (kept.back()) keptAreas.push_back(*kept.back());
+    if (kept.back()) keptAreas.push_back(kept.back());
   }
   const std::shared_ptr<const CoveredAreas::Plan> plan = CoveredAreas::plan(keptAreas);
   // Each piece's fill and white stroke as one kept area: the layer only takes their coverage.

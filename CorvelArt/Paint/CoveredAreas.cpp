@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <functional>
 #include <limits>
 #include <numbers>
 
 #include "Paint/KeptShapes.h"
-#include "Paint/PathIdentity.h"
 
 namespace CoveredAreas {
 namespace {
@@ -62,22 +61,12 @@ std::vector<QLineF> edgesOf(const QPolygonF& outline) {
   return edges;
 }
 
-struct AreasKey {
-  std::vector<QPainterPath> areas;
-
-  bool operator==(const AreasKey& other) const {
-    return std::ranges::equal(areas, other.areas, PathIdentity::same);
-  }
-};
-
 struct AreasHash {
-  std::size_t operator()(const AreasKey& key) const {
-    std::uint64_t hash = PathIdentity::basis;
-    for (const QPainterPath& area : key.areas) {
-      PathIdentity::mix(hash, static_cast<double>(area.elementCount()));
-      PathIdentity::mix(hash, area);
-    }
-    return static_cast<std::size_t>(hash);
+  std::size_t operator()(const KeptAreas& areas) const {
+    std::size_t hash = areas.size();
+    for (const auto& area : areas)
+      hash = hash * 1099511628211ull ^ std::hash<const QPainterPath*>{}(area.get());
+    return hash;
   }
 };
 
@@ -210,14 +199,14 @@ const QPainterPath& Layered::fill(double depth) const {
   return *best;
 }
 
-std::shared_ptr<const Plan> plan(const std::vector<QPainterPath>& areas) {
-  static KeptShapes<AreasKey, std::shared_ptr<const Plan>, AreasHash> kept(capacity);
-  return kept.get(AreasKey{areas}, [&] {
+std::shared_ptr<const Plan> plan(const KeptAreas& areas) {
+  static KeptShapes<KeptAreas, std::shared_ptr<const Plan>, AreasHash> kept(capacity);
+  return kept.get(areas, [&] {
     auto made = std::make_shared<Plan>();
     made->containers.reserve(areas.size());
-    for (const QPainterPath& area : areas) {
-      made->areas.emplace_back(area, made->containers);
-      made->containers.emplace_back(area);
+    for (const auto& area : areas) {
+      made->areas.emplace_back(*area, made->containers);
+      made->containers.emplace_back(*area);
     }
     return std::shared_ptr<const Plan>(std::move(made));
   });

@@ -73,8 +73,11 @@ struct Plan {
   std::vector<Layered> areas;
 };
 
+// Areas kept elsewhere, told apart by their addresses, which cost nothing to compare.
+using KeptAreas = std::vector<std::shared_ptr<const QPainterPath>>;
+
 // The plan for `areas`, kept for as long as it is asked for, as the stroke outlines are; safe to
 // call from any thread.
-std::shared_ptr<const Plan> plan(const std::vector<QPainterPath>& areas);
+std::shared_ptr<const Plan> plan(const KeptAreas& areas);
 
 }  // namespace CoveredAreas

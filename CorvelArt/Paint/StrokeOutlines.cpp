@@ -1,6 +1,7 @@
 #include "StrokeOutlines.h"
 
 #include <cstdint>
+#include <utility>
 
 #include <QPainterPathStroker>
 #include <QPolygonF>
@@ -40,9 +41,17 @@ struct KeyHash {
   }
 };
 
-KeptShapes<Key, QPainterPath, KeyHash>& kept() {
-  static KeptShapes<Key, QPainterPath, KeyHash> made(capacity);
+// Shared, so that whoever holds a kept area can tell it by its address.
+using Shape = std::shared_ptr<const QPainterPath>;
+
+KeptShapes<Key, Shape, KeyHash>& kept() {
+  static KeptShapes<Key, Shape, KeyHash> made(capacity);
   return made;
+}
+
+template <typename Make>
+QPainterPath keptShape(Key key, const Make& make) {
+  return *kept().get(std::move(key), [&] { return std::make_shared<const QPainterPath>(make()); });
 }
 
 Key areaKey(const QPainterPath& path, double width, bool filled) {
@@ -62,7 +71,7 @@ QPainterPath flattened(const QPainterPath& path, double finer) {
 }  // namespace
 
 QPainterPath outline(const QPainterPath& path, double width) {
-  return kept().get({path, width, Kind::outline}, [&] {
+  return keptShape({path, width, Kind::outline}, [&] {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::RoundCap);
@@ -72,7 +81,7 @@ QPainterPath outline(const QPainterPath& path, double width) {
 }
 
 QPainterPath area(const QPainterPath& path, double width, bool filled) {
-  return kept().get(areaKey(path, width, filled), [&] {
+  return keptShape(areaKey(path, width, filled), [&] {
     // Path operations flatten curves to about half a unit; flattened first in a space eight
     // times finer, the area keeps them to a sixteenth.
     constexpr double finer = 8;
@@ -81,8 +90,8 @@ QPainterPath area(const QPainterPath& path, double width, bool filled) {
   });
 }
 
-std::optional<QPainterPath> keptArea(const QPainterPath& path, double width, bool filled) {
-  return kept().find(areaKey(path, width, filled));
+std::shared_ptr<const QPainterPath> keptArea(const QPainterPath& path, double width, bool filled) {
+  return kept().find(areaKey(path, width, filled)).value_or(nullptr);
 }
 
 void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {

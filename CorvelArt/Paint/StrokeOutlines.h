@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include <QColor>
 #include <QPainter>
@@ -26,8 +26,9 @@ QPainterPath outline(const QPainterPath& path, double width);
 // them at up to 2 device pixels per unit. Kept like the outlines; safe to call from any thread.
 QPainterPath area(const QPainterPath& path, double width, bool filled);
 
-// The area `area` keeps for these, if an earlier call made it, without making it.
-std::optional<QPainterPath> keptArea(const QPainterPath& path, double width, bool filled);
+// The area `area` keeps for these, if an earlier call made it, without making it; null if none.
+// The same kept area comes at the same address for as long as it is kept.
+std::shared_ptr<const QPainterPath> keptArea(const QPainterPath& path, double width, bool filled);
 
 // What `stroke` draws in an opaque colour, but for a dense path by filling its kept area: the
 // same cover to within the area's flattening, without the outline's curves to flatten and its

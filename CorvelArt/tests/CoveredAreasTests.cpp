@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -92,7 +93,7 @@ TEST(CoveredAreas, AnOutlineMustLieAPixelDiagonalDeepAlongTheShorterAxis) {
 }
 
 // Three areas in white, one after another, as the band's layer takes them, at a scale and turn.
-QImage layered(const std::vector<QPainterPath>& areas, double scale, double degrees, bool planned) {
+QImage layered(const CoveredAreas::KeptAreas& areas, double scale, double degrees, bool planned) {
   QImage image = transparentImage(200, 200);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -102,7 +103,7 @@ QImage layered(const std::vector<QPainterPath>& areas, double scale, double degr
   const std::shared_ptr<const CoveredAreas::Plan> plan = CoveredAreas::plan(areas);
   const double untouched = CoveredAreas::untouchedDepth(painter.deviceTransform());
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    const QPainterPath& fill = planned ? plan->areas[i].fill(untouched) : areas[i];
+    const QPainterPath& fill = planned ? plan->areas[i].fill(untouched) : *areas[i];
     if (!fill.isEmpty()) painter.fillPath(fill, Qt::white);
   }
   painter.end();
@@ -118,7 +119,9 @@ TEST(CoveredAreas, LeavingOutTheDeepPartsChangesNoPixel) {
   discs.addPath(square(120, 40, 10));
   QPainterPath over;
   over.addPolygon(circle({60, 60}, 4));
-  const std::vector<QPainterPath> areas = {ringSquareAndIsland(), discs, over};
+  const CoveredAreas::KeptAreas areas = {
+      std::make_shared<const QPainterPath>(ringSquareAndIsland()),
+      std::make_shared<const QPainterPath>(discs), std::make_shared<const QPainterPath>(over)};
   int leftOut = 0;
   for (const double scale : {0.4, 1.0, 2.2}) {
     for (const double degrees : {0.0, 17.0}) {
