@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include "Paint/CoveredAreas.h"
+#include "Paint/FlattenedCurves.h"
 #include "Paint/ShadowLayer.h"
 #include "Paint/StrokeOutlines.h"
 #include "Palette/Colour.h"
@@ -85,7 +86,7 @@ void pieces(QPainter& painter, std::span<const CharacterPiece> pieces,
     return Colour::srgb(piece.rotates ? palette.body(hex) : hex);
   };
   for (const CharacterPiece& piece : pieces) {
-    if (piece.fill) painter.fillPath(piece.path, colour(piece, *piece.fill));
+    if (piece.fill) FlattenedCurves::fill(painter, piece.path, colour(piece, *piece.fill));
     if (piece.line) {
       StrokeOutlines::strokeDense(painter, piece.path, colour(piece, *piece.line), piece.lineWidth);
     } else if (piece.ink) {

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include "Paint/FlattenedCurves.h"
 #include "Paint/KeptShapes.h"
 #include "Paint/PathIdentity.h"
 
@@ -41,8 +42,9 @@ struct KeyHash {
   }
 };
 
-// Shared, so that whoever holds a kept area can tell it by its address.
-using Shape = std::shared_ptr<const QPainterPath>;
+// With the lines the raster engine makes of their curves; shared, so that whoever holds a kept
+// area can tell it by its address.
+using Shape = std::shared_ptr<const FlattenedCurves>;
 
 KeptShapes<Key, Shape, KeyHash>& kept() {
   static KeptShapes<Key, Shape, KeyHash> made(capacity);
@@ -50,8 +52,19 @@ KeptShapes<Key, Shape, KeyHash>& kept() {
 }
 
 template <typename Make>
-QPainterPath keptShape(Key key, const Make& make) {
-  return *kept().get(std::move(key), [&] { return std::make_shared<const QPainterPath>(make()); });
+Shape keptShape(Key key, const Make& make) {
+  return kept().get(std::move(key),
+                    [&] { return std::make_shared<const FlattenedCurves>(make()); });
+}
+
+Shape keptOutline(const QPainterPath& path, double width) {
+  return keptShape({path, width, Kind::outline}, [&] {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+  });
 }
 
 Key areaKey(const QPainterPath& path, double width, bool filled) {
@@ -71,27 +84,24 @@ QPainterPath flattened(const QPainterPath& path, double finer) {
 }  // namespace
 
 QPainterPath outline(const QPainterPath& path, double width) {
-  return keptShape({path, width, Kind::outline}, [&] {
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path);
-  });
+  return keptOutline(path, width)->path();
 }
 
 QPainterPath area(const QPainterPath& path, double width, bool filled) {
-  return keptShape(areaKey(path, width, filled), [&] {
-    // Path operations flatten curves to about half a unit; flattened first in a space eight
-    // times finer, the area keeps them to a sixteenth.
-    constexpr double finer = 8;
-    const QPainterPath stroke = flattened(outline(path, width), finer);
-    return filled ? stroke.united(flattened(path, finer)) : stroke.simplified();
-  });
+  return keptShape(areaKey(path, width, filled),
+                   [&] {
+                     // Path operations flatten curves to about half a unit; flattened first in a
+                     // space eight times finer, the area keeps them to a sixteenth.
+                     constexpr double finer = 8;
+                     const QPainterPath stroke = flattened(outline(path, width), finer);
+                     return filled ? stroke.united(flattened(path, finer)) : stroke.simplified();
+                   })
+      ->path();
 }
 
 std::shared_ptr<const QPainterPath> keptArea(const QPainterPath& path, double width, bool filled) {
-  return kept().find(areaKey(path, width, filled)).value_or(nullptr);
+  const Shape kept = ::StrokeOutlines::kept().find(areaKey(path, width, filled)).value_or(nullptr);
+  return kept ? std::shared_ptr<const QPainterPath>(kept, &kept->path()) : nullptr;
 }
 
 void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
@@ -102,7 +112,7 @@ void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colo
 }
 
 void stroke(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
-  painter.fillPath(outline(path, width), colour);
+  painter.fillPath(keptOutline(path, width)->lines(painter.deviceTransform()), colour);
 }
 
 }  // namespace StrokeOutlines
