@@ -146,6 +146,32 @@ TEST(ShadowLayer, AKeptLayerBlursAgainOnlyWhenSomethingChanged) {
   EXPECT_EQ(kept.renders(), 3);
 }
 
+// Drawn at once over an opaque group, the shadow is left clear where the group hides it; drawn
+// faded, or kept for later, it is not. Either way the picture is the same.
+TEST(ShadowLayer, TheShadowTheGroupHidesChangesNoPixel) {
+  QPainterPath blob;
+  blob.addEllipse(QRectF(12.3, 8.6, 30, 22));
+  for (const double opacity : {1.0, 0.5}) {
+    const auto draw = [&](bool keep) {
+      QImage image = transparentImage(60, 60, 2);
+      image.fill(QColor(0x80, 0xC0, 0x40));
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setOpacity(opacity);
+      painter.rotate(4);
+      const auto group = [&](QPainter& layer) { layer.fillPath(blob, Qt::white); };
+      const QRectF bounds = blob.boundingRect();
+      if (keep)
+        ShadowLayer::Kept().paint(painter, "blob", bounds, group, QColor(90, 45, 72, 56), 5.2,
+                                  QPointF(0, 3));
+      else
+        ShadowLayer::paint(painter, bounds, group, QColor(90, 45, 72, 56), 5.2, QPointF(0, 3));
+      return image;
+    };
+    EXPECT_EQ(draw(false), draw(true)) << opacity;
+  }
+}
+
 TEST(TransparencyLayer, CompositesTheGroupAsOne) {
   QImage image = transparentImage(60, 30);
   QPainter painter(&image);
