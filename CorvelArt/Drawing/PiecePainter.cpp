@@ -65,10 +65,15 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
     }
   };
   const double reach = widest / 2 + 1;
-  ShadowLayer::paint(painter, bounds.adjusted(-reach, -reach, reach, reach), band,
-                     Palette::stickerShadow(),
-                     (0.6 * liftProgress + 1) * Palette::stickerShadowRadius,
-                     {0, 5 * liftProgress + Palette::stickerShadowY});
+  const QRectF layer = bounds.adjusted(-reach, -reach, reach, reach);
+  const double radius = (0.6 * liftProgress + 1) * Palette::stickerShadowRadius;
+  const QPointF offset(0, 5 * liftProgress + Palette::stickerShadowY);
+  // With every area kept, the plan stands for all that the band draws, and a band that comes
+  // again, such as a blanket that lies still, is drawn as it was rendered.
+  if (keptAreas.size() == pieces.size())
+    ShadowLayer::paintShared(painter, plan, layer, band, Palette::stickerShadow(), radius, offset);
+  else
+    ShadowLayer::paint(painter, layer, band, Palette::stickerShadow(), radius, offset);
 }
 
 void inkUnderlay(QPainter& painter, std::span<const CharacterPiece> pieces, double outlineBoost) {

@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <QPoint>
+#include <QRgba64>
 #include <QSize>
 
 #include "Paint/GaussianBlur.h"
@@ -194,24 +198,33 @@ struct Rendered {
   QPoint shadowOffset;
 };
 
+// Room for three sigma of blur on every side, and for the offset, in device pixels.
+int paddingFor(const QPainter& painter, double radius, QPointF offset) {
+  const double scale = DeviceGroup::scaleOf(painter);
+  const double reach = 3 * (radius / 2 * scale) + std::hypot(offset.x(), offset.y()) * scale;
+  return static_cast<int>(std::ceil(reach)) + 1;
+}
+
+// Over its shadow the group covers in full where it is opaque, unless the painter fades it or
+// blends it otherwise.
+bool coversInFull(const QPainter& painter) {
+  return painter.opacity() >= 1 &&
+         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 // `drawnNow`: the rendering is drawn at once, with the painter as it is.
 Rendered render(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
                 const QColor& colour, double radius, QPointF offset, bool drawnNow) {
   const double scale = DeviceGroup::scaleOf(painter);
   const double sigma = radius / 2 * scale;
-  // Room for three sigma of blur on every side, and for the offset.
-  const double reach = 3 * sigma + std::hypot(offset.x(), offset.y()) * scale;
   Rendered made;
-  made.group = DeviceGroup::render(painter, bounds, static_cast<int>(std::ceil(reach)) + 1, group);
+  made.group = DeviceGroup::render(painter, bounds, paddingFor(painter, radius, offset), group);
   if (made.group.isEmpty()) return made;
   const QPointF deviceOffset = offset * scale;
   made.shadowOffset = QPoint(static_cast<int>(std::floor(deviceOffset.x())),
                              static_cast<int>(std::floor(deviceOffset.y())));
-  // Over its shadow the group covers in full where it is opaque, unless the painter fades it
-  // or blends it otherwise.
-  const bool coversInFull = drawnNow && painter.opacity() >= 1 &&
-                            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-  const Cover cover = coversInFull ? Cover{&made.group.image(), made.shadowOffset} : Cover{};
+  const Cover cover =
+      drawnNow && coversInFull(painter) ? Cover{&made.group.image(), made.shadowOffset} : Cover{};
   made.shadow = made.group.withImage(shadowOf(made.group.image(), colour, sigma,
                                               deviceOffset - QPointF(made.shadowOffset), cover));
   return made;
@@ -224,7 +237,103 @@ void draw(QPainter& painter, const DeviceGroup& group, const DeviceGroup& shadow
   group.drawOn(painter);
 }
 
+// Everything a shared rendering depends on.
+struct SharedKey {
+  Owner owner;
+  QTransform toImage;
+  QSize size;
+  QRgba64 colour;
+  double radius;
+  QPointF offset;
+  QPainter::RenderHints hints;
+  bool coversInFull;
+
+  std::array<double, 9> matrix() const {
+    return {toImage.m11(), toImage.m12(), toImage.m13(), toImage.m21(), toImage.m22(),
+            toImage.m23(), toImage.m31(), toImage.m32(), toImage.m33()};
+  }
+
+  // Exact, where QTransform's and QPointF's own comparisons allow an error.
+  bool operator==(const SharedKey& other) const {
+    return owner == other.owner && matrix() == other.matrix() && size == other.size &&
+           colour == other.colour && radius == other.radius && offset.x() == other.offset.x() &&
+           offset.y() == other.offset.y() && hints == other.hints &&
+           coversInFull == other.coversInFull;
+  }
+
+  std::size_t hash() const {
+    std::size_t made = std::hash<const void*>{}(owner.get());
+    const auto mix = [&](double value) {
+      made = made * 1099511628211ull ^ std::hash<double>{}(value);
+    };
+    for (const double entry : matrix()) mix(entry);
+    for (const double value :
+         {static_cast<double>(size.width()), static_cast<double>(size.height()),
+          static_cast<double>(colour.toArgb32()), radius, offset.x(), offset.y(),
+          static_cast<double>(hints.toInt()), static_cast<double>(coversInFull)})
+      mix(value);
+    return made;
+  }
+};
+
+// The renderings of drawings seen twice lately, the latest first. A drawing seen once, such as a
+// body that moves on every frame, is only remembered by its hash, so that nothing is kept that
+// never comes again.
+class SharedRenderings {
+ public:
+  std::optional<Rendered> find(const SharedKey& key) {
+    const std::lock_guard held(lock_);
+    const auto found =
+        std::ranges::find_if(kept_, [&](const auto& entry) { return entry.first == key; });
+    if (found == kept_.end()) return std::nullopt;
+    std::rotate(kept_.begin(), found, found + 1);
+    return kept_.front().second;
+  }
+
+  // Keeps the rendering if the same drawing was seen before.
+  void add(const SharedKey& key, const Rendered& made) {
+    const std::size_t hash = key.hash();
+    const std::lock_guard held(lock_);
+    const auto seen = std::ranges::find(seen_, hash);
+    if (seen == seen_.end()) {
+      if (seen_.size() >= remembered) seen_.pop_back();
+      seen_.insert(seen_.begin(), hash);
+      return;
+    }
+    seen_.erase(seen);
+    if (kept_.size() >= keptRenderings) kept_.pop_back();
+    kept_.insert(kept_.begin(), {key, made});
+  }
+
+ private:
+  static constexpr std::size_t remembered = 32;
+  static constexpr std::size_t keptRenderings = 12;
+
+  std::mutex lock_;
+  std::vector<std::size_t> seen_;
+  std::vector<std::pair<SharedKey, Rendered>> kept_;
+};
+
 }  // namespace
+
+void paintShared(QPainter& painter, const Owner& owner, const QRectF& bounds,
+                 const DeviceGroup::Operations& group, const QColor& colour, double radius,
+                 QPointF offset) {
+  static SharedRenderings renderings;
+  const DeviceGroup::Layout placed =
+      DeviceGroup::layout(painter, bounds, paddingFor(painter, radius, offset));
+  if (placed.pixels.isEmpty()) return;
+  const SharedKey key{owner,  placed.toImage, placed.pixels.size(),  colour.rgba64(),
+                      radius, offset,         painter.renderHints(), coversInFull(painter)};
+  if (const std::optional<Rendered> kept = renderings.find(key)) {
+    draw(painter, kept->group.movedTo(placed.pixels.topLeft()),
+         kept->shadow.movedTo(placed.pixels.topLeft()), kept->shadowOffset);
+    return;
+  }
+  const Rendered made = render(painter, bounds, group, colour, radius, offset, true);
+  renderings.add(key, made);
+  draw(painter, made.group, made.shadow, made.shadowOffset);
+}
 
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
            const QColor& colour, double radius, QPointF offset) {
