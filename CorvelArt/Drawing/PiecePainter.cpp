@@ -65,15 +65,16 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
     }
   };
   const double reach = widest / 2 + 1;
-  const QRectF layer = bounds.adjusted(-reach, -reach, reach, reach);
+  const QRectF layerBounds = bounds.adjusted(-reach, -reach, reach, reach);
   const double radius = (0.6 * liftProgress + 1) * Palette::stickerShadowRadius;
   const QPointF offset(0, 5 * liftProgress + Palette::stickerShadowY);
   // With every area kept, the plan stands for all that the band draws, and a band that comes
   // again, such as a blanket that lies still, is drawn as it was rendered.
   if (keptAreas.size() == pieces.size())
-    ShadowLayer::paintShared(painter, plan, layer, band, Palette::stickerShadow(), radius, offset);
+    ShadowLayer::paintShared(painter, plan, layerBounds, band, Palette::stickerShadow(), radius,
+                             offset);
   else
-    ShadowLayer::paint(painter, layer, band, Palette::stickerShadow(), radius, offset);
+    ShadowLayer::paint(painter, layerBounds, band, Palette::stickerShadow(), radius, offset);
 }
 
 void inkUnderlay(QPainter& painter, std::span<const CharacterPiece> pieces, double outlineBoost) {
