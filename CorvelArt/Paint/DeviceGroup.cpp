@@ -6,20 +6,25 @@
 
 #include <QTransform>
 
-DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padding,
-                                const Operations& operations) {
-  DeviceGroup group;
+DeviceGroup::Layout DeviceGroup::layout(const QPainter& target, const QRectF& bounds, int padding) {
   const QTransform toDevice = target.deviceTransform();
   const QRect pixels =
       toDevice.mapRect(bounds).toAlignedRect().adjusted(-padding, -padding, padding, padding);
-  if (pixels.isEmpty()) return group;
+  return {pixels, toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y())};
+}
 
-  group.origin_ = pixels.topLeft();
-  group.image_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+DeviceGroup DeviceGroup::render(QPainter& target, const QRectF& bounds, int padding,
+                                const Operations& operations) {
+  DeviceGroup group;
+  const Layout placed = layout(target, bounds, padding);
+  if (placed.pixels.isEmpty()) return group;
+
+  group.origin_ = placed.pixels.topLeft();
+  group.image_ = QImage(placed.pixels.size(), QImage::Format_ARGB32_Premultiplied);
   group.image_.fill(Qt::transparent);
   QPainter painter(&group.image_);
   painter.setRenderHints(target.renderHints());
-  painter.setTransform(toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+  painter.setTransform(placed.toImage);
   operations(painter);
   return group;
 }
@@ -65,6 +70,12 @@ DeviceGroup DeviceGroup::trimmed() const {
   if (bottom < 0) return group;
   group.origin_ = origin_ + QPoint(left, top);
   group.image_ = image_.copy(left, top, right - left + 1, bottom - top + 1);
+  return group;
+}
+
+DeviceGroup DeviceGroup::movedTo(QPoint origin) const {
+  DeviceGroup group = *this;
+  group.origin_ = origin;
   return group;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <QColor>
@@ -20,6 +21,19 @@ namespace ShadowLayer {
 // falls along the device's axes whatever the painter's rotation.
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
            const QColor& colour, double radius, QPointF offset);
+
+// What owns a shared drawing: kept alive with its rendering, so that nothing else comes at its
+// address while the rendering is kept.
+using Owner = std::shared_ptr<const void>;
+
+// Shadowed drawings kept for every painter at once, for drawings that come again and again, on
+// one view from frame to frame or alike on many views. The owner vouches that what the group
+// draws depends on nothing but the painter's transform; a drawing whose owner, transform to
+// within whole device pixels and shadow are those of one drawn twice lately is drawn from that
+// rendering, wherever on the device it falls, without drawing or blurring it again.
+void paintShared(QPainter& painter, const Owner& owner, const QRectF& bounds,
+                 const DeviceGroup::Operations& group, const QColor& colour, double radius,
+                 QPointF offset);
 
 // One shadowed drawing kept between frames: while the caller's key for what it draws and the
 // painter's device transform stay the same, the last rendering is drawn again without blurring.

@@ -1,20 +1,20 @@
 #include "StrokeOutlines.h"
 
 #include <cstdint>
-#include <cstring>
-#include <mutex>
-#include <unordered_map>
+#include <utility>
 
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QTransform>
 
+#include "Paint/FlattenedCurves.h"
+#include "Paint/KeptShapes.h"
+#include "Paint/PathIdentity.h"
+
 namespace StrokeOutlines {
 namespace {
 
-// Enough for every constant outline of the art at a few widths. Paths that change every frame (a
-// drip, a swelling bubble) would pile up, so a full cache keeps only what was used again since it
-// last filled: the constant outlines, asked for every frame, stay.
+// Enough for every constant outline of the art at a few widths.
 constexpr std::size_t capacity = 1024;
 
 // From how many elements a path is dense enough for its kept area to pay.
@@ -28,74 +28,47 @@ struct Key {
   Kind kind;
 
   bool operator==(const Key& other) const {
-    if (width != other.width || kind != other.kind) return false;
-    if (path.elementCount() != other.path.elementCount()) return false;
-    for (int i = 0; i < path.elementCount(); ++i) {
-      const QPainterPath::Element a = path.elementAt(i);
-      const QPainterPath::Element b = other.path.elementAt(i);
-      if (a.type != b.type || a.x != b.x || a.y != b.y) return false;
-    }
-    return true;
+    return width == other.width && kind == other.kind && PathIdentity::same(path, other.path);
   }
 };
 
 struct KeyHash {
   std::size_t operator()(const Key& key) const {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&](double value) {
-      std::uint64_t bits = 0;
-      std::memcpy(&bits, &value, sizeof bits);
-      hash = (hash ^ bits) * 1099511628211ull;
-    };
-    mix(key.width);
-    mix(static_cast<double>(key.kind));
-    for (int i = 0; i < key.path.elementCount(); ++i) {
-      const QPainterPath::Element element = key.path.elementAt(i);
-      mix(element.x);
-      mix(element.y);
-      mix(element.type);
-    }
+    std::uint64_t hash = PathIdentity::basis;
+    PathIdentity::mix(hash, key.width);
+    PathIdentity::mix(hash, static_cast<double>(key.kind));
+    PathIdentity::mix(hash, key.path);
     return static_cast<std::size_t>(hash);
   }
 };
 
-struct Kept {
-  QPainterPath shape;
-  // Asked for again since the cache last filled.
-  bool used = false;
-};
+// With the lines the raster engine makes of their curves; shared, so that whoever holds a kept
+// area can tell it by its address.
+using Shape = std::shared_ptr<const FlattenedCurves>;
 
-struct Cache {
-  std::mutex lock;
-  std::unordered_map<Key, Kept, KeyHash> shapes;
-};
-
-Cache& cache() {
-  static Cache made;
+KeptShapes<Key, Shape, KeyHash>& kept() {
+  static KeptShapes<Key, Shape, KeyHash> made(capacity);
   return made;
 }
 
-// The kept shape for `key`, made by `make` outside the lock when there is none; the last store
-// wins.
 template <typename Make>
-QPainterPath kept(Key key, const Make& make) {
-  Cache& shared = cache();
-  {
-    const std::lock_guard held(shared.lock);
-    const auto found = shared.shapes.find(key);
-    if (found != shared.shapes.end()) {
-      found->second.used = true;
-      return found->second.shape;
-    }
-  }
-  const QPainterPath made = make();
-  const std::lock_guard held(shared.lock);
-  if (shared.shapes.size() >= capacity) {
-    std::erase_if(shared.shapes, [](const auto& entry) { return !entry.second.used; });
-    for (auto& entry : shared.shapes) entry.second.used = false;
-  }
-  shared.shapes.insert_or_assign(std::move(key), Kept{made});
-  return made;
+Shape keptShape(Key key, const Make& make) {
+  return kept().get(std::move(key),
+                    [&] { return std::make_shared<const FlattenedCurves>(make()); });
+}
+
+Shape keptOutline(const QPainterPath& path, double width) {
+  return keptShape({path, width, Kind::outline}, [&] {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(path);
+  });
+}
+
+Key areaKey(const QPainterPath& path, double width, bool filled) {
+  return {path, width, filled ? Kind::filledArea : Kind::area};
 }
 
 // `path` in straight lines, its curves flattened in a space `finer` times larger than its own.
@@ -111,23 +84,24 @@ QPainterPath flattened(const QPainterPath& path, double finer) {
 }  // namespace
 
 QPainterPath outline(const QPainterPath& path, double width) {
-  return kept({path, width, Kind::outline}, [&] {
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(path);
-  });
+  return keptOutline(path, width)->path();
 }
 
 QPainterPath area(const QPainterPath& path, double width, bool filled) {
-  return kept({path, width, filled ? Kind::filledArea : Kind::area}, [&] {
-    // Path operations flatten curves to about half a unit; flattened first in a space eight
-    // times finer, the area keeps them to a sixteenth.
-    constexpr double finer = 8;
-    const QPainterPath stroke = flattened(outline(path, width), finer);
-    return filled ? stroke.united(flattened(path, finer)) : stroke.simplified();
-  });
+  return keptShape(areaKey(path, width, filled),
+                   [&] {
+                     // Path operations flatten curves to about half a unit; flattened first in a
+                     // space eight times finer, the area keeps them to a sixteenth.
+                     constexpr double finer = 8;
+                     const QPainterPath stroke = flattened(outline(path, width), finer);
+                     return filled ? stroke.united(flattened(path, finer)) : stroke.simplified();
+                   })
+      ->path();
+}
+
+std::shared_ptr<const QPainterPath> keptArea(const QPainterPath& path, double width, bool filled) {
+  const Shape kept = ::StrokeOutlines::kept().find(areaKey(path, width, filled)).value_or(nullptr);
+  return kept ? std::shared_ptr<const QPainterPath>(kept, &kept->path()) : nullptr;
 }
 
 void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
@@ -138,7 +112,7 @@ void strokeDense(QPainter& painter, const QPainterPath& path, const QColor& colo
 }
 
 void stroke(QPainter& painter, const QPainterPath& path, const QColor& colour, double width) {
-  painter.fillPath(outline(path, width), colour);
+  painter.fillPath(keptOutline(path, width)->lines(painter.deviceTransform()), colour);
 }
 
 }  // namespace StrokeOutlines

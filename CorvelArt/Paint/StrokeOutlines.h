@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +25,10 @@ QPainterPath outline(const QPainterPath& path, double width);
 // frame. Curves keep to within about a sixteenth of a unit, finer than the raster engine flattens
 // them at up to 2 device pixels per unit. Kept like the outlines; safe to call from any thread.
 QPainterPath area(const QPainterPath& path, double width, bool filled);
+
+// The area `area` keeps for these, if an earlier call made it, without making it; null if none.
+// The same kept area comes at the same address for as long as it is kept.
+std::shared_ptr<const QPainterPath> keptArea(const QPainterPath& path, double width, bool filled);
 
 // What `stroke` draws in an opaque colour, but for a dense path by filling its kept area: the
 // same cover to within the area's flattening, without the outline's curves to flatten and its

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <vector>
@@ -144,6 +145,67 @@ TEST(ShadowLayer, AKeptLayerBlursAgainOnlyWhenSomethingChanged) {
   EXPECT_EQ(kept.renders(), 2) << "a new key";
   EXPECT_EQ(draw(5, "b", true), draw(5, "b", false)) << "moved";
   EXPECT_EQ(kept.renders(), 3);
+}
+
+// Drawn at once over an opaque group, the shadow is left clear where the group hides it; drawn
+// faded, or kept for later, it is not. Either way the picture is the same.
+TEST(ShadowLayer, TheShadowTheGroupHidesChangesNoPixel) {
+  QPainterPath blob;
+  blob.addEllipse(QRectF(12.3, 8.6, 30, 22));
+  for (const double opacity : {1.0, 0.5}) {
+    const auto draw = [&](bool keep) {
+      QImage image = transparentImage(60, 60, 2);
+      image.fill(QColor(0x80, 0xC0, 0x40));
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setOpacity(opacity);
+      painter.rotate(4);
+      const auto group = [&](QPainter& layer) { layer.fillPath(blob, Qt::white); };
+      const QRectF bounds = blob.boundingRect();
+      if (keep)
+        ShadowLayer::Kept().paint(painter, "blob", bounds, group, QColor(90, 45, 72, 56), 5.2,
+                                  QPointF(0, 3));
+      else
+        ShadowLayer::paint(painter, bounds, group, QColor(90, 45, 72, 56), 5.2, QPointF(0, 3));
+      return image;
+    };
+    EXPECT_EQ(draw(false), draw(true)) << opacity;
+  }
+}
+
+// A shared drawing seen twice is kept, and drawn again from its rendering wherever it falls on
+// whole device pixels; moved by a fraction of a pixel, or owned by another, it is drawn afresh.
+TEST(ShadowLayer, ASharedDrawingIsRenderedOnlyUntilItComesAgain) {
+  QPainterPath blob;
+  blob.addEllipse(QRectF(12.3, 8.6, 30, 22));
+  const ShadowLayer::Owner owner = std::make_shared<int>(1);
+  int drawn = 0;
+  const auto draw = [&](QPointF at, bool shared, const ShadowLayer::Owner& by) {
+    QImage image = transparentImage(80, 60, 2);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(at);
+    const auto group = [&](QPainter& layer) {
+      ++drawn;
+      layer.fillPath(blob, Qt::white);
+    };
+    const QRectF bounds = blob.boundingRect();
+    const QColor colour(90, 45, 72, 56);
+    if (shared)
+      ShadowLayer::paintShared(painter, by, bounds, group, colour, 5.2, QPointF(0, 3));
+    else
+      ShadowLayer::paint(painter, bounds, group, colour, 5.2, QPointF(0, 3));
+    return image;
+  };
+  const QImage plain = draw({0, 0}, false, owner);
+  for (int time = 0; time < 3; ++time) EXPECT_EQ(draw({0, 0}, true, owner), plain);
+  EXPECT_EQ(drawn, 3) << "drawn once plain, then once more to be kept";
+  EXPECT_EQ(draw({10.5, 4}, true, owner), draw({10.5, 4}, false, owner)) << "whole pixels away";
+  EXPECT_EQ(drawn, 4);
+  draw({10.2, 4}, true, owner);
+  EXPECT_EQ(drawn, 5) << "a fraction of a pixel away";
+  draw({0, 0}, true, std::make_shared<int>(2));
+  EXPECT_EQ(drawn, 6) << "another owner";
 }
 
 TEST(TransparencyLayer, CompositesTheGroupAsOne) {
