@@ -19,6 +19,13 @@ double eased(double phase, std::span<const Keyframe> track) {
 constexpr double breathWidening = 0.03;
 constexpr double breathFlattening = 0.035;
 
+// The seconds each pose's motion takes to come round.
+constexpr double shakePeriod = 1.6;
+constexpr double hopPeriod = 1.25;
+constexpr double lookAroundPeriod = 2.4;
+constexpr double swayPeriod = 2.6;
+constexpr double nodPeriod = 3.2;
+
 double breathingPeriod(const CorvelState& state) {
   return state.kind() == Kind::deepSleep ? 4.6 : 3.6;
 }
@@ -27,9 +34,9 @@ BodyPose breathing(const CorvelState& state, double t) {
   return BodyPose::breath(BodyPose::breathDepth(state, t));
 }
 
-// A damped shake in the first 35 % of each 1.6 s.
+// A damped shake in the first 35 % of each period.
 BodyPose shake(double t) {
-  const double p = Motion::phase(t, 1.6);
+  const double p = Motion::phase(t, shakePeriod);
   if (p >= 0.35) return {};
   const double u = p / 0.35;
   const double a = (1 - u) * std::sin(12 * std::numbers::pi * u);
@@ -51,7 +58,7 @@ BodyPose hop(double t) {
   static const std::array<Keyframe, 7> sxTrack = track(sx);
   static const std::array<Keyframe, 7> syTrack = track(sy);
   static const std::array<Keyframe, 7> rotTrack = track(rot);
-  const double p = Motion::phase(t, 1.25);
+  const double p = Motion::phase(t, hopPeriod);
   return {.dy = eased(p, dyTrack),
           .sx = eased(p, sxTrack),
           .sy = eased(p, syTrack),
@@ -84,19 +91,19 @@ constexpr Bounce working = {0.52,
 BodyPose lookAround(double t) {
   static constexpr std::array<Keyframe, 6> track = {
       {{0, 0}, {0.12, -1}, {0.42, -1}, {0.58, 1}, {0.88, 1}, {1, 0}}};
-  return {.rot = -5 * eased(Motion::phase(t, 2.4), track)};
+  return {.rot = -5 * eased(Motion::phase(t, lookAroundPeriod), track)};
 }
 
 BodyPose sway(double t) {
   static constexpr std::array<Keyframe, 3> track = {{{0, -4}, {0.5, 4}, {1, -4}}};
-  return {.rot = eased(Motion::phase(t, 2.6), track)};
+  return {.rot = eased(Motion::phase(t, swayPeriod), track)};
 }
 
 // Nodding off.
 BodyPose nod(double t) {
   static constexpr std::array<Keyframe, 5> track = {
       {{0, 0}, {0.35, 0}, {0.55, 1}, {0.75, 1}, {1, 0}}};
-  const double v = eased(Motion::phase(t, 3.2), track);
+  const double v = eased(Motion::phase(t, nodPeriod), track);
   return {.dy = 2 * v, .rot = 5 * v};
 }
 
@@ -135,4 +142,30 @@ double BodyPose::breathDepth(const CorvelState& state, double t) {
 
 BodyPose BodyPose::breath(double depth) {
   return {.sx = 1 + breathWidening * depth, .sy = 1 - breathFlattening * depth};
+}
+
+double BodyPose::period(const CorvelState& state, bool calm) {
+  if (calm) return breathingPeriod(state);
+  switch (state.kind()) {
+    case Kind::trouble:
+      return shakePeriod;
+    case Kind::needsAttention:
+      return hopPeriod;
+    case Kind::longRunning:
+      return longRunning.period;
+    case Kind::working:
+      return working.period;
+    case Kind::newFriend:
+      return lookAroundPeriod;
+    case Kind::done:
+      return swayPeriod;
+    case Kind::drowsy:
+      return nodPeriod;
+    case Kind::scheduled:
+    case Kind::asleep:
+    case Kind::deepSleep:
+    case Kind::unknown:
+      return breathingPeriod(state);
+  }
+  return breathingPeriod(state);
 }

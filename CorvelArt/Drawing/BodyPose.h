@@ -14,6 +14,9 @@ struct BodyPose {
   // The state's pose at art time t; in calm motion every state breathes.
   static BodyPose of(const CorvelState& state, double t, bool calm);
 
+  // The seconds after which the state's pose comes round again.
+  static double period(const CorvelState& state, bool calm);
+
   // How deep the breath is at art time t, 0 (out) to 1 (in), and the pose at that depth:
   // breathing is one eased depth that widens and flattens the body together.
   static double breathDepth(const CorvelState& state, double t);

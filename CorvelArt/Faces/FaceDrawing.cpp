@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double eyeLine = 10;
+constexpr double lidPeriod = 3.2;
+constexpr double glancePeriod = 2.4;
 constexpr double thickLine = 3.2;
 constexpr double wobblyLine = 2.8;
 
@@ -224,6 +226,17 @@ void FaceDrawing::draw(QPainter& painter) const {
   painter.restore();
 }
 
+std::optional<double> FaceDrawing::stillCycle(FaceMode mode) {
+  switch (mode) {
+    case FaceMode::curious:
+      return glancePeriod;
+    case FaceMode::half:
+      return lidPeriod;
+    default:
+      return std::nullopt;
+  }
+}
+
 bool FaceDrawing::hasLively(FaceMode mode) {
   return mode == FaceMode::open || mode == FaceMode::dizzy || mode == FaceMode::sweaty;
 }
@@ -236,13 +249,13 @@ double FaceDrawing::blink(double time) {
 double FaceDrawing::lid(double time) {
   static constexpr std::array<Keyframe, 5> track = {
       {{0, 0.85}, {0.3, 0.85}, {0.55, 1.12}, {0.75, 1.12}, {1, 0.85}}};
-  return Motion::value(Motion::phase(time, 3.2), track, true);
+  return Motion::value(Motion::phase(time, lidPeriod), track, true);
 }
 
 double FaceDrawing::glance(double time) {
   static constexpr std::array<Keyframe, 6> track = {
       {{0, 0}, {0.12, -1}, {0.42, -1}, {0.58, 1}, {0.88, 1}, {1, 0}}};
-  return Motion::value(Motion::phase(time, 2.4), track, true);
+  return Motion::value(Motion::phase(time, glancePeriod), track, true);
 }
 
 double FaceDrawing::spiral(double time) { return 2 * std::numbers::pi * Motion::phase(time, 1.4); }

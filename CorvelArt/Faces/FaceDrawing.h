@@ -34,6 +34,8 @@ struct FaceDrawing {
 
   // Whether a face of this mode has lively parts.
   static bool hasLively(FaceMode mode);
+  // The seconds after which a face's still parts come round again; none when they stand still.
+  static std::optional<double> stillCycle(FaceMode mode);
 
   // How far the open eyes are open, 0.1 to 1, at a blink time: all faces blink together.
   static double blink(double time);

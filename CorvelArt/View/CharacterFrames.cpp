@@ -37,18 +37,6 @@ CalmLook calmLook(const CharacterView& view, FaceMode face, double t) {
           blinks(face) ? FaceDrawing::blink(t) : 1};
 }
 
-// The cycle of the face's still parts, which a kept body frame holds.
-std::optional<double> stillFaceCycle(FaceMode face) {
-  switch (face) {
-    case FaceMode::curious:
-      return 2.4;
-    case FaceMode::half:
-      return 3.2;
-    default:
-      return std::nullopt;
-  }
-}
-
 // A painter whose device pixels a kept picture can be blitted onto: scaled alike on both axes.
 bool takesKeptPictures(const QPainter& painter) {
   const QTransform device = painter.deviceTransform();
@@ -77,41 +65,13 @@ double CharacterFrames::poseDepth(int index) {
   return static_cast<double>(index) / (calmPoses - 1);
 }
 
-std::optional<double> CharacterFrames::bodyCycle(CorvelState::Kind state, FaceMode face) {
-  std::optional<double> body;
-  switch (state) {
-    case Kind::trouble:
-      body = 1.6;
-      break;
-    case Kind::needsAttention:
-      body = 1.25;
-      break;
-    case Kind::longRunning:
-      body = 0.9;
-      break;
-    case Kind::working:
-      body = 0.52;
-      break;
-    case Kind::newFriend:
-      body = 2.4;
-      break;
-    case Kind::done:
-      body = 2.6;
-      break;
-    case Kind::drowsy:
-      body = 3.2;
-      break;
-    case Kind::scheduled:
-    case Kind::asleep:
-    case Kind::unknown:
-      body = 3.6;
-      break;
-    // Its bubble swells on a cycle of its own beside the breathing.
-    case Kind::deepSleep:
-      return std::nullopt;
-  }
-  const std::optional<double> still = stillFaceCycle(face);
-  if (still && std::abs(*still - *body) > 1e-9) return std::nullopt;
+std::optional<double> CharacterFrames::bodyCycle(const CorvelState& state, FaceMode face) {
+  // Deep sleep's bubble swells on a cycle of its own beside the breathing.
+  if (state.kind() == Kind::deepSleep) return std::nullopt;
+  const double body = BodyPose::period(state, false);
+  // The face's still parts are kept with the body, so they must come round with it.
+  const std::optional<double> still = FaceDrawing::stillCycle(face);
+  if (still && std::abs(*still - body) > 1e-9) return std::nullopt;
   return body;
 }
 
@@ -153,8 +113,7 @@ bool CharacterFrames::paint(const CharacterView& view, QPainter& painter, QPoint
                             double t, const ArtEnvironment& environment) {
   if (!enabled_ || environment.dragState || !takesKeptPictures(painter)) return false;
   const std::optional<double> cycle =
-      environment.calmMotion ? std::nullopt
-                             : bodyCycle(view.state().kind(), faceOf(view, environment));
+      environment.calmMotion ? std::nullopt : bodyCycle(view.state(), faceOf(view, environment));
   if (!environment.calmMotion && !cycle) return false;
   // The kept pictures are placed by the painter's transform, so it carries the frame's place.
   painter.save();

@@ -81,7 +81,7 @@ class CharacterFrames {
   static double poseDepth(int index);
   // The seconds after which the body, and the badge, of a friend in full motion repeat; none when
   // they never do within a few seconds.
-  static std::optional<double> bodyCycle(CorvelState::Kind state, FaceMode face);
+  static std::optional<double> bodyCycle(const CorvelState& state, FaceMode face);
   static std::optional<double> badgeCycle(CorvelState::Kind state);
   // The kept frame of a cycle nearest art time t, counted in display frames from its start.
   static int cycleFrame(double t, double cycle);

@@ -200,13 +200,13 @@ TEST(CharacterFrames, FramesInMotionAtTheirOwnDates) {
         shot.environment.reduceMotion = number % 2 == 0;
         // The first, one in the middle and the last frame of the shorter cycle.
         const double body =
-            CharacterFrames::bodyCycle(state.kind(), faceModeFor(state)).value_or(1);
+            CharacterFrames::bodyCycle(state, faceModeFor(state)).value_or(1);
         const double cycle = std::min(body, CharacterFrames::badgeCycle(state.kind()).value_or(1));
         const int last = static_cast<int>(std::ceil(cycle * CharacterFrames::motionFrameRate)) - 1;
         for (const int frame : {0, last / 2, last}) {
           const double t = frame / CharacterFrames::motionFrameRate;
           const bool lively = FaceDrawing::hasLively(faceModeFor(state)) &&
-                              CharacterFrames::bodyCycle(state.kind(), faceModeFor(state));
+                              CharacterFrames::bodyCycle(state, faceModeFor(state));
           // Twice: painted into the kept frame, then drawn from it.
           for (int pass = 0; pass < 2; ++pass) {
             const Difference d = compare(shot, t, frames);
@@ -228,7 +228,7 @@ TEST(CharacterFrames, TheKeptCyclesRepeat) {
     const Shot shot{{CharacterID::pudding, 0}, state, 48, 1, {}};
     const FaceMode face = faceModeFor(state);
     for (const double t : {0.1, 0.77}) {
-      if (const auto body = CharacterFrames::bodyCycle(state.kind(), face)) {
+      if (const auto body = CharacterFrames::bodyCycle(state, face)) {
         const CharacterView view(shot.assignment, state, 48);
         const auto bodyAt = [&](double at) {
           QImage image = transparentImage(90, 90);
@@ -269,8 +269,8 @@ TEST(CharacterFrames, CycleFramesAndPoses) {
   EXPECT_EQ(CharacterFrames::poseIndex(0.5), 4);
   EXPECT_EQ(CharacterFrames::poseIndex(0.56), 4);
   EXPECT_EQ(CharacterFrames::poseIndex(0.57), 5);
-  EXPECT_EQ(CharacterFrames::bodyCycle(Kind::deepSleep, FaceMode::closed), std::nullopt);
-  EXPECT_EQ(CharacterFrames::bodyCycle(Kind::working, FaceMode::curious), std::nullopt)
+  EXPECT_EQ(CharacterFrames::bodyCycle(CorvelState::deepSleep(), FaceMode::closed), std::nullopt);
+  EXPECT_EQ(CharacterFrames::bodyCycle(CorvelState::working(), FaceMode::curious), std::nullopt)
       << "a curious face glances on its own cycle";
-  EXPECT_EQ(CharacterFrames::bodyCycle(Kind::newFriend, FaceMode::curious), 2.4);
+  EXPECT_EQ(CharacterFrames::bodyCycle(CorvelState::newFriend(), FaceMode::curious), 2.4);
 }

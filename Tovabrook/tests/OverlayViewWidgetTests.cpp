@@ -280,15 +280,20 @@ TEST(OverlayViewWidget, AFrameRepaintsOnlyTheCellsWhoseUpdateHasCome) {
   EXPECT_TRUE(onDate.contains(farCentre));
 }
 
-// With kept frames, a calm cell repaints only at the calm dates its kept pose or blink changes at,
-// and a due cell repaints its own area, not its neighbours'.
-TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
-  constexpr double frame = 1.0 / 30;
+// Three puddings in a state, on a strip whose time runs.
+OverlayContent threePuddings(const CorvelState& state) {
   std::vector<Friend> three;
   for (const char* id : {"a", "b", "c"})
-    three.push_back(StripFixture::friendNamed(id, id, CorvelState::drowsy(), CharacterID::pudding));
+    three.push_back(StripFixture::friendNamed(id, id, state, CharacterID::pudding));
   OverlayContent strip = content(three);
   strip.environment.frozenTime.reset();
+  return strip;
+}
+
+// With kept frames, a calm cell repaints only at the calm dates its kept pose or blink changes at.
+TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
+  constexpr double frame = 1.0 / 30;
+  OverlayContent strip = threePuddings(CorvelState::drowsy());
   strip.calm = [](const std::string&) { return true; };
   const StripPicture::Transitions none;
   CharacterFrames frames;
@@ -315,13 +320,10 @@ TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
   EXPECT_GE(changes, 8) << "the breath still moves";
 }
 
+// A due cell repaints its own area, not its neighbours'.
 TEST(OverlayViewWidget, ADueCellRepaintsItsOwnAreaAlone) {
   constexpr double frame = 1.0 / 30;
-  std::vector<Friend> three;
-  for (const char* id : {"a", "b", "c"})
-    three.push_back(StripFixture::friendNamed(id, id, CorvelState::working(), CharacterID::pudding));
-  OverlayContent strip = content(three);
-  strip.environment.frozenTime.reset();
+  OverlayContent strip = threePuddings(CorvelState::working());
   strip.calm = [](const std::string& id) { return id != "b"; };
   const StripPicture::Transitions none;
   StripPicture::FrameDates dates = StripPicture::frameDates(strip, none, 50, frame);
