@@ -88,19 +88,12 @@ double OverlayView::frameInterval() const {
 }
 
 std::optional<double> OverlayView::nextFrameAfter(double now) const {
-  const std::optional<double> kept = dates_.earliest();
-  if (!runsEveryFrame(now)) return kept;
-  const double next = now + frameInterval();
-  return kept ? std::min(*kept, next) : next;
+  return StripPicture::nextFrameAfter(content_, transitions_, dates_, now, frameInterval());
 }
 
 QRegion OverlayView::advanceFrame(double since, double now) {
-  // What ran at the last frame needs this one too, to be drawn where it came to rest.
-  if (runsEveryFrame(since)) {
-    dates_ = StripPicture::frameDates(content_, transitions_, now, frameInterval(), &frames_);
-    return StripPicture::wholePanel(content_);
-  }
-  return StripPicture::advance(dates_, content_, transitions_, now, frameInterval(), &frames_);
+  return StripPicture::advanceFrame(dates_, content_, transitions_, since, now, frameInterval(),
+                                    &frames_, &standing_);
 }
 
 bool OverlayView::runsEveryFrame(double at) const {

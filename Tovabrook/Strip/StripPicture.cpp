@@ -590,7 +590,8 @@ std::optional<double> FrameDates::earliest() const {
 }
 
 QRegion advance(FrameDates& dates, const OverlayContent& content, const Transitions& transitions,
-                double now, double frameInterval, const CharacterFrames* frames) {
+                double now, double frameInterval, const CharacterFrames* frames,
+                const Standing* laidOut) {
   // The frame's timer is rounded to whole milliseconds; a date missed by more is the next frame's.
   const auto due = [now](const std::optional<double>& next) { return next && *next <= now + 1e-3; };
   const OverlayPlacement& placement = content.placement;
@@ -605,12 +606,16 @@ QRegion advance(FrameDates& dates, const OverlayContent& content, const Transiti
     }
     return region;
   }
-  const std::vector<OverlayContent::Cell> cells = content.cells();
+  const std::vector<OverlayContent::Cell> fresh =
+      laidOut ? std::vector<OverlayContent::Cell>{} : content.cells();
+  const std::vector<OverlayContent::Cell>& cells = laidOut ? laidOut->cells : fresh;
   const std::optional<Rect> grabbed = grabbedCell(content, cells);
   for (std::size_t i = 0; i < cells.size() && i < dates.cells.size(); ++i) {
     if (!due(dates.cells[i])) continue;
     const ArtEnvironment environment = environmentFollowing(content, cells[i], grabbed);
-    region += aligned(cellArea(content, cells[i], environment, now));
+    region += laidOut && i < laidOut->areas.size()
+                  ? laidOut->areas[i]
+                  : aligned(cellArea(content, cells[i], environment, now));
     dates.cells[i] =
         cellUpdate(content, transitions, cells[i], environment, now, frameInterval, frames);
   }
@@ -623,20 +628,37 @@ QRegion advance(FrameDates& dates, const OverlayContent& content, const Transiti
 }
 
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
-                                     double now, double frameInterval,
-                                     const CharacterFrames* frames) {
+                                     const FrameDates& dates, double now, double frameInterval) {
   Earliest earliest;
   if (runsEveryFrame(content, transitions, now)) earliest.consider(now + frameInterval);
-  earliest.consider(frameDates(content, transitions, now, frameInterval, frames).earliest());
+  earliest.consider(dates.earliest());
   return earliest.soonest();
+}
+
+QRegion advanceFrame(FrameDates& dates, const OverlayContent& content,
+                     const Transitions& transitions, double since, double now,
+                     double frameInterval, const CharacterFrames* frames,
+                     const Standing* laidOut) {
+  // What ran at the last frame needs this one too, to be drawn where it came to rest.
+  if (runsEveryFrame(content, transitions, since)) {
+    dates = frameDates(content, transitions, now, frameInterval, frames);
+    return wholePanel(content);
+  }
+  return advance(dates, content, transitions, now, frameInterval, frames, laidOut);
+}
+
+std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
+                                     double now, double frameInterval,
+                                     const CharacterFrames* frames) {
+  return nextFrameAfter(content, transitions,
+                        frameDates(content, transitions, now, frameInterval, frames), now,
+                        frameInterval);
 }
 
 QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
                       double now, double frameInterval, const CharacterFrames* frames) {
-  // What ran at the last frame needs this one too, to be drawn where it came to rest.
-  if (runsEveryFrame(content, transitions, since)) return wholePanel(content);
   FrameDates dates = frameDates(content, transitions, since, frameInterval, frames);
-  return advance(dates, content, transitions, now, frameInterval, frames);
+  return advanceFrame(dates, content, transitions, since, now, frameInterval, frames);
 }
 
 QRegion wholePanel(const OverlayContent& content) {

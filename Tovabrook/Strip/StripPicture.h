@@ -118,6 +118,16 @@ std::string hintText(const OverlayContent& content, int hidden,
 // badge.
 bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now);
 
+// What a content's picture is laid out as for as long as it stands, which a host works out once
+// for it rather than at every paint: its cells, the bubble line, and each cell's area in the
+// panel's pixels (none during a drag, which moves them every frame).
+struct Standing {
+  std::vector<OverlayContent::Cell> cells;
+  StripBubbleLine::Line line;
+  std::vector<QRect> areas;
+};
+Standing standing(const OverlayContent& content, double now);
+
 // When each part of the picture next changes after some moment, kept from frame to frame so
 // that a frame works out again only the dates of the parts it redraws: by cell, the fold button,
 // the folded badge. With `frames`, a calm character changes only when its kept pose or blink does.
@@ -130,31 +140,31 @@ struct FrameDates {
 };
 FrameDates frameDates(const OverlayContent& content, const Transitions& transitions, double after,
                       double frameInterval, const CharacterFrames* frames = nullptr);
-// The panel-local area of the parts whose date has come by `now`, each over what it paints; their
-// dates move on to the next after `now`.
+// The panel-local area of the parts whose date has come by `now`, each over what it paints (the
+// cells' areas from `laidOut` where given); their dates move on to the next after `now`.
 QRegion advance(FrameDates& dates, const OverlayContent& content, const Transitions& transitions,
-                double now, double frameInterval, const CharacterFrames* frames = nullptr);
+                double now, double frameInterval, const CharacterFrames* frames = nullptr,
+                const Standing* laidOut = nullptr);
 QRegion wholePanel(const OverlayContent& content);
 
-// When the picture next changes after `now`, a display frame taking `frameInterval`; none until an
-// input changes.
+// When the picture next changes after `now`, from the kept dates, a display frame taking
+// `frameInterval`; none until an input changes.
+std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
+                                     const FrameDates& dates, double now, double frameInterval);
+// What changes after the frame at `since` up to `now`, the dates moving on with it: the whole
+// panel after a frame at which something ran every frame, else what `advance` finds.
+QRegion advanceFrame(FrameDates& dates, const OverlayContent& content,
+                     const Transitions& transitions, double since, double now,
+                     double frameInterval, const CharacterFrames* frames = nullptr,
+                     const Standing* laidOut = nullptr);
+
+// The same from dates worked out afresh after `now`, and after `since`.
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
                                      double now, double frameInterval,
                                      const CharacterFrames* frames = nullptr);
-// The panel-local rectangles of what changes after the frame at `since` up to `now`: the cells
-// whose next update has come, not those that merely have one ahead.
 QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
                       double now, double frameInterval, const CharacterFrames* frames = nullptr);
 
-// What a content's picture is laid out as for as long as it stands, which a host works out once
-// for it rather than at every paint: its cells, the bubble line, and each cell's area in the
-// panel's pixels (none during a drag, which moves them every frame).
-struct Standing {
-  std::vector<OverlayContent::Cell> cells;
-  StripBubbleLine::Line line;
-  std::vector<QRect> areas;
-};
-Standing standing(const OverlayContent& content, double now);
 
 // With `dirty`, the characters and name tags of cells whose area misses it are not painted: a
 // frame that only moves the fold button or one cell need not draw the whole strip again. With
