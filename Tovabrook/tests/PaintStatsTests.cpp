@@ -18,10 +18,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The file as the benchmark reads it: the paints, their nanoseconds, then the bins.
+// The file as the benchmark reads it: the paints, their nanoseconds, the bins, then the kept
+// frames' bytes, lookups and hits.
 std::vector<std::uint64_t> words(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint64_t> read(2 + PaintStats::bins);
+  std::vector<std::uint64_t> read(2 + PaintStats::bins + 3);
   in.read(reinterpret_cast<char*>(read.data()),
           static_cast<std::streamsize>(read.size() * sizeof(std::uint64_t)));
   EXPECT_EQ(in.gcount(), static_cast<std::streamsize>(read.size() * sizeof(std::uint64_t)));
@@ -51,7 +52,8 @@ TEST(PaintStats, EachPaintGoesIntoTheBinOfItsTimeTheLongestIntoTheLast) {
   EXPECT_EQ(read[1], 9'999u + 10'000u + 2'345'000u + 99'999'999u + 3'000'000'000u);
   std::vector<std::uint64_t> expected(PaintStats::bins);
   for (const Case& c : cases) ++expected[c.bin];
-  EXPECT_EQ(std::vector<std::uint64_t>(read.begin() + 2, read.end()), expected);
+  EXPECT_EQ(std::vector<std::uint64_t>(read.begin() + 2, read.begin() + 2 + PaintStats::bins),
+            expected);
 }
 
 TEST(PaintStats, OpeningStartsFromZeroAndAnUnwritablePlaceGivesNone) {
@@ -97,6 +99,11 @@ TEST(PaintStats, TheViewCountsAndTimesEachOfItsPaints) {
   const std::vector<std::uint64_t> read = words(file);
   EXPECT_EQ(read[0], 2u) << "only the paints after it was switched on";
   EXPECT_GT(read[1], 0u);
+  const CharacterFrames::Store::Stats kept = view.frames().stats();
+  EXPECT_GT(kept.bytes, 0u) << "the working pudding's frames are kept";
+  EXPECT_EQ(read[2 + PaintStats::bins], kept.bytes);
+  EXPECT_EQ(read[3 + PaintStats::bins], kept.lookups);
+  EXPECT_EQ(read[4 + PaintStats::bins], kept.hits);
   view.countPaints(nullptr);
   view.render(&image);
   EXPECT_EQ(words(file)[0], 2u);
