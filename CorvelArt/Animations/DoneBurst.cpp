@@ -1,4 +1,4 @@
-#include "DoneBurst.h"
+#include "Animations/DoneBurst.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "DoneSparkles.h"
+#include "Animations/DoneSparkles.h"
 
 #include <algorithm>
 #include <cmath>

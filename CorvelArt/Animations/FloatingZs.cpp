@@ -1,4 +1,4 @@
-#include "FloatingZs.h"
+#include "Animations/FloatingZs.h"
 
 #include <algorithm>
 

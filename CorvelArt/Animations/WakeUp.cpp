@@ -1,4 +1,4 @@
-#include "WakeUp.h"
+#include "Animations/WakeUp.h"
 
 #include <cmath>
 #include <numbers>

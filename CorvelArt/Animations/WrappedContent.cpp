@@ -1,4 +1,4 @@
-#include "WrappedContent.h"
+#include "Animations/WrappedContent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "BadgeDrawing.h"
+#include "Badges/BadgeDrawing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "StateBadge.h"
+#include "Badges/StateBadge.h"
 
 #include "Badges/BadgeDrawing.h"
 #include "Palette/Palette.h"

@@ -1,4 +1,4 @@
-#include "ArtShapes.h"
+#include "Characters/ArtShapes.h"
 
 #include <QTransform>
 

@@ -1,4 +1,4 @@
-#include "BananaMilkArt.h"
+#include "Characters/BananaMilkArt.h"
 
 #include <array>
 

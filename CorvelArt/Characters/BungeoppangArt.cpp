@@ -1,4 +1,4 @@
-#include "BungeoppangArt.h"
+#include "Characters/BungeoppangArt.h"
 
 #include "Characters/ArtShapes.h"
 #include "Shapes/Shapes.h"

@@ -1,4 +1,4 @@
-#include "CharacterArtwork.h"
+#include "Characters/CharacterArtwork.h"
 
 #include <algorithm>
 #include <array>

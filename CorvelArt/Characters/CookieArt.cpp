@@ -1,4 +1,4 @@
-#include "CookieArt.h"
+#include "Characters/CookieArt.h"
 
 #include <array>
 #include <cmath>

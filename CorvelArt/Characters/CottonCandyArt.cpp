@@ -1,4 +1,4 @@
-#include "CottonCandyArt.h"
+#include "Characters/CottonCandyArt.h"
 
 #include <array>
 #include <cmath>

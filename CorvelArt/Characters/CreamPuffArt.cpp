@@ -1,4 +1,4 @@
-#include "CreamPuffArt.h"
+#include "Characters/CreamPuffArt.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "CupcakeArt.h"
+#include "Characters/CupcakeArt.h"
 
 #include <array>
 

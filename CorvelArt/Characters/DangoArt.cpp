@@ -1,4 +1,4 @@
-#include "DangoArt.h"
+#include "Characters/DangoArt.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "DonutArt.h"
+#include "Characters/DonutArt.h"
 
 #include <algorithm>
 #include <cmath>

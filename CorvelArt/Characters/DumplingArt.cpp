@@ -1,4 +1,4 @@
-#include "DumplingArt.h"
+#include "Characters/DumplingArt.h"
 
 #include <array>
 #include <cmath>

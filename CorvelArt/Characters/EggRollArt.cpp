@@ -1,4 +1,4 @@
-#include "EggRollArt.h"
+#include "Characters/EggRollArt.h"
 
 #include <array>
 #include <cmath>

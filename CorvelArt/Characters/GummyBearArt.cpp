@@ -1,4 +1,4 @@
-#include "GummyBearArt.h"
+#include "Characters/GummyBearArt.h"
 
 #include <array>
 

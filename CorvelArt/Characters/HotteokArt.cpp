@@ -1,4 +1,4 @@
-#include "HotteokArt.h"
+#include "Characters/HotteokArt.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "MacaronArt.h"
+#include "Characters/MacaronArt.h"
 
 #include "Characters/ArtShapes.h"
 #include "Shapes/Shapes.h"

@@ -1,4 +1,4 @@
-#include "MochiArt.h"
+#include "Characters/MochiArt.h"
 
 #include "Characters/ArtShapes.h"
 #include "Shapes/Shapes.h"

@@ -1,4 +1,4 @@
-#include "PancakeArt.h"
+#include "Characters/PancakeArt.h"
 
 #include <array>
 

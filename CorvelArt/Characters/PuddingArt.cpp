@@ -1,4 +1,4 @@
-#include "PuddingArt.h"
+#include "Characters/PuddingArt.h"
 
 #include "Characters/ArtShapes.h"
 #include "Shapes/Shapes.h"

@@ -1,4 +1,4 @@
-#include "RiceBallArt.h"
+#include "Characters/RiceBallArt.h"
 
 #include <array>
 #include <numbers>

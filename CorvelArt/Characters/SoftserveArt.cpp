@@ -1,4 +1,4 @@
-#include "SoftserveArt.h"
+#include "Characters/SoftserveArt.h"
 
 #include <array>
 

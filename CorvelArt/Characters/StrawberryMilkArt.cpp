@@ -1,4 +1,4 @@
-#include "StrawberryMilkArt.h"
+#include "Characters/StrawberryMilkArt.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TakoyakiArt.h"
+#include "Characters/TakoyakiArt.h"
 
 #include <array>
 

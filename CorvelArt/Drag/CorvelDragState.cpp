@@ -1,4 +1,4 @@
-#include "CorvelDragState.h"
+#include "Drag/CorvelDragState.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "DragMotion.h"
+#include "Drag/DragMotion.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Blanket.h"
+#include "Drawing/Blanket.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "BodyPose.h"
+#include "Drawing/BodyPose.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "CharacterDrawing.h"
+#include "Drawing/CharacterDrawing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "CharacterPiece.h"
+#include "Drawing/CharacterPiece.h"
 
 #include "Palette/Palette.h"
 

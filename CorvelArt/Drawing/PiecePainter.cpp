@@ -1,4 +1,4 @@
-#include "PiecePainter.h"
+#include "Drawing/PiecePainter.h"
 
 #include <algorithm>
 #include <memory>

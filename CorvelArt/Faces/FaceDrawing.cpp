@@ -1,4 +1,4 @@
-#include "FaceDrawing.h"
+#include "Faces/FaceDrawing.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "FaceMode.h"
+#include "Faces/FaceMode.h"
 
 FaceMode faceModeFor(const CorvelState& state) {
   using Kind = CorvelState::Kind;

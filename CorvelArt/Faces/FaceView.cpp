@@ -1,4 +1,4 @@
-#include "FaceView.h"
+#include "Faces/FaceView.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "CalmSchedule.h"
+#include "Motion/CalmSchedule.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "CorvelTimeline.h"
+#include "Motion/CorvelTimeline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Motion.h"
+#include "Motion/Motion.h"
 
 #include <cmath>
 #include <numbers>

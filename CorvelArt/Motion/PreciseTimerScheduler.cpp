@@ -1,4 +1,4 @@
-#include "PreciseTimerScheduler.h"
+#include "Motion/PreciseTimerScheduler.h"
 
 #include <algorithm>
 #include <chrono>

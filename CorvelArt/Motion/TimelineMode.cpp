@@ -1,4 +1,4 @@
-#include "TimelineMode.h"
+#include "Motion/TimelineMode.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "UnitBezier.h"
+#include "Motion/UnitBezier.h"
 
 #include <algorithm>
 #include <cmath>

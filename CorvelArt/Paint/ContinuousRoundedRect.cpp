@@ -1,4 +1,4 @@
-#include "ContinuousRoundedRect.h"
+#include "Paint/ContinuousRoundedRect.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "CoveredAreas.h"
+#include "Paint/CoveredAreas.h"
 
 #include <algorithm>
 #include <cmath>

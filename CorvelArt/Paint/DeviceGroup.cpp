@@ -1,4 +1,4 @@
-#include "DeviceGroup.h"
+#include "Paint/DeviceGroup.h"
 
 #include <algorithm>
 #include <cmath>

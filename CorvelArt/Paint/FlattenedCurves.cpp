@@ -1,4 +1,4 @@
-#include "FlattenedCurves.h"
+#include "Paint/FlattenedCurves.h"
 
 #include <algorithm>
 #include <array>

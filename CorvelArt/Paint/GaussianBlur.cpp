@@ -1,4 +1,4 @@
-#include "GaussianBlur.h"
+#include "Paint/GaussianBlur.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "InsideBorder.h"
+#include "Paint/InsideBorder.h"
 
 #include <QPainterPath>
 

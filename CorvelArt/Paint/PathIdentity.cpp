@@ -1,4 +1,4 @@
-#include "PathIdentity.h"
+#include "Paint/PathIdentity.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "ShadowLayer.h"
+#include "Paint/ShadowLayer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Sticker.h"
+#include "Paint/Sticker.h"
 
 #include <array>
 #include <cmath>

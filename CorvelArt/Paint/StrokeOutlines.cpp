@@ -1,4 +1,4 @@
-#include "StrokeOutlines.h"
+#include "Paint/StrokeOutlines.h"
 
 #include <cstdint>
 #include <utility>

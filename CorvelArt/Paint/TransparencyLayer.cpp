@@ -1,4 +1,4 @@
-#include "TransparencyLayer.h"
+#include "Paint/TransparencyLayer.h"
 
 namespace TransparencyLayer {
 

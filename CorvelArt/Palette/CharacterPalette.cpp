@@ -1,4 +1,4 @@
-#include "CharacterPalette.h"
+#include "Palette/CharacterPalette.h"
 
 #include <algorithm>
 #include <array>

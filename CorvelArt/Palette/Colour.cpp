@@ -1,4 +1,4 @@
-#include "Colour.h"
+#include "Palette/Colour.h"
 
 namespace Colour {
 

@@ -1,4 +1,4 @@
-#include "Palette.h"
+#include "Palette/Palette.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "SeriousPalette.h"
+#include "Palette/SeriousPalette.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "PathTokens.h"
+#include "Shapes/PathTokens.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "Shapes.h"
+#include "Shapes/Shapes.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "SymbolStroke.h"
+#include "Symbols/SymbolStroke.h"
 
 #include "Paint/StrokeOutlines.h"
 

@@ -1,4 +1,4 @@
-#include "Symbols.h"
+#include "Symbols/Symbols.h"
 
 #include <algorithm>
 #include <array>
@@ -35,8 +35,10 @@ constexpr std::array table{
     std::pair{std::string_view("moon.zzz.fill"), &SymbolDrawings::moonZzzFill},
     std::pair{std::string_view("hand.wave.fill"), &SymbolDrawings::handWaveFill},
     std::pair{std::string_view("arrow.uturn.backward"), &SymbolDrawings::arrowUturnBackward},
-    std::pair{std::string_view("exclamationmark.bubble.fill"), &SymbolDrawings::exclamationmarkBubbleFill},
-    std::pair{std::string_view("exclamationmark.triangle"), &SymbolDrawings::exclamationmarkTriangle},
+    std::pair{std::string_view("exclamationmark.bubble.fill"),
+              &SymbolDrawings::exclamationmarkBubbleFill},
+    std::pair{std::string_view("exclamationmark.triangle"),
+              &SymbolDrawings::exclamationmarkTriangle},
     std::pair{std::string_view("hourglass"), &SymbolDrawings::hourglass},
     std::pair{std::string_view("info.circle.fill"), &SymbolDrawings::infoCircleFill},
     std::pair{std::string_view("info.circle"), &SymbolDrawings::infoCircle},

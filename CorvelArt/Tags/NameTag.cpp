@@ -1,4 +1,4 @@
-#include "NameTag.h"
+#include "Tags/NameTag.h"
 
 #include <algorithm>
 #include <cmath>

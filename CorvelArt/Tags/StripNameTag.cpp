@@ -1,4 +1,4 @@
-#include "StripNameTag.h"
+#include "Tags/StripNameTag.h"
 
 #include <algorithm>
 #include <cmath>

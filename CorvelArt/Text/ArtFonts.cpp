@@ -1,4 +1,4 @@
-#include "ArtFonts.h"
+#include "Text/ArtFonts.h"
 
 #include <QString>
 

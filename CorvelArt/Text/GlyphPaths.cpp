@@ -1,4 +1,4 @@
-#include "GlyphPaths.h"
+#include "Text/GlyphPaths.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "TextLine.h"
+#include "Text/TextLine.h"
 
 #include <QString>
 

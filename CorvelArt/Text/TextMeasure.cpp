@@ -1,4 +1,4 @@
-#include "TextMeasure.h"
+#include "Text/TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "SeriousLabel.h"
+#include "Tiles/SeriousLabel.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "SeriousTile.h"
+#include "Tiles/SeriousTile.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TileTransitions.h"
+#include "Tiles/TileTransitions.h"
 
 void TileTransitions::note(const std::string& id, const CorvelState& state, double t) {
   const auto found = shown_.find(id);

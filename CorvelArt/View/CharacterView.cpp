@@ -1,11 +1,11 @@
-#include "CharacterView.h"
+#include "View/CharacterView.h"
 
 #include <utility>
 
 #include "Badges/StateBadge.h"
 #include "Characters/CharacterArtwork.h"
-#include "View/CharacterFrames.h"
 #include "Motion/TimelineMode.h"
+#include "View/CharacterFrames.h"
 
 namespace {
 

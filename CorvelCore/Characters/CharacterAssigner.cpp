@@ -1,4 +1,4 @@
-#include "CharacterAssigner.h"
+#include "Characters/CharacterAssigner.h"
 
 namespace CharacterAssigner {
 

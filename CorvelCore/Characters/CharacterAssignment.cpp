@@ -1,4 +1,4 @@
-#include "CharacterAssignment.h"
+#include "Characters/CharacterAssignment.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "CharacterID.h"
+#include "Characters/CharacterID.h"
 
 #include "L10n/L10n.h"
 

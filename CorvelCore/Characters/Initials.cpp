@@ -1,4 +1,4 @@
-#include "Initials.h"
+#include "Characters/Initials.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ClaudeCLI.h"
+#include "Claude/ClaudeCLI.h"
 
 #include <algorithm>
 #include <chrono>

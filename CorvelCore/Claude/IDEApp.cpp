@@ -1,4 +1,4 @@
-#include "IDEApp.h"
+#include "Claude/IDEApp.h"
 
 namespace IDEApp {
 namespace {

@@ -1,4 +1,4 @@
-#include "Reconciler.h"
+#include "Claude/Reconciler.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "RemoteControlURL.h"
+#include "Claude/RemoteControlURL.h"
 
 #include "Text/Unicode.h"
 

@@ -1,4 +1,4 @@
-#include "CodexLocator.h"
+#include "Codex/CodexLocator.h"
 
 namespace CodexLocator {
 namespace {

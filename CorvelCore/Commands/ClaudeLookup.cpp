@@ -1,4 +1,4 @@
-#include "ClaudeLookup.h"
+#include "Commands/ClaudeLookup.h"
 
 #include <vector>
 

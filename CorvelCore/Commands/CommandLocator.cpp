@@ -1,4 +1,4 @@
-#include "CommandLocator.h"
+#include "Commands/CommandLocator.h"
 
 #include <thread>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "LoginShell.h"
+#include "Commands/LoginShell.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ProcessRunner.h"
+#include "Commands/ProcessRunner.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "Subprocess.h"
+#include "Commands/Subprocess.h"
 
 #include <algorithm>
 #include <cerrno>

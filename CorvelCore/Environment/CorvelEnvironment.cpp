@@ -1,4 +1,4 @@
-#include "CorvelEnvironment.h"
+#include "Environment/CorvelEnvironment.h"
 
 #include <utility>
 

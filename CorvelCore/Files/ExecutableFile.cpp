@@ -1,4 +1,4 @@
-#include "ExecutableFile.h"
+#include "Files/ExecutableFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

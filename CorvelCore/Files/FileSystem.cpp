@@ -1,4 +1,4 @@
-#include "FileSystem.h"
+#include "Files/FileSystem.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "JSONDocument.h"
+#include "Json/JSONDocument.h"
 
 #include "BoundedJSON.h"
 

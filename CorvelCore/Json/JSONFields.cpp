@@ -1,4 +1,4 @@
-#include "JSONFields.h"
+#include "Json/JSONFields.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "AppTheme.h"
+#include "L10n/AppTheme.h"
 
 AppTheme AppTheme::stored(const nlohmann::json& value) {
   return value.is_string() && value.get_ref<const std::string&>() == "serious" ? serious : dessert;

@@ -1,4 +1,4 @@
-#include "Format.h"
+#include "L10n/Format.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "KoreanParticle.h"
+#include "L10n/KoreanParticle.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "Localizer.h"
+#include "L10n/Localizer.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "PreferredLanguage.h"
+#include "L10n/PreferredLanguage.h"
 
 #include <array>
 #include <string_view>

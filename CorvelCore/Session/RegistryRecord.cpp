@@ -1,4 +1,4 @@
-#include "RegistryRecord.h"
+#include "Session/RegistryRecord.h"
 
 #include <string>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "SessionEntry.h"
+#include "Session/SessionEntry.h"
 
 #include <algorithm>
 #include <array>

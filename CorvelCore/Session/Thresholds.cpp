@@ -1,4 +1,4 @@
-#include "Thresholds.h"
+#include "Session/Thresholds.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ActionPlanner.h"
+#include "Store/ActionPlanner.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "LetGo.h"
+#include "Store/LetGo.h"
 
 #include <array>
 #include <cstdint>

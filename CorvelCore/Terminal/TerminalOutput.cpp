@@ -1,4 +1,4 @@
-#include "TerminalOutput.h"
+#include "Terminal/TerminalOutput.h"
 
 #include "Text/Text.h"
 

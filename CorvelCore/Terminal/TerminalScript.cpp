@@ -1,4 +1,4 @@
-#include "TerminalScript.h"
+#include "Terminal/TerminalScript.h"
 
 #include "Terminal/TerminalApp.h"
 #include "Utf8.h"

@@ -1,4 +1,4 @@
-#include "PathDisplay.h"
+#include "Text/PathDisplay.h"
 
 #include "CodexAncestor.h"
 

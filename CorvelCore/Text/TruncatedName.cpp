@@ -1,4 +1,4 @@
-#include "TruncatedName.h"
+#include "Text/TruncatedName.h"
 
 #include "Graphemes.h"
 

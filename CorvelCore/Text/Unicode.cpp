@@ -1,4 +1,4 @@
-#include "Unicode.h"
+#include "Text/Unicode.h"
 
 #include <utf8proc.h>
 

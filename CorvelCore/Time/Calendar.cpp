@@ -1,4 +1,4 @@
-#include "Calendar.h"
+#include "Time/Calendar.h"
 
 #include <algorithm>
 #include <cmath>

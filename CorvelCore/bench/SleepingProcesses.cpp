@@ -1,4 +1,4 @@
-#include "SleepingProcesses.h"
+#include "bench/SleepingProcesses.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "SyscallCount.h"
+#include "bench/SyscallCount.h"
 
 #include <csignal>
 

@@ -1,4 +1,4 @@
-#include "AppDelegate.h"
+#include "App/AppDelegate.h"
 
 #include <optional>
 
@@ -6,14 +6,15 @@
 #include <QSystemTrayIcon>
 
 #include "App/LightLook.h"
+#include "App/LiveModel.h"
 #include "App/SingleInstance.h"
-#include "MenuBar/MenuBarContent.h"
 #include "Model/AppModel.h"
-#include "Model/OpenLog.h"
 #include "Notify/Notifier.h"
-#include "Strip/DesktopOverlay.h"
-#include "Strip/PaintStats.h"
+#include "Platform/OpenLog.h"
+#include "Strip/Controller/DesktopOverlay.h"
+#include "Strip/Picture/PaintStats.h"
 #include "Time/SystemClock.h"
+#include "Tray/MenuBar/MenuBarContent.h"
 #include "Tray/TrayIcon.h"
 #include "Windows/AppMenus.h"
 
@@ -34,7 +35,7 @@ AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::willFinishLaunching() {
   LightLook::apply();
-  model_ = &AppModel::shared();
+  model_ = &LiveModel::shared();
   AppModel& model = *model_;
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model);
   notifier_ = std::make_unique<Notifier>(

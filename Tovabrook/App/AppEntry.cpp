@@ -1,4 +1,4 @@
-#include "AppEntry.h"
+#include "App/AppEntry.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "AppHome.h"
+#include "App/AppHome.h"
 
 #include <cstdlib>
 

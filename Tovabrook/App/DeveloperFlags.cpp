@@ -1,4 +1,4 @@
-#include "DeveloperFlags.h"
+#include "App/DeveloperFlags.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "LightLook.h"
+#include "App/LightLook.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "PlatformChoice.h"
+#include "App/PlatformChoice.h"
 
 #include <cstdlib>
 

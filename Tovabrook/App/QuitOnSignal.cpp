@@ -1,4 +1,4 @@
-#include "QuitOnSignal.h"
+#include "App/QuitOnSignal.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "RendererSlots.h"
+#include "App/RendererSlots.h"
 
 #include <cstdio>
 #include <string>

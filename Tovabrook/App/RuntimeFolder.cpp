@@ -1,4 +1,4 @@
-#include "RuntimeFolder.h"
+#include "App/RuntimeFolder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

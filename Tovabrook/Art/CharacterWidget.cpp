@@ -1,10 +1,10 @@
-#include "CharacterWidget.h"
+#include "Art/CharacterWidget.h"
 
 #include <utility>
 
 #include <QPainter>
-#include <QWindow>
 #include <QString>
+#include <QWindow>
 
 #include "Motion/PreciseTimerScheduler.h"
 #include "Time/SystemClock.h"

@@ -12,14 +12,14 @@
 #include "Commands/ProcessRunner.h"
 #include "Hooks/HookTarget.h"
 #include "L10n/Localizer.h"
-#include "Model/OpenLog.h"
 #include "Platform/AppActivation.h"
+#include "Platform/CanberraSoundPlayer.h"
 #include "Platform/LinuxWorkspace.h"
+#include "Platform/OpenLog.h"
 #include "Platform/TerminalFocus.h"
 #include "Platform/X11/X11Desktop.h"
-#include "Prompts/MessageBoxRunner.h"
 #include "Process/ProcProcessSource.h"
-#include "Sound/CanberraSoundPlayer.h"
+#include "Prompts/MessageBoxRunner.h"
 
 AppModel::Platform AppModel::Platform::live() {
   std::error_code error;

@@ -21,10 +21,13 @@
 #include "Hooks/CodexTrustTracker.h"
 #include "Hooks/HookInstaller.h"
 #include "Hooks/HookInstallerError.h"
-#include "Model/DesktopOpener.h"
+#include "Model/LetGoToast.h"
+#include "Model/SettingsPane.h"
 #include "Model/ToolFolders.h"
+#include "Platform/DesktopOpener.h"
 #include "Platform/DesktopWindows.h"
 #include "Platform/ReduceMotion.h"
+#include "Platform/SoundPlayer.h"
 #include "Platform/TerminalLauncher.h"
 #include "Platform/WindowStates.h"
 #include "Platform/Workspace.h"
@@ -33,18 +36,15 @@
 #include "Settings/AppSettings.h"
 #include "Sound/SoundEffect.h"
 #include "Sound/SoundPlanner.h"
-#include "Sound/SoundPlayer.h"
 #include "Store/CorvelStore.h"
 #include "Store/RecoveryPlanner.h"
 #include "Strip/DockEdge.h"
-#include "Strip/FloatingToast.h"
-#include "Strip/LetGoToast.h"
 #include "Strip/StripBadge.h"
+#include "Strip/Toast/FloatingToast.h"
 #include "Toast/ToastKind.h"
 #include "Toast/ToastQueue.h"
 #include "Update/UpdateChecker.h"
 #include "Windows/AppWindows.h"
-#include "Windows/SettingsPane.h"
 
 // The one application model: owns the store, the settings, the hook installers, the activity
 // gate and the windows, and wires the store to the desktop through the callbacks it installs.
@@ -86,10 +86,6 @@ class AppModel : public QObject {
            std::optional<ActivityGate::Buses> buses, Platform platform = Platform::live(),
            QObject* parent = nullptr);
   ~AppModel() override;
-
-  // The running app's model, built on first use from the user's own environment and settings,
-  // and never destroyed.
-  static AppModel& shared();
 
   // This build's version, "dev" when the build gave none.
   static std::string appVersion();

@@ -11,7 +11,7 @@
 #include "Hooks/CodexHookTrust.h"
 #include "L10n/L10n.h"
 #include "Model/AppModel.h"
-#include "Model/OpenLog.h"
+#include "Platform/OpenLog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "L10n/L10n.h"
 #include "Model/AppModel.h"
-#include "Model/OpenLog.h"
+#include "Platform/OpenLog.h"
 #include "Platform/Trash.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Platform/Screens.h"
+#include "Platform/StripLevel.h"
 #include "Prompts/AlertPlacement.h"
-#include "Strip/Screens.h"
-#include "Strip/StripLevel.h"
 
 namespace {
 

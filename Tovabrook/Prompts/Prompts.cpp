@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "L10n/L10n.h"
-#include "Model/OpenLog.h"
+#include "Platform/OpenLog.h"
 #include "Store/LetGo.h"
 
 namespace Prompts {

@@ -3,10 +3,10 @@
 #include <set>
 #include <utility>
 
+#include "Platform/Screens.h"
 #include "Settings/StoredValue.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPlacement.h"
-#include "Strip/Screens.h"
 #include "Time/Calendar.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "HelpButton.h"
+#include "Style/HelpButton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "HelpPopover.h"
+#include "Style/HelpPopover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "PillButton.h"
+#include "Style/PillButton.h"
 
 #include <utility>
 
@@ -102,6 +102,6 @@ void PillButton::paintEvent(QPaintEvent*) {
     pill(painter);
     return;
   }
-  TransparencyLayer::paint(painter, bounds.adjusted(0, 0, 0, metrics_.pressedDrop),
-                          disabledOpacity, pill);
+  TransparencyLayer::paint(painter, bounds.adjusted(0, 0, 0, metrics_.pressedDrop), disabledOpacity,
+                           pill);
 }

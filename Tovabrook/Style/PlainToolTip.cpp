@@ -1,4 +1,4 @@
-#include "PlainToolTip.h"
+#include "Style/PlainToolTip.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "SettingRow.h"
+#include "Style/SettingRow.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SwitchButton.h"
+#include "Style/SwitchButton.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "Theme.h"
+#include "Style/Theme.h"
 
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"

@@ -1,4 +1,4 @@
-#include "ThemeFont.h"
+#include "Style/ThemeFont.h"
 
 ThemeFace themeFace(AppTheme theme, ArtFonts::Weight weight) {
   if (theme == AppTheme::dessert) return {ArtFonts::Design::rounded, weight};

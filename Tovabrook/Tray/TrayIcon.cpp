@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QString>
 
-#include "Tray/MenuBarIcon.h"
-#include "Tray/MenuBarLabel.h"
+#include "Tray/MenuBar/MenuBarIcon.h"
+#include "Tray/MenuBar/MenuBarLabel.h"
 #include "Tray/PanelPlacement.h"
 
 TrayIcon::TrayIcon(const std::vector<Friend>& friends, std::optional<QDBusConnection> sessionBus,

@@ -10,7 +10,7 @@
 #include <QSystemTrayIcon>
 
 #include "Friends/Friend.h"
-#include "Tray/AppearancePortal.h"
+#include "Platform/AppearancePortal.h"
 #include "Tray/TrayPanel.h"
 
 // The app's icon in the desktop's tray: the mark with the attention dot while a friend needs the

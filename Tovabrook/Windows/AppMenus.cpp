@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "Art/ActionMenuItem.h"
 #include "L10n/L10n.h"
-#include "Strip/ActionMenuItem.h"
 #include "Strip/OverlayMenuItem.h"
 
 namespace AppMenus {

@@ -25,17 +25,16 @@ struct Activation {
 
 // Regular (in the taskbar, with the main menu) when `show`, else accessory; nothing happens when
 // the policy already is the wanted one. An app that was active stays active.
-void applyDockIcon(bool show, AppModel& model = AppModel::shared(),
-                   const Activation& activation = Activation::live());
+void applyDockIcon(bool show, AppModel& model, const Activation& activation = Activation::live());
 
 // Gives every window of the model's a new main menu bar while the policy is regular.
-void installMainMenu(AppModel& model = AppModel::shared());
+void installMainMenu(AppModel& model);
 // One window's main menu bar: the app, edit and window menus.
 std::unique_ptr<QMenuBar> mainMenu(AppModel& model);
 
 // The Dock's menu, worded by the current look: the Corvel window, past friends, settings.
-std::unique_ptr<QMenu> dockMenu(AppModel& model = AppModel::shared());
+std::unique_ptr<QMenu> dockMenu(AppModel& model);
 // Refills the menu from dockMenu() each time it is about to show, so it follows the look.
-void followDockMenu(QMenu& menu, AppModel& model = AppModel::shared());
+void followDockMenu(QMenu& menu, AppModel& model);
 
 }  // namespace AppMenus

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Model/AppModel.h"
-#include "Model/OpenLog.h"
+#include "Platform/OpenLog.h"
 #include "Windows/CloseObserver.h"
 #include "Windows/WindowTitles.h"
 

@@ -11,9 +11,9 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "Art/ActionMenuItem.h"
 #include "BusWait.h"
 #include "ModelFixture.h"
-#include "Strip/ActionMenuItem.h"
 #include "WidgetPictures.h"
 #include "Windows/AppMenus.h"
 

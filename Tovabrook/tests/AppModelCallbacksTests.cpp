@@ -10,9 +10,9 @@
 #include <QThread>
 
 #include "BusWait.h"
-#include "Concurrency/QtExecutor.h"
 #include "LogCapture.h"
 #include "ModelFixture.h"
+#include "Platform/QtExecutor.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "BusWait.h"
 #include "FakeBusService.h"
+#include "Platform/AppearancePortal.h"
 #include "PortalNames.h"
 #include "SignalCount.h"
-#include "Tray/AppearancePortal.h"
 
 namespace {
 

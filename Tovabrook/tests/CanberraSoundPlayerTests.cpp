@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Sound/CanberraSoundPlayer.h"
+#include "Platform/CanberraSoundPlayer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "MenuBar/ChipFlow.h"
+#include "Tray/MenuBar/ChipFlow.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <QWindow>
 
 #include "Filters/WaitingFilter.h"
+#include "Platform/Screens.h"
 #include "SignalCount.h"
 #include "Strip/HoverPoll.h"
-#include "Strip/OverlayPanel.h"
-#include "Strip/Screens.h"
 #include "Strip/StripFold.h"
+#include "Strip/Window/OverlayPanel.h"
 #include "StripControllerFixture.h"
 
 namespace {
@@ -409,7 +409,8 @@ TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
     if (composited) continue;
     const OverlayContent& content = fixture.panel().view().content();
     const Rect cell = content.characterRect(0);
-    EXPECT_TRUE(mask.contains(QPoint(static_cast<int>(cell.midX()), static_cast<int>(cell.midY()))));
+    EXPECT_TRUE(
+        mask.contains(QPoint(static_cast<int>(cell.midX()), static_cast<int>(cell.midY()))));
     EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "the empty corner is cut away";
   }
 }

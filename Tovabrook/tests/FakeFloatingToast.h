@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Model/AppModel.h"
-#include "Strip/FloatingToast.h"
+#include "Strip/Toast/FloatingToast.h"
 
 // Records each show, with the model's toast at that moment and where the strip stood, and each
 // close. Given a desktop, it also shows the real panel there.

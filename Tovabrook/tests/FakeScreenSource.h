@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "Strip/ScreenSource.h"
+#include "Platform/ScreenSource.h"
 
 // Screens the test plugs in and out; each change signals at once.
 class FakeScreenSource : public ScreenSource {

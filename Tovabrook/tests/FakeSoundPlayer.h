@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Sound/SoundPlayer.h"
+#include "Platform/SoundPlayer.h"
 
 // Records the event of each sound it is asked to play.
 class FakeSoundPlayer : public SoundPlayer {

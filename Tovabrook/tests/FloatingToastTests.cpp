@@ -18,10 +18,10 @@
 #include "ModelFixture.h"
 #include "Palette/Colour.h"
 #include "Palette/SeriousPalette.h"
-#include "Strip/FloatingToast.h"
-#include "Strip/LetGoToastView.h"
-#include "Strip/Screens.h"
-#include "Strip/StripLevel.h"
+#include "Platform/Screens.h"
+#include "Platform/StripLevel.h"
+#include "Strip/Toast/FloatingToast.h"
+#include "Strip/Toast/LetGoToastView.h"
 #include "StripFixture.h"
 #include "Style/Theme.h"
 #include "Symbols/Symbols.h"
@@ -47,8 +47,8 @@ struct ToastFixture {
   explicit ToastFixture(nlohmann::json stored = nlohmann::json::object())
       : models(std::move(stored)) {
     useLightLook();
-    models.toastPanel = std::make_shared<FakeFloatingToast>(FloatingToast::Desk{
-        [this] { return screens; }, [] { return primary; }, states, windows});
+    models.toastPanel = std::make_shared<FakeFloatingToast>(
+        FloatingToast::Desk{[this] { return screens; }, [] { return primary; }, states, windows});
   }
 
   AppModel& model() { return models.model(); }
@@ -61,8 +61,7 @@ struct ToastFixture {
   FloatingToast& toast() const { return *models.toastPanel; }
   QRect frameOf(Point origin) const {
     const QSize size = toast().panel()->size();
-    return Screens::toQt(Rect(origin.x, origin.y, size.width(), size.height()), primary)
-        .toRect();
+    return Screens::toQt(Rect(origin.x, origin.y, size.width(), size.height()), primary).toRect();
   }
 
   ModelFixture models;
@@ -106,8 +105,8 @@ TEST(FloatingToast, AnOfferedToastStandsBesideTheStripAboveItOnEveryDesktopWitho
             fixture.frameOf(FloatingToast::origin(size, strip, DockEdge::bottom,
                                                   StripFixture::bottomDock.visibleFrame)));
   EXPECT_EQ(StripLevels::of(*panel), StripLevel::aboveStrip);
-  const Qt::WindowFlags wanted = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                 Qt::WindowDoesNotAcceptFocus;
+  const Qt::WindowFlags wanted =
+      Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
   EXPECT_EQ(panel->windowFlags() & wanted, wanted);
   EXPECT_TRUE(panel->testAttribute(Qt::WA_TranslucentBackground));
   EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -185,10 +184,11 @@ TEST(FloatingToast, UndoAndCloseGoToTheModel) {
 }
 
 TEST(LetGoToastView, OnlyTheUndoableKindsHaveAnUndoAndEveryToastACloseButton) {
-  for (const ToastKind kind : {ToastKind::letGo, ToastKind::failure, ToastKind::hint,
-                               ToastKind::notice, ToastKind::stripOut, ToastKind::stripIn,
-                               ToastKind::broughtBack, ToastKind::stripHidden}) {
-    const LetGoToastView view({"a", "text", kind}, AppTheme::dessert, [] {}, [] {});
+  for (const ToastKind kind :
+       {ToastKind::letGo, ToastKind::failure, ToastKind::hint, ToastKind::notice,
+        ToastKind::stripOut, ToastKind::stripIn, ToastKind::broughtBack, ToastKind::stripHidden}) {
+    const LetGoToastView view(
+        {"a", "text", kind}, AppTheme::dessert, [] {}, [] {});
     EXPECT_EQ(view.undoButton() != nullptr, kind.undoable()) << static_cast<int>(kind);
     if (view.undoButton()) {
       EXPECT_EQ(view.undoButton()->text(), "되돌리기");
@@ -196,7 +196,9 @@ TEST(LetGoToastView, OnlyTheUndoableKindsHaveAnUndoAndEveryToastACloseButton) {
     EXPECT_EQ(view.closeButton()->accessibleName(), "닫기");
     EXPECT_EQ(view.textLabel()->textFormat(), Qt::PlainText);
   }
-  EXPECT_EQ(LetGoToastView({"a", "t", ToastKind::hint}, AppTheme::dessert, [] {}, [] {}).undoButton(),
+  EXPECT_EQ(LetGoToastView(
+                {"a", "t", ToastKind::hint}, AppTheme::dessert, [] {}, [] {})
+                .undoButton(),
             nullptr);
 }
 
@@ -225,8 +227,7 @@ TEST(LetGoToastView, EachKindHasItsSymbolInEachLookAndEverySymbolIsDrawn) {
   EXPECT_EQ(LetGoToastView::iconColour(ToastKind::letGo, AppTheme::dessert), Theme::accent());
   EXPECT_EQ(LetGoToastView::iconColour(ToastKind::hint, AppTheme::dessert), faded);
   EXPECT_EQ(LetGoToastView::iconColour(ToastKind::hint, AppTheme::serious), QColor(87, 96, 106));
-  EXPECT_EQ(LetGoToastView::iconColour(ToastKind::failure, AppTheme::serious),
-            QColor(164, 14, 38));
+  EXPECT_EQ(LetGoToastView::iconColour(ToastKind::failure, AppTheme::serious), QColor(164, 14, 38));
 }
 
 TEST(LetGoToastView, ALongFailureWrapsToThreeLinesAndALetGoStaysOnOne) {
@@ -242,7 +243,8 @@ TEST(LetGoToastView, ALongFailureWrapsToThreeLinesAndALetGoStaysOnOne) {
 
   const QString letGo = QString::fromStdString(longFailure);
   EXPECT_EQ(LetGoToastView::shownText(letGo, font, false), letGo);
-  const LetGoToastView view({"a", longFailure, ToastKind::letGo}, AppTheme::dessert, [] {}, [] {});
+  const LetGoToastView view(
+      {"a", longFailure, ToastKind::letGo}, AppTheme::dessert, [] {}, [] {});
   EXPECT_FALSE(view.textLabel()->text().contains('\n'));
   EXPECT_GT(view.sizeHint().width(), 1000);
   EXPECT_TRUE(LetGoToastView::multiLine(ToastKind::stripHidden));
@@ -251,7 +253,8 @@ TEST(LetGoToastView, ALongFailureWrapsToThreeLinesAndALetGoStaysOnOne) {
 
 // The whole toast over white as a person would see it, with its backdrop, icon and buttons.
 QImage rendered(const LetGoToast& toast, AppTheme theme, const std::string& name) {
-  LetGoToastView view(toast, theme, [] {}, [] {}, 8);
+  LetGoToastView view(
+      toast, theme, [] {}, [] {}, 8);
   view.adjustSize();
   QImage image = renderOverWhite(view, 2);
   keepWidgetPicture(image, name);
@@ -267,8 +270,8 @@ std::optional<int> firstNear(const QImage& image, int y, const QColor& colour, i
 }
 
 TEST(LetGoToastView, TheDessertToastIsAPaperCapsuleInkedRoundWithAnAccentIcon) {
-  const QImage image =
-      rendered({"a", "푸링을 보냈어요", ToastKind::letGo}, AppTheme::dessert, "toast-dessert-letgo");
+  const QImage image = rendered({"a", "푸링을 보냈어요", ToastKind::letGo}, AppTheme::dessert,
+                                "toast-dessert-letgo");
   const int width = image.width() / 2, height = image.height() / 2;
   const int middle = height / 2;
   EXPECT_TRUE(closeTo(pointColour(image, 2, middle), Qt::white)) << "shadow room stays clear";
@@ -290,22 +293,24 @@ TEST(LetGoToastView, TheDessertToastIsAPaperCapsuleInkedRoundWithAnAccentIcon) {
 }
 
 TEST(LetGoToastView, ThePlainToastIsAWhiteCardWithAGreyBorderAndAGreyIcon) {
-  const QImage image = rendered({"a", "목록에서 뺐어요", ToastKind::letGo}, AppTheme::serious,
-                                "toast-plain-letgo");
+  const QImage image =
+      rendered({"a", "목록에서 뺐어요", ToastKind::letGo}, AppTheme::serious, "toast-plain-letgo");
   const int middle = image.height() / 4;
   const QColor border = Colour::srgb(SeriousPalette::borderHex);
   EXPECT_TRUE(closeTo(pointColour(image, 8, middle), border, 12)) << "left border";
   EXPECT_TRUE(closeTo(pointColour(image, 30, 8), border, 12)) << "top border";
   EXPECT_TRUE(closeTo(pointColour(image, 12, middle), Qt::white, 2)) << "white inside";
   EXPECT_TRUE(firstNear(image, middle, QColor(87, 96, 106), 20)) << "the grey icon";
-  LetGoToastView view({"a", "목록에서 뺐어요", ToastKind::letGo}, AppTheme::serious, [] {}, [] {}, 8);
+  LetGoToastView view(
+      {"a", "목록에서 뺐어요", ToastKind::letGo}, AppTheme::serious, [] {}, [] {}, 8);
   view.adjustSize();
   const QImage drawn = renderOverWhite(view);
   const QRect undo = view.undoButton()->geometry();
-  EXPECT_TRUE(closeTo(pointColour(drawn, undo.left() + 4, undo.center().y()), QColor(31, 35, 40), 25))
+  EXPECT_TRUE(
+      closeTo(pointColour(drawn, undo.left() + 4, undo.center().y()), QColor(31, 35, 40), 25))
       << "the prominent undo button is dark";
-  const QImage failure = rendered({"a", longFailure, ToastKind::failure}, AppTheme::serious,
-                                  "toast-plain-failure");
+  const QImage failure =
+      rendered({"a", longFailure, ToastKind::failure}, AppTheme::serious, "toast-plain-failure");
   bool red = false;
   for (int y = 0; y < failure.height() / 2 && !red; ++y)
     red = firstNear(failure, y, QColor(164, 14, 38), 30).has_value();
@@ -319,7 +324,8 @@ TEST(LetGoToastView, PicturesOfTheOtherKindsForAPersonToJudge) {
     rendered({"strip", "줄을 숨겼어요. 메뉴바의 토바브룩이나 설정에서 다시 보이게 할 수 있어요",
               ToastKind::stripHidden},
              theme, "toast-" + look + "-hidden");
-    rendered({"a", "잠시만요, 아직 열고 있어요", ToastKind::hint}, theme, "toast-" + look + "-hint");
+    rendered({"a", "잠시만요, 아직 열고 있어요", ToastKind::hint}, theme,
+             "toast-" + look + "-hint");
     rendered({"a", "푸링이 돌아왔어요", ToastKind::broughtBack}, theme, "toast-" + look + "-back");
     rendered({"a", longFailure, ToastKind::failure}, theme, "toast-" + look + "-failure");
   }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Motion/UnitBezier.h"
-#include "Strip/FoldPhase.h"
+#include "Strip/Controller/FoldPhase.h"
 #include "Strip/StripFold.h"
 
 namespace {

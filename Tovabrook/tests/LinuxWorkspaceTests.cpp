@@ -9,7 +9,7 @@
 
 #include "LogCapture.h"
 #include "ManualExecutor.h"
-#include "Model/DesktopOpener.h"
+#include "Platform/DesktopOpener.h"
 #include "Platform/LinuxWorkspace.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(LinuxWorkspace, ASessionLinkForTheAppOpensInTheBrowser) {
   DesktopOpener opener(workspace, executor);
   const LogCapture log("Tovabrook.open");
   std::vector<bool> answers;
-  opener.open("https://claude.ai/code/session_abc", SessionOpener::app,
+  opener.open("https://claude.ai/code/session_abc", OpenMode::app,
               [&](bool opened) { answers.push_back(opened); });
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(browser.links, std::vector<std::string>{"https://claude.ai/code/session_abc"});

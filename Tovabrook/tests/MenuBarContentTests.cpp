@@ -11,22 +11,22 @@
 #include <QTest>
 
 #include "ActionsFixture.h"
-#include "MenuBar/FlowCounts.h"
-#include "MenuBar/MenuCheckButton.h"
-#include "MenuBar/MenuCommands.h"
-#include "MenuBar/MenuFriendList.h"
-#include "MenuBar/MenuSummary.h"
-#include "MenuBar/StateDot.h"
-#include "MenuBar/SymbolMark.h"
-#include "MenuBar/WaitingOnlyMenuToggles.h"
+#include "Friends/StateDescription.h"
 #include "MenuFriends.h"
 #include "MenuPanel.h"
 #include "ModelFixture.h"
 #include "Palette/Palette.h"
 #include "Style/PillButton.h"
 #include "Style/PlainToolTip.h"
-#include "Style/StateDescription.h"
+#include "Style/SymbolMark.h"
 #include "Style/Theme.h"
+#include "Tray/MenuBar/FlowCounts.h"
+#include "Tray/MenuBar/MenuCheckButton.h"
+#include "Tray/MenuBar/MenuCommands.h"
+#include "Tray/MenuBar/MenuFriendList.h"
+#include "Tray/MenuBar/MenuSummary.h"
+#include "Tray/MenuBar/StateDot.h"
+#include "Tray/MenuBar/WaitingOnlyMenuToggles.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ const std::string waitingText = "이 명령을 실행해도 될까요?";
 std::vector<Friend> threeFriends() {
   Friend asleep = menuFriend("c", "솜사탕 친구", CorvelState::asleep(), 13);
   asleep.remoteControl = true;
-  return {menuFriend("a", "보리", CorvelState::needsAttention(AttentionKind::approval, waitingText),
-                     0),
-          menuFriend("b", "긴 이름을 가진 아주 바쁜 친구", CorvelState::working(), 4), asleep};
+  return {
+      menuFriend("a", "보리", CorvelState::needsAttention(AttentionKind::approval, waitingText), 0),
+      menuFriend("b", "긴 이름을 가진 아주 바쁜 친구", CorvelState::working(), 4), asleep};
 }
 
 TEST(MenuBarContent, IsDrawnAt320OnItsOwnGroundWithChipsAndATintedWaitingRow) {

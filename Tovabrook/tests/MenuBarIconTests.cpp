@@ -10,7 +10,7 @@
 
 #include "L10n/L10n.h"
 #include "L10n/Localizer.h"
-#include "Tray/MenuBarIcon.h"
+#include "Tray/MenuBar/MenuBarIcon.h"
 
 namespace {
 

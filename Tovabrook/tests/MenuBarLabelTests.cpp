@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Tray/MenuBarLabel.h"
+#include "Tray/MenuBar/MenuBarLabel.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QLabel>
 
 #include "BusWait.h"
-#include "MenuBar/MenuBarContent.h"
 #include "Model/AppModel.h"
+#include "Tray/MenuBar/MenuBarContent.h"
 #include "Tray/TrayPanel.h"
 #include "WidgetPictures.h"
 

@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "Platform/StripLevel.h"
 #include "Prompts/MessageBoxRunner.h"
 #include "Prompts/Prompts.h"
-#include "Strip/StripLevel.h"
 #include "WidgetPictures.h"
 
 namespace {

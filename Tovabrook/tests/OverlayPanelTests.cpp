@@ -13,8 +13,8 @@
 #include "EventCount.h"
 #include "FakeStripWindows.h"
 #include "FakeWindowStates.h"
-#include "Strip/OverlayPanel.h"
-#include "Strip/StripLevel.h"
+#include "Platform/StripLevel.h"
+#include "Strip/Window/OverlayPanel.h"
 
 namespace {
 

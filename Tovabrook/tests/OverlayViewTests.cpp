@@ -11,13 +11,13 @@
 #include <QRegion>
 
 #include "Palette/Palette.h"
-#include "Strip/OverlayShape.h"
-#include "Strip/OverlayView.h"
-#include "Strip/SpeechBubble.h"
-#include "Strip/StripHintPill.h"
-#include "Strip/StripBubbleLine.h"
-#include "Style/Theme.h"
+#include "Strip/Picture/OverlayView.h"
+#include "Strip/Picture/SpeechBubble.h"
+#include "Strip/Picture/StripBubbleLine.h"
+#include "Strip/Picture/StripHintPill.h"
+#include "Strip/Window/OverlayShape.h"
 #include "StripFixture.h"
+#include "Style/Theme.h"
 #include "WidgetPictures.h"
 
 namespace {
@@ -45,8 +45,8 @@ std::vector<Friend> threeFriends() {
 }
 
 TEST(OverlayView, CharactersStandInTheirCellsAndEmptyCellsStayEmpty) {
-  const OverlayContent strip = content(threeFriends(), AppTheme::dessert,
-                                       StripFixture::bottomDock, 4);
+  const OverlayContent strip =
+      content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock, 4);
   const QImage image = render(strip);
   keepWidgetPicture(image, "strip-dessert-three-of-four");
   ASSERT_EQ(image.size(), QSize(static_cast<int>(strip.placement.panelFrame.width()),
@@ -65,8 +65,8 @@ TEST(OverlayView, APaintLimitedToOneCellLeavesTheCellsOutOfItsReachUnpainted) {
   QImage image(render(strip).size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const Rect first = strip.characterRect(0);
-  const QRegion dirty(QRectF(first.minX(), first.minY(), first.width(), first.height())
-                          .toAlignedRect());
+  const QRegion dirty(
+      QRectF(first.minX(), first.minY(), first.width(), first.height()).toAlignedRect());
   QPainter painter(&image);
   StripPicture::paintStrip(painter, strip, {}, now, nullptr, &dirty);
   painter.end();
@@ -79,8 +79,8 @@ TEST(OverlayView, MoreFriendsThanCellsDrawNothingExtra) {
   std::vector<Friend> four = threeFriends();
   four.push_back(friendNamed("d", "도넛", CorvelState::working(), CharacterID::donut));
   const OverlayContent crowded = content(four, AppTheme::dessert, StripFixture::bottomDock, 3);
-  const OverlayContent fitting = content(threeFriends(), AppTheme::dessert,
-                                         StripFixture::bottomDock, 3);
+  const OverlayContent fitting =
+      content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock, 3);
   EXPECT_EQ(crowded.cells().size(), 3u);
   EXPECT_EQ(render(crowded), render(fitting));
 }
@@ -91,7 +91,8 @@ TEST(OverlayView, ABusyFriendIsDimmedOnItsTileAndItsTag) {
     const QImage plain = render(strip);
     strip.busy = {"b"};
     const QImage dimmed = render(strip);
-    keepWidgetPicture(dimmed, theme == AppTheme::serious ? "strip-plain-busy" : "strip-dessert-busy");
+    keepWidgetPicture(dimmed,
+                      theme == AppTheme::serious ? "strip-plain-busy" : "strip-dessert-busy");
     const Rect r = strip.characterRect(1);
     const Point inTile = theme == AppTheme::serious ? Point{r.midX(), r.midY() - 16} : centreOf(r);
     EXPECT_EQ(alphaAt(plain, inTile), 255);
@@ -124,10 +125,10 @@ QColor colourAt(const QImage& image, Point point) {
 }
 
 TEST(OverlayView, AWaitingFriendsBubbleStandsOverItsAnchorWithItsTailsTipOnIt) {
-  OverlayContent strip = content({friendNamed("a", "푸딩", CorvelState::working()),
-                                  waitingFriend("b", "마카롱", CharacterID::macaron),
-                                  friendNamed("c", "모찌", CorvelState::asleep(),
-                                              CharacterID::mochi)});
+  OverlayContent strip =
+      content({friendNamed("a", "푸딩", CorvelState::working()),
+               waitingFriend("b", "마카롱", CharacterID::macaron),
+               friendNamed("c", "모찌", CorvelState::asleep(), CharacterID::mochi)});
   const QImage image = render(strip);
   keepWidgetPicture(image, "strip-dessert-bubble");
   const StripBubbleLine::Line line = StripBubbleLine::layout(strip, strip.cells());
@@ -157,8 +158,9 @@ TEST(OverlayView, ACrowdedLineShowsThePlusCountOnTheNearestBubble) {
   ASSERT_NE(counted, line.bubbles.end());
   const Point centre = StripBubbleLine::centre(*counted, DockEdge::bottom);
   const SpeechBubble drawn{counted->text, true, counted->more, 0.0, counted->size.width()};
-  const QRectF count = drawn.countRect(counted->size).translated(
-      centre.x - counted->size.width() / 2, centre.y - counted->size.height() / 2);
+  const QRectF count =
+      drawn.countRect(counted->size)
+          .translated(centre.x - counted->size.width() / 2, centre.y - counted->size.height() / 2);
   EXPECT_TRUE(closeTo(colourAt(image, {count.left() + 3, count.center().y()}), Theme::paper()))
       << "the count's paper capsule";
   EXPECT_TRUE(closeTo(colourAt(image, {count.center().x(), count.top() + 0.5}), Theme::ink(), 60))
@@ -174,7 +176,8 @@ TEST(OverlayView, TheHoverChipTakesTheHoveredFriendsPlaceOnTheLine) {
     OverlayContent strip = content(friends, theme);
     strip.hovered = "t";
     const QImage image = render(strip);
-    keepWidgetPicture(image, theme == AppTheme::serious ? "strip-plain-chip" : "strip-dessert-chip");
+    keepWidgetPicture(image,
+                      theme == AppTheme::serious ? "strip-plain-chip" : "strip-dessert-chip");
     const StripBubbleLine::Line line = StripBubbleLine::layout(strip, strip.cells());
     ASSERT_EQ(line.bubbles.size(), 2u);
     const StripBubbleLine::PlacedBubble& chip = line.bubbles.back();
@@ -197,8 +200,8 @@ TEST(OverlayView, TheHoverTagStaysFourPointsInsideThePanel) {
     const StripBubbleLine::Line line = StripBubbleLine::layout(strip, strip.cells());
     ASSERT_TRUE(line.tag) << "no room on the line";
     const QImage image = render(strip);
-    keepWidgetPicture(image, theme == AppTheme::serious ? "strip-plain-hover-tag"
-                                                        : "strip-dessert-hover-tag");
+    keepWidgetPicture(
+        image, theme == AppTheme::serious ? "strip-plain-hover-tag" : "strip-dessert-hover-tag");
     const double y = strip.labelBand(1).midY() - 4;
     const double W = strip.placement.panelFrame.width();
     int rightmost = -1;
@@ -215,7 +218,8 @@ int countNear(const QImage& image, const Rect& rect, const QColor& colour, int t
   int count = 0;
   for (int y = static_cast<int>(rect.minY()); y < static_cast<int>(rect.maxY()); ++y)
     for (int x = static_cast<int>(rect.minX()); x < static_cast<int>(rect.maxX()); ++x)
-      if (image.pixelColor(x, y).alpha() > 240 && closeTo(image.pixelColor(x, y), colour, tolerance))
+      if (image.pixelColor(x, y).alpha() > 240 &&
+          closeTo(image.pixelColor(x, y), colour, tolerance))
         ++count;
   return count;
 }
@@ -338,8 +342,8 @@ TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
 TEST(OverlayView, AStripNotLaidOutYetHasNoPictureAndNoShape) {
   static int warnings = 0;
   warnings = 0;
-  const QtMessageHandler previous = qInstallMessageHandler(
-      [](QtMsgType type, const QMessageLogContext&, const QString&) {
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
         if (type == QtWarningMsg) ++warnings;
       });
   const OverlayContent unlaid;

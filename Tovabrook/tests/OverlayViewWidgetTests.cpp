@@ -11,7 +11,7 @@
 #include "Motion/CalmSchedule.h"
 #include "Motion/TimelineMode.h"
 #include "Strip/OverlayGeometry.h"
-#include "Strip/OverlayView.h"
+#include "Strip/Picture/OverlayView.h"
 #include "Strip/StripFold.h"
 #include "StripFixture.h"
 #include "Tiles/SeriousTile.h"
@@ -87,8 +87,8 @@ TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {
   view.setContent(strip);
   ASSERT_TRUE(view.transitions().foldButton);
   EXPECT_EQ(view.transitions().foldButton->start, 101);
-  const Rect button = OverlayGeometry::localRect(*strip.placement.foldButtonRect,
-                                                 strip.placement.panelFrame);
+  const Rect button =
+      OverlayGeometry::localRect(*strip.placement.foldButtonRect, strip.placement.panelFrame);
   const StripPicture::ButtonPose early =
       StripPicture::foldButtonPose(strip, view.transitions(), 101.1);
   EXPECT_GT(early.scale, 0.5);
@@ -131,8 +131,8 @@ TEST(OverlayViewWidget, EveryNewFoldPopsInAFreshBadge) {
   const QImage arriving = OverlayView::picture(folded, view.transitions(), 100);
   const QImage arrived = OverlayView::picture(folded, view.transitions(), 102);
   keepWidgetPicture(arrived, "strip-folded-badge");
-  const Rect rect = OverlayGeometry::localRect(*foldedPlacement.badgeRect,
-                                               foldedPlacement.panelFrame);
+  const Rect rect =
+      OverlayGeometry::localRect(*foldedPlacement.badgeRect, foldedPlacement.panelFrame);
   const auto alpha = [&](const QImage& image) {
     return qAlpha(image.pixel(static_cast<int>(rect.minX() + 30), static_cast<int>(rect.midY())));
   };
@@ -153,8 +153,8 @@ TEST(OverlayViewWidget, EveryNewFoldPopsInAFreshBadge) {
 TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   double clock = 100;
   OverlayView view([&clock] { return clock; });
-  OverlayContent strip = content(twoFriends(), AppTheme::dessert, StripFixture::bottomDock, -1, 3,
-                                 {40, 32});
+  OverlayContent strip =
+      content(twoFriends(), AppTheme::dessert, StripFixture::bottomDock, -1, 3, {40, 32});
   strip.showFoldButton = true;
   std::vector<std::string> entered;
   std::vector<bool> folds;
@@ -166,9 +166,10 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   ASSERT_NE(root, nullptr);
   ASSERT_EQ(root->childCount(), 4);
   const Localizer& here = Localizer::current();
-  const std::vector<std::string> names = {
-      "푸딩이, " + CorvelState::working().label(here), "마카롱이, " + CorvelState::asleep().label(here),
-      here.trnc(std::nullopt, "%ld명 숨김", 3), here.tr("줄 접기")};
+  const std::vector<std::string> names = {"푸딩이, " + CorvelState::working().label(here),
+                                          "마카롱이, " + CorvelState::asleep().label(here),
+                                          here.trnc(std::nullopt, "%ld명 숨김", 3),
+                                          here.tr("줄 접기")};
   for (int i = 0; i < 4; ++i) {
     QAccessibleInterface* child = root->child(i);
     ASSERT_NE(child, nullptr);

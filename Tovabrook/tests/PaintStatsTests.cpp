@@ -9,8 +9,8 @@
 
 #include <QImage>
 
-#include "Strip/OverlayView.h"
-#include "Strip/PaintStats.h"
+#include "Strip/Picture/OverlayView.h"
+#include "Strip/Picture/PaintStats.h"
 #include "StripFixture.h"
 #include "TempDir.h"
 
@@ -84,8 +84,8 @@ TEST(PaintStats, TheViewCountsAndTimesEachOfItsPaints) {
   const auto file = temp.path() / "paints";
   double clock = 100;
   OverlayView view([&clock] { return clock; });
-  const OverlayContent strip = StripFixture::content(
-      {StripFixture::friendNamed("a", "푸딩이", CorvelState::working())});
+  const OverlayContent strip =
+      StripFixture::content({StripFixture::friendNamed("a", "푸딩이", CorvelState::working())});
   view.setContent(strip);
   view.resize(static_cast<int>(strip.placement.panelFrame.width()),
               static_cast<int>(strip.placement.panelFrame.height()));

@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include "Platform/Screens.h"
 #include "Platform/X11/X11Desktop.h"
-#include "Strip/OverlayPanel.h"
-#include "Strip/OverlayShape.h"
-#include "Strip/Screens.h"
+#include "Strip/Window/OverlayPanel.h"
+#include "Strip/Window/OverlayShape.h"
 #include "StripFixture.h"
 
 int main(int argc, char** argv) {
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     if (command == "presses")
       std::cout << "presses " << presses << std::endl;
     else
-      std::cout << (done ? "ok " + std::to_string(panel.winId()) : std::string("fail")) << std::endl;
+      std::cout << (done ? "ok " + std::to_string(panel.winId()) : std::string("fail"))
+                << std::endl;
   }
   return 0;
 }

@@ -8,19 +8,19 @@
 #include <QPushButton>
 
 #include "ModelFixture.h"
-#include "Strip/PastFriendsFooter.h"
+#include "StripFixture.h"
 #include "Style/PillButton.h"
 #include "Style/Theme.h"
-#include "StripFixture.h"
 #include "WidgetPictures.h"
+#include "Windows/PastFriendsFooter.h"
 
 namespace {
 
 std::vector<Friend> pastFriends(int count) {
   std::vector<Friend> friends;
   for (int i = 0; i < count; ++i)
-    friends.push_back(StripFixture::friendNamed("p" + std::to_string(i), "past",
-                                                CorvelState::asleep()));
+    friends.push_back(
+        StripFixture::friendNamed("p" + std::to_string(i), "past", CorvelState::asleep()));
   return friends;
 }
 
@@ -30,11 +30,11 @@ TEST(PastFriendsFooter, TheTitleCountsThePastFriendsInEachLook) {
   EXPECT_EQ(PastFriendsFooter::title(3, AppTheme::dessert, korean), "지난 친구들 3명 보기");
   EXPECT_EQ(PastFriendsFooter::title(0, AppTheme::serious, korean), "목록에서 뺀 세션");
   EXPECT_EQ(PastFriendsFooter::title(3, AppTheme::serious, korean), "목록에서 뺀 세션 3개");
-  const Localizer english = Localizer::english(
-      {{"지난 친구들", "Past Friends"},
-       {"지난 친구들 %ld명 보기", "See %ld Past Friends"},
-       {"지난 친구들 %ld명 보기#one", "See %ld Past Friend"},
-       {"serious|목록에서 뺀 세션 %ld개", "%ld Removed Sessions"}});
+  const Localizer english =
+      Localizer::english({{"지난 친구들", "Past Friends"},
+                          {"지난 친구들 %ld명 보기", "See %ld Past Friends"},
+                          {"지난 친구들 %ld명 보기#one", "See %ld Past Friend"},
+                          {"serious|목록에서 뺀 세션 %ld개", "%ld Removed Sessions"}});
   EXPECT_EQ(PastFriendsFooter::title(1, AppTheme::dessert, english), "See 1 Past Friend");
   EXPECT_EQ(PastFriendsFooter::title(2, AppTheme::serious, english), "2 Removed Sessions");
 }

@@ -8,7 +8,7 @@
 #include <QThread>
 
 #include "BusWait.h"
-#include "Concurrency/QtExecutor.h"
+#include "Platform/QtExecutor.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QScreen>
 
 #include "FakeScreenSource.h"
+#include "Platform/QtScreenSource.h"
+#include "Platform/Screens.h"
 #include "Settings/AppSettings.h"
 #include "SignalCount.h"
 #include "Strip/OverlayPlacement.h"
-#include "Strip/QtScreenSource.h"
-#include "Strip/Screens.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Windows/SettingsPane.h"
+#include "Model/SettingsPane.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "Strip/OverlayGeometry.h"
-#include "Strip/SpeechBubble.h"
-#include "Strip/StripBubbleLine.h"
-#include "Tiles/SeriousLabel.h"
+#include "Strip/Picture/SpeechBubble.h"
+#include "Strip/Picture/StripBubbleLine.h"
 #include "StripFixture.h"
+#include "Tiles/SeriousLabel.h"
 
 namespace {
 
@@ -72,13 +72,25 @@ TEST(StripBubbleLine, TheHoveredWaitingFriendsBubbleGivesWayToTheChip) {
     bool tag;
   };
   const std::vector<Case> cases = {
-      {"a hovered waiting friend", {waiting("a", "하나"), busyWith("b", "둘")}, "a",
-       {"hover:a"}, {0}, false},
-      {"no room beside the bubble: a tag", {waiting("a", "하나"), busyWith("b", "둘")}, "b",
-       {"a"}, {0}, true},
-      {"room for both", {waiting("a", "하나"), busyWith("b", "둘"), busyWith("c", "셋"),
-        busyWith("d", "넷"), busyWith("e", "다섯"), busyWith("f", "여섯")}, "f",
-       {"a", "hover:f"}, {0, 0}, false},
+      {"a hovered waiting friend",
+       {waiting("a", "하나"), busyWith("b", "둘")},
+       "a",
+       {"hover:a"},
+       {0},
+       false},
+      {"no room beside the bubble: a tag",
+       {waiting("a", "하나"), busyWith("b", "둘")},
+       "b",
+       {"a"},
+       {0},
+       true},
+      {"room for both",
+       {waiting("a", "하나"), busyWith("b", "둘"), busyWith("c", "셋"), busyWith("d", "넷"),
+        busyWith("e", "다섯"), busyWith("f", "여섯")},
+       "f",
+       {"a", "hover:f"},
+       {0, 0},
+       false},
       {"a friend without a cell", {waiting("a", "하나")}, "zz", {"a"}, {0}, false},
   };
   for (const Case& each : cases) {
@@ -100,10 +112,10 @@ TEST(StripBubbleLine, TheChipSaysNameStateAndPlace) {
   strip.hovered = "a";
   const StripBubbleLine::Line line = lineOf(strip);
   ASSERT_EQ(line.bubbles.size(), 1u);
-  EXPECT_EQ(line.bubbles[0].text, "아주아주아주아주긴이름입니다… · " +
-                                      CorvelState::working().label(Localizer::current(),
-                                                                   AppTheme::dessert) +
-                                      " · Codex · 터미널");
+  EXPECT_EQ(line.bubbles[0].text,
+            "아주아주아주아주긴이름입니다… · " +
+                CorvelState::working().label(Localizer::current(), AppTheme::dessert) +
+                " · Codex · 터미널");
   EXPECT_FALSE(line.bubbles[0].attention);
 }
 

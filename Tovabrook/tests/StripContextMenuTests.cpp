@@ -10,9 +10,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "Art/ActionMenuItem.h"
 #include "Filters/WaitingFilter.h"
-#include "Strip/ActionMenuItem.h"
-#include "Strip/StripContextMenu.h"
+#include "Strip/Controller/StripContextMenu.h"
 #include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
@@ -85,11 +85,27 @@ TEST(StripContextMenu, TheTargetsFlagsComeFromItsIdAndTheStoredPlace) {
 TEST(StripContextMenu, OnAFriendTheMenuListsItsActionsThenTheStripsWithTheirChecks) {
   MenuFixture fixture(nlohmann::json{{"showStripNames", true}});
   const auto menu = fixture.menuFor("a");
-  EXPECT_EQ(entriesOf(*menu),
-            (Items{"들어가기", "코르벨에서 보기", "—", "줄에서 빼기", "이름 바꾸기…", "보내 주기…",
-                   "—", "코르벨 열기", "지난 친구들…", "친구 모습 뜻…", "설정…", "—", "줄 접기",
-                   "줄 숨기기", "✓이름 보이기", "나를 기다리는 친구만", "방향", "줄", "크기", "—",
-                   "토바브룩 종료"}));
+  EXPECT_EQ(entriesOf(*menu), (Items{"들어가기",
+                                     "코르벨에서 보기",
+                                     "—",
+                                     "줄에서 빼기",
+                                     "이름 바꾸기…",
+                                     "보내 주기…",
+                                     "—",
+                                     "코르벨 열기",
+                                     "지난 친구들…",
+                                     "친구 모습 뜻…",
+                                     "설정…",
+                                     "—",
+                                     "줄 접기",
+                                     "줄 숨기기",
+                                     "✓이름 보이기",
+                                     "나를 기다리는 친구만",
+                                     "방향",
+                                     "줄",
+                                     "크기",
+                                     "—",
+                                     "토바브룩 종료"}));
   for (const QAction* action : menu->actions()) {
     EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     if (!action->isSeparator() && !action->menu()) {
@@ -103,9 +119,21 @@ TEST(StripContextMenu, TheBadgeHasTheShortMenuAndTheControlsTheGeneralOne) {
   EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::badgeID))),
             (Items{"줄 펼치기", "줄 숨기기", "—", "코르벨 열기", "지난 친구들…", "친구 모습 뜻…",
                    "설정…", "—", "토바브룩 종료"}));
-  const Items general{"코르벨 열기", "지난 친구들…", "친구 모습 뜻…", "설정…", "—", "줄 접기",
-                      "줄 숨기기", "✓이름 보이기", "나를 기다리는 친구만", "방향", "줄", "크기",
-                      "독 위로 돌려놓기", "—", "토바브룩 종료"};
+  const Items general{"코르벨 열기",
+                      "지난 친구들…",
+                      "친구 모습 뜻…",
+                      "설정…",
+                      "—",
+                      "줄 접기",
+                      "줄 숨기기",
+                      "✓이름 보이기",
+                      "나를 기다리는 친구만",
+                      "방향",
+                      "줄",
+                      "크기",
+                      "독 위로 돌려놓기",
+                      "—",
+                      "토바브룩 종료"};
   EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(WaitingFilter::hintID))), general);
   EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::buttonID))), general);
 }
@@ -155,9 +183,9 @@ TEST(StripContextMenu, ChoicesRunLaterAndASubmenuWritesItsValue) {
 TEST(StripContextMenu, AChoiceWhoseContextIsGoneDoesNothing) {
   MenuFixture fixture;
   auto context = std::make_unique<QObject>();
-  const auto menu = StripContextMenu::build(
-      Menu::of("a", fixture.settings()), fixture.settings(), context.get(),
-      [&](OverlayMenuItem item) { fixture.chosen.push_back(item); });
+  const auto menu =
+      StripContextMenu::build(Menu::of("a", fixture.settings()), fixture.settings(), context.get(),
+                              [&](OverlayMenuItem item) { fixture.chosen.push_back(item); });
   entry(*menu, "줄 접기")->trigger();
   entry(*submenu(*menu, "줄"), "여러 줄")->trigger();
   context.reset();
@@ -216,8 +244,7 @@ TEST(StripContextMenu, ShowInCorvelSelectsHoldsAndOpensTheWindow) {
 TEST(StripContextMenu, QuitGoesThroughTheApplicationsNormalQuit) {
   MenuFixture fixture;
   int quits = 0;
-  const auto token =
-      QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&quits] { ++quits; });
+  const auto token = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&quits] { ++quits; });
   // quit() asks the running loop to end; a loop of our own hears it.
   QTimer::singleShot(0, [&] {
     StripContextMenu::perform(OverlayMenuItem::quit, "a", fixture.models.model(), {});

@@ -17,9 +17,9 @@
 #include "FakeWindowStates.h"
 #include "ManualScheduler.h"
 #include "ModelFixture.h"
-#include "Strip/DesktopOverlay.h"
-#include "Strip/OverlayPanel.h"
-#include "Strip/Screens.h"
+#include "Platform/Screens.h"
+#include "Strip/Controller/DesktopOverlay.h"
+#include "Strip/Window/OverlayPanel.h"
 #include "StripFixture.h"
 
 // The strip's controller on the models of a temporary home, over screens, a cursor and a window
@@ -39,7 +39,6 @@ struct StripControllerFixture {
    private:
     const double& artNow_;
   };
-
 
   static inline const ScreenInfo sideDock{"HDMI-2", Rect(1440, 0, 1440, 900),
                                           Rect(1510, 0, 1370, 875)};
@@ -75,8 +74,7 @@ struct StripControllerFixture {
   AppModel& model() { return models.model(); }
   OverlayPanel& panel() { return *strip().panel(); }
 
-  void setFriends(const std::vector<std::string>& ids,
-                  CorvelState state = CorvelState::working()) {
+  void setFriends(const std::vector<std::string>& ids, CorvelState state = CorvelState::working()) {
     std::vector<Friend> friends;
     for (const std::string& id : ids) friends.push_back(StripFixture::friendNamed(id, id, state));
     model().store().friends.set(friends);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Strip/OverlayContent.h"
-#include "Strip/StripLayout.h"
+#include "Strip/Controller/StripLayout.h"
+#include "Strip/Picture/OverlayContent.h"
 
 // A strip of friends above a bottom Dock, or beside a left one, as the layout pass places it.
 namespace StripFixture {

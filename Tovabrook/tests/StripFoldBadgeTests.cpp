@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "Palette/Palette.h"
+#include "Strip/Picture/StripFoldBadge.h"
 #include "Strip/StripFold.h"
-#include "Strip/StripFoldBadge.h"
 #include "WidgetPictures.h"
 
 namespace {

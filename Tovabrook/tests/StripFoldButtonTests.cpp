@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "Palette/Palette.h"
-#include "Strip/FoldChevron.h"
-#include "Strip/StripFoldButton.h"
+#include "Strip/Picture/FoldChevron.h"
+#include "Strip/Picture/StripFoldButton.h"
 #include "WidgetPictures.h"
 
 namespace {

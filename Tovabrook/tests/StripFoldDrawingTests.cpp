@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Strip/FoldedBadge.h"
-#include "Strip/StripHintPill.h"
-#include "Strip/StripPicture.h"
+#include "Strip/Picture/FoldedBadge.h"
+#include "Strip/Picture/StripHintPill.h"
+#include "Strip/Picture/StripPicture.h"
 #include "StripFixture.h"
 #include "Tags/StripNameTag.h"
 #include "Tiles/SeriousLabel.h"
@@ -18,8 +18,8 @@ using StripFixture::friendNamed;
 std::vector<Friend> friends(int count) {
   std::vector<Friend> made;
   for (int i = 0; i < count; ++i)
-    made.push_back(friendNamed(std::to_string(i), "친구" + std::to_string(i),
-                               CorvelState::working()));
+    made.push_back(
+        friendNamed(std::to_string(i), "친구" + std::to_string(i), CorvelState::working()));
   return made;
 }
 
@@ -52,9 +52,9 @@ TEST(StripFoldDrawing, TheEndCharacterFoldingIntoItsOwnRectOnlyShrinksAndFades) 
   EXPECT_NEAR(first.scale, 0.15, 1e-9);
   EXPECT_EQ(first.opacity, 0);
   strip.fold = FoldPhase::none();
-  EXPECT_EQ(StripPicture::foldPose(strip, 0, order, 10.4),
-            (StripPicture::Pose{{strip.characterRect(0).midX(), strip.characterRect(0).midY()},
-                                1, 1}));
+  EXPECT_EQ(
+      StripPicture::foldPose(strip, 0, order, 10.4),
+      (StripPicture::Pose{{strip.characterRect(0).midX(), strip.characterRect(0).midY()}, 1, 1}));
 }
 
 TEST(StripFoldDrawing, TheHintPillFadesWithThePhase) {
@@ -64,9 +64,9 @@ TEST(StripFoldDrawing, TheHintPillFadesWithThePhase) {
     double at, opacity;
   };
   const std::vector<Case> cases = {
-      {FoldPhase::folding(10), false, 10, 1},       {FoldPhase::folding(10), false, 10.075, 0.5},
-      {FoldPhase::folding(10), false, 10.2, 0},     {FoldPhase::folding(10), true, 10.1, 0.5},
-      {FoldPhase::unfolding(10), false, 10, 0},     {FoldPhase::unfolding(10), false, 10.075, 0.5},
+      {FoldPhase::folding(10), false, 10, 1},        {FoldPhase::folding(10), false, 10.075, 0.5},
+      {FoldPhase::folding(10), false, 10.2, 0},      {FoldPhase::folding(10), true, 10.1, 0.5},
+      {FoldPhase::unfolding(10), false, 10, 0},      {FoldPhase::unfolding(10), false, 10.075, 0.5},
       {FoldPhase::unfolding(10), true, 10.15, 0.75}, {FoldPhase::none(), false, 10, 1},
   };
   for (const Case& each : cases) {
@@ -169,8 +169,8 @@ TEST(StripFoldDrawing, TheHintPillsSizeIsCapped) {
     Size size;
   };
   const std::vector<Case> cases = {
-      {1, 20.2, {35, 32}},       {1, 200, {60, 32}},   {0.75, 200, {44, 24}},
-      {1.25, 200, {76, 40}},     {0.75, 10, {20.5, 24}},
+      {1, 20.2, {35, 32}},   {1, 200, {60, 32}},     {0.75, 200, {44, 24}},
+      {1.25, 200, {76, 40}}, {0.75, 10, {20.5, 24}},
   };
   for (const Case& each : cases) {
     const auto measure = [&](std::string_view, const QFont&) { return QSizeF(each.text, 12); };

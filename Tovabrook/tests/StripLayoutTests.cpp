@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometryPrinters.h"
-#include "Strip/StripLayout.h"
+#include "Strip/Controller/StripLayout.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <QWindow>
 
 #include "ModelFixture.h"
-#include "Strip/DesktopOverlay.h"
-#include "Strip/Screens.h"
+#include "Platform/Screens.h"
+#include "Strip/Controller/DesktopOverlay.h"
 #include "StripFixture.h"
 
 int main(int argc, char** argv) {

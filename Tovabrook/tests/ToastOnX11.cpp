@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "ModelFixture.h"
+#include "Platform/Screens.h"
 #include "Platform/X11/X11Desktop.h"
-#include "Strip/LetGoToastView.h"
-#include "Strip/Screens.h"
+#include "Strip/Toast/LetGoToastView.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   auto desktop = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
   ModelFixture fixture;
-  fixture.toastPanel = std::make_shared<FakeFloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop});
+  fixture.toastPanel =
+      std::make_shared<FakeFloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop});
   AppModel& model = fixture.model();
   model.hideStrip();
   if (!printButtons(*fixture.toastPanel)) return 1;

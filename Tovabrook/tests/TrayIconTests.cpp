@@ -12,7 +12,7 @@
 #include "FakeBusService.h"
 #include "L10n/L10n.h"
 #include "PortalNames.h"
-#include "Tray/MenuBarIcon.h"
+#include "Tray/MenuBar/MenuBarIcon.h"
 #include "Tray/TrayIcon.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "MenuBar/UpdateOfferButton.h"
+#include "Tray/MenuBar/UpdateOfferButton.h"
 #include "WidgetPictures.h"
 
 namespace {
@@ -13,7 +13,8 @@ UpdateInfo offered(std::map<std::string, std::string> notes) { return {"1.5.0", 
 
 TEST(UpdateOfferButton, NamesTheVersionAndOpensOnAClickAnywhere) {
   int opened = 0;
-  UpdateOfferButton button(offered({}), [&] { ++opened; }, Localizer::korean());
+  UpdateOfferButton button(
+      offered({}), [&] { ++opened; }, Localizer::korean());
   EXPECT_EQ(button.title()->text().toStdString(), "새 버전이 나왔어요 · 1.5.0");
   EXPECT_EQ(button.noteLabel(), nullptr);
   EXPECT_EQ(button.accessibleDescription().toStdString(), "내려받기 페이지 열기");
@@ -24,16 +25,19 @@ TEST(UpdateOfferButton, NamesTheVersionAndOpensOnAClickAnywhere) {
 
 TEST(UpdateOfferButton, ShowsTheNoteInTheLocalizersLanguage) {
   const auto notes = std::map<std::string, std::string>{{"ko", "더 빨라졌어요"}, {"en", "Faster"}};
-  const UpdateOfferButton korean(offered(notes), [] {}, Localizer::korean());
+  const UpdateOfferButton korean(
+      offered(notes), [] {}, Localizer::korean());
   ASSERT_NE(korean.noteLabel(), nullptr);
   EXPECT_EQ(korean.noteLabel()->text().toStdString(), "더 빨라졌어요");
   const Localizer english = Localizer::english(
       {{"새 버전이 나왔어요 · %@", "A new version is out · %@"}, {"내려받기 페이지 열기", "Open"}});
-  const UpdateOfferButton inEnglish(offered(notes), [] {}, english);
+  const UpdateOfferButton inEnglish(
+      offered(notes), [] {}, english);
   ASSERT_NE(inEnglish.noteLabel(), nullptr);
   EXPECT_EQ(inEnglish.noteLabel()->text().toStdString(), "Faster");
   EXPECT_EQ(inEnglish.title()->text().toStdString(), "A new version is out · 1.5.0");
-  const UpdateOfferButton onlyKorean(offered({{"ko", "더 빨라졌어요"}}), [] {}, english);
+  const UpdateOfferButton onlyKorean(
+      offered({{"ko", "더 빨라졌어요"}}), [] {}, english);
   EXPECT_EQ(onlyKorean.noteLabel(), nullptr);
 }
 
@@ -45,9 +49,8 @@ TEST(UpdateOfferButton, ALongNoteStopsAfterTwoLinesAndMarkupShowsLiterally) {
   host.setFixedWidth(296);
   auto* column = new QVBoxLayout(&host);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* button = new UpdateOfferButton({"<b>2.0</b>", std::map<std::string, std::string>{
-                                                          {"ko", note}}},
-                                       [] {}, Localizer::korean());
+  auto* button = new UpdateOfferButton(
+      {"<b>2.0</b>", std::map<std::string, std::string>{{"ko", note}}}, [] {}, Localizer::korean());
   column->addWidget(button);
   host.adjustSize();
   const QImage image = renderOverWhite(host, 2);

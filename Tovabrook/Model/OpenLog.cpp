@@ -1,3 +1,0 @@
-#include "Model/OpenLog.h"
-
-Q_LOGGING_CATEGORY(openLog, "Tovabrook.open")

@@ -1,0 +1,3 @@
+#include "Platform/OpenLog.h"
+
+Q_LOGGING_CATEGORY(openLog, "Tovabrook.open")

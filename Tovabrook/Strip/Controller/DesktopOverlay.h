@@ -1,0 +1,160 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+
+#include "Geometry/Point.h"
+#include "Geometry/Vector.h"
+#include "Motion/TimelineScheduler.h"
+#include "Strip/Controller/OverlayLiveState.h"
+#include "Strip/Controller/StripLayout.h"
+#include "Strip/OverlayPlacement.h"
+#include "Strip/StripBadge.h"
+#include "Strip/StripPress.h"
+#include "Strip/Window/OverlayPanel.h"
+
+class AppModel;
+class OverlayRoot;
+class QMouseEvent;
+class QTimer;
+class QWidget;
+class ScreenSource;
+class StripWindows;
+class WindowStates;
+
+// The desktop strip's controller: owns its one panel, lays the strip out on its screen, keeps the
+// panel stacked against the app's own windows, and decides from the cursor whether the panel
+// takes the mouse. Main thread only; every callback it leaves behind holds it weakly, and after
+// `stop()` none acts.
+class DesktopOverlay : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the controller reads of the desktop; each has the running app's default.
+  struct Desk {
+    // Not owned; none means the application's screens.
+    ScreenSource* screens = nullptr;
+    // Qt's global coordinates.
+    std::function<QPoint()> cursor;
+    // The primary screen's Qt geometry, which the strip's coordinates start from.
+    std::function<QRect()> primary;
+    std::function<bool()> appActive;
+    // Seconds on the steady clock, read as each event arrives.
+    std::function<double()> uptime;
+    // Whether the pointer's left button is held now, whichever window has the pointer.
+    std::function<bool()> leftButtonDown;
+    // Seconds since 2001, for the drawing.
+    std::function<double()> artNow;
+    std::shared_ptr<WindowStates> states;
+    std::shared_ptr<StripWindows> windows;
+    // Makes what wakes the panel's repaints; none means a precise Qt timer.
+    std::function<std::unique_ptr<TimelineScheduler>()> frames;
+  };
+
+  explicit DesktopOverlay(AppModel& model);
+  DesktopOverlay(AppModel& model, Desk desk);
+  ~DesktopOverlay() override;
+
+  // The strip needs X11's window placement: none on pure Wayland.
+  static bool available();
+
+  void start();
+  void stop();
+
+  void relayout();
+  void keepOnTop();
+  void friendsChanged();
+  void foldedChanged();
+  // Folds the strip into its badge and back, with their phases; ignored while a phase runs.
+  void fold();
+  void unfold();
+  // Offers to show the friends that waiting-only hides, when the strip mentions any.
+  void askShowAll();
+  // The panel's presses: a click enters, a drag carries the strip, Ctrl or the right button
+  // opens the menu. True consumes the event.
+  bool handlePress(QMouseEvent& event, int clickCount);
+  // The context menu at a point of the strip; false lets the press through.
+  bool showMenu(QMouseEvent* event, Point at);
+  void updateHover(bool checkStale);
+  void startPolling();
+  // Seconds until the next poll.
+  double pollCursor();
+  std::optional<std::string> friendID(Point at) const;
+  static double dockInset();
+
+  OverlayLiveState& state() { return state_; }
+  OverlayPanel* panel() const { return panel_; }
+  const OverlayPlacement& placement() const { return placement_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Shown {
+    int count = -1;
+    std::optional<std::int64_t> hint;
+    bool operator==(const Shown&) const = default;
+  };
+
+  // How long the strip's last drag record lingers after the drop for the landing.
+  static constexpr int landingMs = 450;
+
+  void restack();
+  bool apply(const StripPress::Result& result);
+  void enter(const std::string& id);
+  void drop();
+  void carry();
+  void carryAcrossScreens();
+  // The bottom-left corner of the strip at home on the screen, as many cells as now.
+  std::optional<Point> home(const ScreenInfo& screen) const;
+  void land();
+  // Forgets a press whose release never came; a carried strip goes back to its stored place. A new
+  // press proves the last one's release was lost, whatever the pointer says and however soon.
+  void dropStalePress(bool atNewPress = false);
+  // Back to the stored offset and screen: where a drag carried the strip is forgotten.
+  void forgetCarry();
+  void finishFold(double after, double start);
+  // The screen a pass lays the strip out on: the one the drag carried it to, else the stored
+  // one, else the Dock's.
+  std::optional<ScreenInfo> currentScreen(const std::vector<ScreenInfo>& screens) const;
+  StripShape shape() const;
+  // The app's own titled window that has the focus while the app is active, if any.
+  QWidget* ownFrontWindow() const;
+  std::vector<std::string> lineup() const;
+  // The trackers: each runs its check once per burst of its signals, after they are all in,
+  // while the strip has a panel.
+  void arm();
+  void applyShape();
+  Point cursor() const;
+
+  AppModel& model_;
+  OverlayLiveState state_;
+  QPointer<OverlayPanel> panel_;
+  std::vector<QMetaObject::Connection> tokens_;
+  Shown shown_;
+  std::optional<double> shownDockInset_;
+  OverlayPlacement placement_;
+  StripPress press_;
+  std::optional<Vector> dragOffset_;
+  std::optional<std::string> dragScreen_;
+  Vector dragShift_;
+  QTimer* poll_ = nullptr;
+  bool lastFolded_ = false;
+  std::vector<std::string> lastLineup_;
+  std::optional<StripBadge> shownBadge_;
+
+  Desk desk_;
+  std::unique_ptr<ScreenSource> ownScreens_;
+  // Holds the trackers' and the delayed restacks' pending calls; dropped by `stop()`.
+  std::unique_ptr<QObject> context_;
+  OverlayRoot* root_ = nullptr;
+  bool stopped_ = false;
+};

@@ -1,0 +1,64 @@
+#include "Strip/Controller/OverlayRoot.h"
+
+#include "Filters/ShowFilter.h"
+#include "Model/AppModel.h"
+#include "Strip/Controller/OverlayLiveState.h"
+#include "Strip/Picture/OverlayView.h"
+
+OverlayRoot::OverlayRoot(AppModel& model, OverlayLiveState& state, OverlayView& view,
+                         QObject* parent)
+    : QObject(parent), model_(model), state_(state), view_(view) {
+  AppSettings& settings = model.settings();
+  ActivityGate& gate = model.gate();
+  for (const auto signal :
+       {&OverlayLiveState::placementChanged, &OverlayLiveState::hoveredChanged,
+        &OverlayLiveState::dragChanged, &OverlayLiveState::grabbedChanged,
+        &OverlayLiveState::foldChanged, &OverlayLiveState::showFoldButtonChanged})
+    connect(&state, signal, this, &OverlayRoot::feed);
+  for (const auto signal :
+       {&AppModel::storeFriendsChanged, &AppModel::storeWakingChanged, &AppModel::inFlightChanged,
+        &AppModel::celebratingChanged, &AppModel::wakingChanged})
+    connect(&model, signal, this, &OverlayRoot::feed);
+  for (const auto signal : {&AppSettings::waitingOnlyStripChanged, &AppSettings::themeChanged})
+    connect(&settings, signal, this, &OverlayRoot::feed);
+  connect(&gate, &ActivityGate::lowPowerModeChanged, this, &OverlayRoot::feed);
+  connect(&gate, &ActivityGate::calmIDsChanged, this, &OverlayRoot::feed);
+  connect(&gate, &ActivityGate::overlayPausedChanged, this, &OverlayRoot::feed);
+  connect(&model.reduceMotion(), &ReduceMotion::changed, this, &OverlayRoot::feed);
+  feed();
+}
+
+OverlayContent OverlayRoot::content() const {
+  const AppSettings& settings = model_.settings();
+  const ActivityGate& gate = model_.gate();
+  OverlayContent content;
+  content.placement = state_.placement();
+  if (!content.placement.badge)
+    content.friends =
+        ShowFilter::strip(model_.store().friends.value(), settings.waitingOnlyStrip()).shown;
+  content.hovered = state_.hovered();
+  content.busy = model_.inFlight();
+  for (const std::string& id : model_.store().waking.value()) content.busy.insert(id);
+  const bool lowPower = gate.lowPowerMode();
+  content.calm = [lowPower, calm = gate.calmIDs()](const std::string& id) {
+    return lowPower || calm.contains(id);
+  };
+  content.drag = state_.drag();
+  content.grabbed = state_.grabbed();
+  content.celebrating = model_.celebrating();
+  content.waking = model_.waking();
+  content.theme = settings.theme();
+  content.fold = state_.fold();
+  content.showFoldButton = state_.showFoldButton();
+  AppModel* model = &model_;
+  content.onFold = [model](bool fold) { model->settings().setStripFolded(fold); };
+  content.onEnter = [model](const std::string& id) {
+    model->perform(SessionAction::enter(), id, false);
+  };
+  content.environment.paused = gate.overlayPaused();
+  content.environment.minimumFrameInterval = minimumFrameInterval;
+  content.environment.reduceMotion = model_.reduceMotion().value();
+  return content;
+}
+
+void OverlayRoot::feed() { emit fed(view_.setContent(content())); }

@@ -1,0 +1,145 @@
+#include "Strip/Picture/OverlayView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+
+#include "Motion/CorvelTimeline.h"
+#include "Platform/FreedMemory.h"
+#include "Strip/Picture/FoldedBadge.h"
+#include "Strip/Picture/OverlayAccessible.h"
+#include "Style/PlainToolTip.h"
+
+OverlayView::OverlayView(Clock clock, QWidget* parent) : QWidget(parent), clock_(std::move(clock)) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAutoFillBackground(false);
+  static const bool installed = [] {
+    QAccessible::installFactory(&OverlayAccessible::factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+bool OverlayView::setContent(Content content) {
+  if (content.drawsLike(content_)) {
+    content_.onFold = std::move(content.onFold);
+    content_.onEnter = std::move(content.onEnter);
+    content_.calm = std::move(content.calm);
+    return false;
+  }
+  const double now = clock_();
+  const bool wasStill = !content_.isMoving();
+  const bool isStill = !content.isMoving();
+  // The first content appears as it is; only the folded badge pops in.
+  if (hasContent_ && wasStill != isStill)
+    transitions_.bubbleLine = StripPicture::bubbleLineTransition(isStill, now);
+
+  const bool wasShown = StripPicture::foldButtonShown(content_);
+  const bool isShown = StripPicture::foldButtonShown(content);
+  if (hasContent_ && wasShown != isShown) {
+    transitions_.foldButton = StripPicture::foldButtonTransition(content, isShown, now);
+    transitions_.foldButtonHidden = StripPicture::hiddenButton(isShown ? content_ : content);
+  }
+
+  if (content.placement.badge && !content_.placement.badge)
+    transitions_.badgeArrival = FoldedBadge::entrance(now, content.environment.reduceMotion);
+  if (!content.placement.badge) transitions_.badgeArrival.reset();
+
+  std::set<std::string, std::less<>> shown;
+  for (const Friend& f : content.friends) {
+    transitions_.tiles.note(f.id, f.state, now);
+    shown.insert(f.id);
+  }
+  transitions_.tiles.keepOnly(shown);
+  content_ = std::move(content);
+  hasContent_ = true;
+  std::vector<OverlayElement> elements = OverlayElement::of(content_);
+  if (elements != elements_) {
+    elements_ = std::move(elements);
+    if (QAccessible::isActive()) {
+      QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+      QAccessible::updateAccessibility(&reordered);
+    }
+  }
+  dates_ = StripPicture::frameDates(content_, transitions_, now, frameInterval(), &frames_);
+  standing_ = StripPicture::standing(content_, now);
+  update();
+  return true;
+}
+
+void OverlayView::keepFrames(bool keep) {
+  frames_.setEnabled(keep);
+  dates_ = StripPicture::frameDates(content_, transitions_, clock_(), frameInterval(), &frames_);
+  update();
+}
+
+double OverlayView::frameInterval() const {
+  const QScreen* shown = screen();
+  return CorvelTimeline::frameInterval(shown ? shown->refreshRate() : 0);
+}
+
+std::optional<double> OverlayView::nextFrameAfter(double now) const {
+  return StripPicture::nextFrameAfter(content_, transitions_, dates_, now, frameInterval());
+}
+
+QRegion OverlayView::advanceFrame(double since, double now) {
+  return StripPicture::advanceFrame(dates_, content_, transitions_, since, now, frameInterval(),
+                                    &frames_, &standing_);
+}
+
+bool OverlayView::runsEveryFrame(double at) const {
+  return StripPicture::runsEveryFrame(content_, transitions_, at);
+}
+
+void OverlayView::press(std::size_t element) const {
+  if (element < elements_.size()) elements_[element].press(content_);
+}
+
+bool OverlayView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::optional<OverlayElement> under =
+      OverlayElement::at(elements_, {help->pos().x() + 0.5, help->pos().y() + 0.5});
+  if (under && !under->help.empty())
+    QToolTip::showText(help->globalPos(), plainToolTip(QString::fromStdString(under->help)), this);
+  else
+    QToolTip::hideText();
+  return true;
+}
+
+QImage OverlayView::picture(const Content& content, const StripPicture::Transitions& transitions,
+                            double now, double ratio) {
+  const QSize size(static_cast<int>(std::ceil(content.placement.panelFrame.width() * ratio)),
+                   static_cast<int>(std::ceil(content.placement.panelFrame.height() * ratio)));
+  // A strip not laid out yet draws nothing.
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  StripPicture::paintStrip(painter, content, transitions, now);
+  return image;
+}
+
+void OverlayView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const PaintStats::Timing timing(paintStats_.get());
+  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region(),
+                           &frames_, &standing_);
+  const CharacterFrames::Store::Stats kept = frames_.stats();
+  if (paintStats_) paintStats_->noteKeptFrames(kept.bytes, kept.lookups, kept.hits);
+  // Frames that went, once enough of them, leave the process's memory too.
+  keptPeak_ = std::max(keptPeak_, kept.bytes);
+  if (keptPeak_ - kept.bytes >= releasedBeforeReturning) {
+    returnFreedMemory();
+    keptPeak_ = kept.bytes;
+  }
+}

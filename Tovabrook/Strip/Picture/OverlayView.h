@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "Strip/Picture/OverlayContent.h"
+#include "Strip/Picture/OverlayElements.h"
+#include "Strip/Picture/PaintStats.h"
+#include "Strip/Picture/StripPicture.h"
+
+// The strip panel's content: it paints the strip from one content value and keeps the implicit
+// animations that value's changes start. It has no handling of presses; its only actions are
+// the accessibility actions of its elements.
+class OverlayView : public QWidget {
+ public:
+  using Content = OverlayContent;
+  // The art time now.
+  using Clock = std::function<double()>;
+
+  explicit OverlayView(Clock clock, QWidget* parent = nullptr);
+
+  // A content that draws like the current one only takes its callbacks; any other starts the
+  // animations of the values that flipped and asks for a repaint.
+  // Whether the drawing changed: content that draws the same only takes the new callbacks.
+  bool setContent(Content content);
+  const Content& content() const { return content_; }
+  const StripPicture::Transitions& transitions() const { return transitions_; }
+
+  // When the picture next changes, paced by the display the view stands on; none until the
+  // content changes.
+  std::optional<double> nextFrameAfter(double now) const;
+  // What changes after the frame at `since` up to `now`, panel-local; the parts in it are
+  // scheduled anew from `now`.
+  QRegion advanceFrame(double since, double now);
+  // Whether something on the strip moves every display frame at `at`.
+  bool runsEveryFrame(double at) const;
+  double frameInterval() const;
+
+  // The elements assistive technology sees, and the action of one of them.
+  const std::vector<OverlayElement>& elements() const { return elements_; }
+  void press(std::size_t element) const;
+
+  // Counts and times every paint of the strip from now on; none stops counting.
+  void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
+  // Characters drawn from kept pictures, on unless switched off for a comparison.
+  void keepFrames(bool keep);
+  const CharacterFrames& frames() const { return frames_; }
+
+  // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
+  // no size.
+  static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
+                        double now, double ratio = 1);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  Clock clock_;
+  Content content_;
+  bool hasContent_ = false;
+  StripPicture::Transitions transitions_;
+  std::vector<OverlayElement> elements_;
+  StripPicture::KeptShadows shadows_;
+  CharacterFrames frames_;
+  // The most the kept frames held since their freed memory last went back to the system.
+  std::size_t keptPeak_ = 0;
+  static constexpr std::size_t releasedBeforeReturning = std::size_t{2} << 20;
+  // Each part's next change, from the last content or frame.
+  StripPicture::FrameDates dates_;
+  StripPicture::Standing standing_;
+  std::unique_ptr<PaintStats> paintStats_;
+};

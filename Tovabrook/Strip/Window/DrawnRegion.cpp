@@ -1,0 +1,20 @@
+#include "Strip/Window/DrawnRegion.h"
+
+#include <QBitmap>
+
+namespace DrawnRegion {
+
+QRegion of(const QImage& picture) {
+  if (picture.isNull()) return {};
+  return QRegion(QBitmap::fromImage(picture.createAlphaMask()));
+}
+
+QRegion of(QWidget& widget) {
+  QImage picture(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  if (picture.isNull()) return {};
+  picture.fill(Qt::transparent);
+  widget.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+  return of(picture);
+}
+
+}  // namespace DrawnRegion
