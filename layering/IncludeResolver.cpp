@@ -41,8 +41,8 @@ IncludeTarget IncludeResolver::resolve(std::string_view includingFile,
     if (!projectFiles_.contains(candidate)) continue;
     addOnce(from && SourceRoots::sees(*from, root) ? seen : outOfSight, std::move(candidate));
   }
-  if (seen.size() > 1) return {Kind::ambiguous, seen};
-  if (seen.size() == 1) return {Kind::projectFile, seen};
+  if (seen.size() > 1) return {Kind::ambiguous, std::move(seen)};
+  if (seen.size() == 1) return {Kind::projectFile, std::move(seen)};
   if (!outOfSight.empty()) return {Kind::projectFile, {outOfSight.front()}};
 
   if (std::vector<std::string> inQt = qt_.find(include.name); !inQt.empty())
