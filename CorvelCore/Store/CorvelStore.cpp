@@ -36,7 +36,7 @@ CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& 
       reviewers_(std::make_shared<CodexRolloutTail::ReviewerCache>()) {
   lastSaved_ = registry_->entries();
   passEntries_ = lastSaved_;
-  inBackground(
+  guard_.inBackground(
       Executor::Priority::utility,
       [hookLog = hookLog_] {
         hookLog->trim();
@@ -50,12 +50,6 @@ CorvelStore::CorvelStore(CorvelEnvironment env, Executor& executor, FileSystem& 
 
 CorvelStore::~CorvelStore() { loopWait_.cancel(); }
 
-std::function<void()> CorvelStore::guarded(std::function<void()> task) {
-  return [alive = std::weak_ptr<bool>(alive_), task = std::move(task)] {
-    if (alive.lock()) task();
-  };
-}
-
 void CorvelStore::start() {
   if (looping_) return;
   looping_ = true;
@@ -65,10 +59,9 @@ void CorvelStore::start() {
 void CorvelStore::loopStep(std::uint64_t generation) {
   tick([this, generation] {
     if (!looping_ || generation != loopGeneration_) return;
-    loopWait_ = executor_.afterDelay(env_.pollInterval, guarded([this, generation] {
-                                       if (looping_ && generation == loopGeneration_)
-                                         loopStep(generation);
-                                     }));
+    loopWait_ = executor_.afterDelay(env_.pollInterval, guard_.guarded([this, generation] {
+      if (looping_ && generation == loopGeneration_) loopStep(generation);
+    }));
   });
 }
 
@@ -131,7 +124,7 @@ void CorvelStore::waitForStartTrim(Done then) {
 
 void CorvelStore::runPass(Done finished) {
   waitForStartTrim([this, finished = std::move(finished)]() mutable {
-    inBackground(
+    guard_.inBackground(
         Executor::Priority::userInitiated,
         [sources = capturePass()] { return readSources(sources); },
         [this, finished = std::move(finished)](PassReading reading) mutable {
@@ -154,7 +147,7 @@ void CorvelStore::finishPass(const Entries& entries, Instant now, Done finished)
     finished();
     return;
   }
-  inBackground(
+  guard_.inBackground(
       Executor::Priority::utility,
       [hookLog = hookLog_] {
         hookLog->commit();
@@ -218,4 +211,116 @@ bool CorvelStore::equalWithoutLiveness(const Entries& a, const Entries& b) {
     if (aligned != y->second) return false;
   }
   return true;
+}
+
+bool CorvelStore::isWaking(const std::string& id) const {
+  const auto found = pendingWake_.find(id);
+  return found != pendingWake_.end() && found->second > env_.clock();
+}
+
+void CorvelStore::markWaking(const std::string& id, Instant until) {
+  pendingWake_.insert_or_assign(id, until);
+  if (const auto entry = registry_->entry(id); entry && entry->movedTo)
+    pendingWake_.insert_or_assign(*entry->movedTo, until);
+  publishWaking();
+}
+
+void CorvelStore::holdName(const std::string& shortId, RegistryUpkeep::HeldName name) {
+  pendingNames_.insert_or_assign(shortId, std::move(name));
+}
+
+void CorvelStore::rename(const std::string& id, std::string_view name, Reply<bool> done) {
+  const auto entry = registry_->entry(id);
+  if (!entry) {
+    if (done) done(false);
+    return;
+  }
+  auto cleaned = SessionEntry::cleanCustomName(name);
+  // Typing the name the friend shows already changes nothing.
+  if (cleaned == SessionEntry::cleanCustomName(entry->displayName())) {
+    if (done) done(true);
+    return;
+  }
+  registry_->update(id, [&](SessionEntry& current) { current.customName = std::move(cleaned); });
+  const Instant now = env_.clock();
+  saveRegistry(now);
+  publish(registry_->entries(), now);
+  tick([done = std::move(done)] {
+    if (done) done(true);
+  });
+}
+
+bool CorvelStore::hasCustomName(const std::string& id) const {
+  const auto entry = registry_->entry(id);
+  return entry && entry->customName;
+}
+
+bool CorvelStore::setStripOut(const std::string& id, bool stripOut) {
+  const auto entry = registry_->entry(id);
+  if (!entry || entry->stripOut == stripOut) return false;
+  registry_->update(id, [&](SessionEntry& current) { current.stripOut = stripOut; });
+  const Instant now = env_.clock();
+  saveRegistry(now);
+  publish(registry_->entries(), now);
+  return true;
+}
+
+void CorvelStore::unhide(const std::string& id, Reply<bool> done) {
+  const auto entry = registry_->entry(id);
+  // A session that another one continues stays with its successor.
+  if (!entry || !entry->hidden || entry->movedTo) {
+    if (done) done(false);
+    return;
+  }
+  const Instant now = env_.clock();
+  registry_->update(id, [&](SessionEntry& current) {
+    current.hidden = false;
+    current.hiddenAt.reset();
+    current.unhiddenAt = now;
+  });
+  saveRegistry(now);
+  tick([done = std::move(done)] {
+    if (done) done(true);
+  });
+}
+
+bool CorvelStore::migratePins(bool pinnedOnlyWasOn) {
+  const Instant now = env_.clock();
+  Entries before;
+  for (const auto& [id, entry] : registry_->entries()) {
+    if (!entry.legacyPinned && !(pinnedOnlyWasOn && !entry.hidden)) continue;
+    before.emplace(id, entry);
+    registry_->update(id, [&](SessionEntry& current) {
+      if (current.legacyPinned)
+        current.unhiddenAt = now;
+      else if (pinnedOnlyWasOn && !current.hidden)
+        current.stripOut = true;
+      current.legacyPinned = false;
+    });
+  }
+  if (saveRegistry(now)) {
+    publish(registry_->entries(), now);
+    return true;
+  }
+  // Left as it was, so that a later launch tries again.
+  for (const auto& [id, earlier] : before)
+    registry_->update(id, [&](SessionEntry& current) {
+      current.unhiddenAt = earlier.unhiddenAt;
+      current.stripOut = earlier.stripOut;
+      current.legacyPinned = earlier.legacyPinned;
+    });
+  return false;
+}
+
+std::vector<Friend> CorvelStore::recoveryCandidates(std::optional<Instant> lastLaunch) const {
+  std::map<std::string, const Friend*> shown;
+  for (const auto& friendItem : friends.value()) shown.emplace(friendItem.id, &friendItem);
+  std::vector<SessionEntry> entries;
+  for (auto& item : registry_->entries()) entries.push_back(std::move(item.second));
+  std::vector<Friend> result;
+  // A candidate the visibility screens out has no friend and is left out.
+  for (const auto& candidate : RecoveryPlanner::candidates(entries, lastLaunch))
+    if (const auto found = shown.find(candidate.id); found != shown.end())
+      result.push_back(*found->second);
+  return result;
 }

@@ -1,8 +1,12 @@
+#include "Store/CorvelStore.h"
+
 #include <utility>
 
-#include "Store/CorvelStore.h"
+#include "Store/CodexPass.h"
+#include "Store/DeletedSessions.h"
 #include "Store/RebuiltMap.h"
 #include "Store/RegistryUpkeep.h"
+#include "Store/ScheduledWakes.h"
 #include "Store/WakeSettling.h"
 
 namespace {
@@ -64,7 +68,8 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
     out.observations = std::move(claude.observations);
     keep = std::move(claude.jobSessions);
     if (in.projectsDir)
-      readWakes(out.observations, registry, *in.projectsDir, *in.wakeReader, in.titles.get());
+      ScheduledWakes::read(out.observations, registry, *in.projectsDir, *in.wakeReader,
+                           in.titles.get());
   } else {
     // Nothing of Claude's is read: hidden sessions keep what was last known of them, and this
     // pass's Claude events are dropped.
@@ -83,8 +88,8 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
     std::vector<HookEvent> codexEvents;
     for (const auto& event : events)
       if (event.provider == SessionProvider::codex) codexEvents.push_back(event);
-    auto codex = reconcileCodex(*in.codexDir, registry, codexEvents, in.env, *in.reviewers,
-                                *in.files, in.databases.get());
+    auto codex = CodexPass::reconcile(*in.codexDir, registry, codexEvents, in.env, *in.reviewers,
+                                      *in.files, in.databases.get());
     for (auto& [id, observation] : codex.observations)
       out.observations.insert_or_assign(id, std::move(observation));
     out.codexStatus = codex.status;
@@ -103,9 +108,9 @@ CorvelStore::PassReading CorvelStore::readSources(const PassSources& in) {
   }
 
   out.deletedCheck =
-      lookForDeleted(registry, in.goneTitles.get(), keep, in.goneCodexDir, *in.files);
+      DeletedSessions::lookFor(registry, in.goneTitles.get(), keep, in.goneCodexDir, *in.files);
   if (in.projectsDir)
-    out.deletedInApp = deletedInClaudeApp(registry, *in.projectsDir, keep, *in.files);
+    out.deletedInApp = DeletedSessions::inClaudeApp(registry, *in.projectsDir, keep, *in.files);
   return out;
 }
 
@@ -180,7 +185,8 @@ void CorvelStore::setVisibility(SessionVisibility value) {
   const SessionVisibility before = visibility.value();
   visibility.set(std::move(value));
   if (seeded_) publish(registry_->entries(), env_.clock());
-  if (needsFreshRead(before, visibility.value())) executor_.onMain(guarded([this] { tick(); }));
+  if (needsFreshRead(before, visibility.value()))
+    executor_.onMain(guard_.guarded([this] { tick(); }));
 }
 
 void CorvelStore::settleWakes(const Entries& entries, Instant now) {

@@ -58,6 +58,13 @@ Registry::Entries Registry::entries() const {
   return entries_;
 }
 
+std::optional<SessionEntry> Registry::entry(const std::string& id) const {
+  std::lock_guard lock(mutex_);
+  const auto found = entries_.find(id);
+  if (found == entries_.end()) return std::nullopt;
+  return found->second;
+}
+
 void Registry::update(const std::string& id, const std::function<void(SessionEntry&)>& body) {
   std::lock_guard lock(mutex_);
   if (const auto it = entries_.find(id); it != entries_.end()) body(it->second);

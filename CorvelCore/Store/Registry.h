@@ -32,6 +32,8 @@ class Registry {
   Registry(FileSystem& files, std::string path, Clock clock);
 
   Entries entries() const;
+  // The record with that id, when there is one.
+  std::optional<SessionEntry> entry(const std::string& id) const;
 
   // Runs the body with exclusive access to the records; it must not call the registry again.
   template <typename Body>

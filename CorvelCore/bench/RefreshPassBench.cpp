@@ -12,8 +12,11 @@
 
 #include "ManualExecutor.h"
 #include "Store/ClaudePass.h"
+#include "Store/CodexPass.h"
 #include "Store/CorvelStore.h"
+#include "Store/DeletedSessions.h"
 #include "Store/Publishing.h"
+#include "Store/ScheduledWakes.h"
 #include "SyntheticHome.h"
 #include "SyscallCount.h"
 #include "TempDir.h"
@@ -142,8 +145,8 @@ void StepCodexMerge(benchmark::State& state) {
   auto& steps = Steps::shared();
   for (auto _ : state) {
     steps.advance();
-    benchmark::DoNotOptimize(CorvelStore::reconcileCodex(steps.dir("codex"), steps.registry(), {},
-                                                         steps.env(), steps.reviewers()));
+    benchmark::DoNotOptimize(CodexPass::reconcile(steps.dir("codex"), steps.registry(), {},
+                                                  steps.env(), steps.reviewers()));
   }
 }
 
@@ -152,21 +155,21 @@ void StepWakeUps(benchmark::State& state) {
   auto observations = steps.claude().run({}).observations;
   ScheduledWakeReader reader;
   for (auto _ : state)
-    CorvelStore::readWakes(observations, steps.registry(), steps.dir("claude/projects"), reader);
+    ScheduledWakes::read(observations, steps.registry(), steps.dir("claude/projects"), reader);
 }
 
 void StepDeletedCheck(benchmark::State& state) {
   auto& steps = Steps::shared();
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        CorvelStore::lookForDeleted(steps.registry(), &steps.titles(), {}, steps.dir("codex")));
+        DeletedSessions::lookFor(steps.registry(), &steps.titles(), {}, steps.dir("codex")));
 }
 
 void StepAppDeletions(benchmark::State& state) {
   auto& steps = Steps::shared();
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        CorvelStore::deletedInClaudeApp(steps.registry(), steps.dir("claude/projects"), {}));
+        DeletedSessions::inClaudeApp(steps.registry(), steps.dir("claude/projects"), {}));
 }
 
 void StepPublish(benchmark::State& state) {

@@ -10,7 +10,7 @@
 
 #include "Claude/ClaudeMerge.h"
 #include "Claude/Reconciler.h"
-#include "Process/FakeProcessProbe.h"
+#include "FakeProcessProbe.h"
 #include "Store/Registry.h"
 #include "TempDir.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Codex/CodexReconciler.h"
-#include "Process/FakeProcessProbe.h"
+#include "FakeProcessProbe.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "Commands/ProcessRunner.h"
 #include "Environment/CorvelEnvironment.h"
+#include "FakeProcessProbe.h"
 #include "FileText.h"
-#include "Process/FakeProcessProbe.h"
 #include "Process/SystemProcessProbe.h"
 #include "Process/SystemProcessSignalling.h"
 #include "TempDir.h"

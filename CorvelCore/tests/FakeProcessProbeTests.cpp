@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Process/FakeProcessProbe.h"
+#include "FakeProcessProbe.h"
 
 namespace {
 

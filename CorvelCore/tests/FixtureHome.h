@@ -12,8 +12,8 @@
 
 #include "Claude/TranscriptTitleReader.h"
 #include "Environment/CorvelEnvironment.h"
+#include "FakeProcessProbe.h"
 #include "FileText.h"
-#include "Process/FakeProcessProbe.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 

@@ -198,6 +198,17 @@ TEST_F(RegistryTest, UpdateAndMutate) {
   EXPECT_TRUE(registry.entries().empty());
 }
 
+TEST_F(RegistryTest, AnEntryIsACopyOfItsRecordAndNothingForAnUnknownId) {
+  auto registry = make();
+  registry.upsert(entry("a"));
+  auto found = registry.entry("a");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, entry("a"));
+  found->name = "changed";
+  EXPECT_EQ(registry.entries().at("a").name, "a");
+  EXPECT_EQ(registry.entry("b"), std::nullopt);
+}
+
 TEST(RegistryMove, ToItselfOrFromAnUnknownIdChangesNothing) {
   Registry::Entries entries{{"a", entry("a")}};
   const auto before = entries;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "FakeProcessProbe.h"
 #include "FileText.h"
-#include "Process/FakeProcessProbe.h"
 #include "Store/RunsElsewhere.h"
 #include "TempDir.h"
 

@@ -6,9 +6,9 @@
 
 #include "ChildProcess.h"
 #include "Codex/CodexReconciler.h"
+#include "FakeProcessProbe.h"
 #include "FakeProcessSource.h"
 #include "FileText.h"
-#include "Process/FakeProcessProbe.h"
 #include "Process/SystemProcessProbe.h"
 #include "TempDir.h"
 

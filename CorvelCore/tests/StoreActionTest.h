@@ -11,10 +11,10 @@
 
 #include "ActionOutcomePrinter.h"
 #include "FailingFileSystem.h"
+#include "FakeProcessProbe.h"
 #include "FakeRunner.h"
 #include "FileText.h"
 #include "ManualExecutor.h"
-#include "Process/FakeProcessProbe.h"
 #include "RecordingSignalling.h"
 #include "Store/CorvelStore.h"
 #include "StoreEnvironment.h"
@@ -44,7 +44,9 @@ class StoreActionTest : public ::testing::Test {
   }
 
   void add(const SessionEntry& entry) { StoreTestAccess::registry(*store).upsert(entry); }
-  SessionEntry entry(const std::string& id) const { return StoreTestAccess::registry(*store).entries().at(id); }
+  SessionEntry entry(const std::string& id) const {
+    return StoreTestAccess::registry(*store).entries().at(id);
+  }
 
   // Starts the action; the outcome lands in the result once the store has finished it.
   std::shared_ptr<std::optional<ActionOutcome>> start(const SessionAction& action,

@@ -7,7 +7,8 @@
 #include "FailingFileSystem.h"
 #include "FileText.h"
 #include "Store/ClaudePass.h"
-#include "Store/CorvelStore.h"
+#include "Store/DeletedSessions.h"
+#include "Store/ScheduledWakes.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Ids = std::set<std::string>;
-using DeletedCheck = CorvelStore::DeletedCheck;
+using DeletedCheck = DeletedSessions::Check;
 
 constexpr const char* threadsTable =
     "CREATE TABLE threads (id TEXT PRIMARY KEY, source TEXT, archived INTEGER, cwd TEXT, "
@@ -94,16 +95,16 @@ TEST_F(StoreChecks, WakeUpsAreReadOnlyForQuietLivingClaudeSessions) {
   add("codex", false, SessionProvider::codex);
   auto dead = living("dead", LiveStatus::idle);
   dead.isAlive = false;
-  CorvelStore::Observations observations{{"shell", living("shell", LiveStatus::shell)},
-                                         {"idle", living("idle", LiveStatus::idle)},
-                                         {"busy", living("busy", LiveStatus::busy)},
-                                         {"waiting", living("waiting", LiveStatus::waiting)},
-                                         {"dead", dead},
-                                         {"codex", living("codex", LiveStatus::idle)},
-                                         {"unknown", living("unknown", LiveStatus::idle)}};
+  Reconciler::Observations observations{{"shell", living("shell", LiveStatus::shell)},
+                                        {"idle", living("idle", LiveStatus::idle)},
+                                        {"busy", living("busy", LiveStatus::busy)},
+                                        {"waiting", living("waiting", LiveStatus::waiting)},
+                                        {"dead", dead},
+                                        {"codex", living("codex", LiveStatus::idle)},
+                                        {"unknown", living("unknown", LiveStatus::idle)}};
   const auto before = observations;
   ScheduledWakeReader reader(files);
-  CorvelStore::readWakes(observations, registry, projects(), reader);
+  ScheduledWakes::read(observations, registry, projects(), reader);
 
   const Instant expected(1714558200);  // 10:10 UTC
   EXPECT_EQ(observations["shell"].scheduledWake, expected);
@@ -121,8 +122,8 @@ TEST_F(StoreChecks, WakeUpsTakeTheSizeTheTitlesSawThisPassAndSeeATranscriptThatG
   const auto pass = [&] {
     titles.beginPass();
     titles.titles(cwd, "idle");
-    CorvelStore::Observations observations{{"idle", living("idle", LiveStatus::idle)}};
-    CorvelStore::readWakes(observations, registry, projects(), reader, &titles);
+    Reconciler::Observations observations{{"idle", living("idle", LiveStatus::idle)}};
+    ScheduledWakes::read(observations, registry, projects(), reader, &titles);
     return observations.at("idle").scheduledWake;
   };
   EXPECT_EQ(pass(), Instant(1714558200));  // 10:10 UTC
@@ -135,8 +136,8 @@ TEST_F(StoreChecks, WakeUpsTakeTheSizeTheTitlesSawThisPassAndSeeATranscriptThatG
   // A pass whose titles did not look at the transcript has the wake reader look itself.
   titles.beginPass();
   append(path, scheduledWake("2024-05-01T12:00:00Z", 60));
-  CorvelStore::Observations observations{{"idle", living("idle", LiveStatus::idle)}};
-  CorvelStore::readWakes(observations, registry, projects(), reader, &titles);
+  Reconciler::Observations observations{{"idle", living("idle", LiveStatus::idle)}};
+  ScheduledWakes::read(observations, registry, projects(), reader, &titles);
   EXPECT_EQ(observations.at("idle").scheduledWake, Instant(1714564860));
 }
 
@@ -145,10 +146,10 @@ TEST_F(StoreChecks, AnIdleSessionWithoutAScheduledCallOrTranscriptGetsNone) {
                                  "\n");
   add("plain", false);
   add("none", false);
-  CorvelStore::Observations observations{{"plain", living("plain", LiveStatus::idle)},
-                                         {"none", living("none", LiveStatus::idle)}};
+  Reconciler::Observations observations{{"plain", living("plain", LiveStatus::idle)},
+                                        {"none", living("none", LiveStatus::idle)}};
   ScheduledWakeReader reader(files);
-  CorvelStore::readWakes(observations, registry, projects(), reader);
+  ScheduledWakes::read(observations, registry, projects(), reader);
   EXPECT_EQ(observations["plain"].scheduledWake, std::nullopt);
   EXPECT_EQ(observations["none"].scheduledWake, std::nullopt);
 }
@@ -161,29 +162,28 @@ TEST_F(StoreChecks, AnIdThatCannotBeAFileNameReadsNoTranscript) {
   writeFile(fs::path(transcript("a")).parent_path() / "a", wake);
   writeFile(transcript("a\x01"), wake);
   const std::string ids[] = {"a/../../x", std::string("a\0b", 3), "a\x01"};
-  CorvelStore::Observations observations;
+  Reconciler::Observations observations;
   for (const auto& id : ids) {
     add(id, false);
     observations[id] = living(id, LiveStatus::idle);
   }
   ScheduledWakeReader reader(files);
   const int opensBefore = files.calls(FileSystem::Call::open);
-  CorvelStore::readWakes(observations, registry, projects(), reader);
+  ScheduledWakes::read(observations, registry, projects(), reader);
   EXPECT_EQ(files.calls(FileSystem::Call::open), opensBefore);
   for (const auto& id : ids) EXPECT_EQ(observations[id].scheduledWake, std::nullopt);
 }
 
 TEST_F(StoreChecks, NeitherReaderNorFolderMeansNoCheck) {
   add("s", true);
-  EXPECT_EQ(CorvelStore::lookForDeleted(registry, nullptr, {}, std::nullopt, files), std::nullopt);
+  EXPECT_EQ(DeletedSessions::lookFor(registry, nullptr, {}, std::nullopt, files), std::nullopt);
 }
 
 TEST_F(StoreChecks, AnUnlistableProjectsFolderChecksNoClaudeSession) {
   add("s", true);
   auto reader = titles();
   files.fail(FileSystem::Call::listDirectory, EACCES);
-  EXPECT_EQ(CorvelStore::lookForDeleted(registry, &reader, {}, std::nullopt, files),
-            DeletedCheck{});
+  EXPECT_EQ(DeletedSessions::lookFor(registry, &reader, {}, std::nullopt, files), DeletedCheck{});
 }
 
 TEST_F(StoreChecks, EndedClaudeSessionsWithoutATranscriptAreMissing) {
@@ -200,7 +200,7 @@ TEST_F(StoreChecks, EndedClaudeSessionsWithoutATranscriptAreMissing) {
   add("a/b", true);
   add("c\x01", true);
   auto reader = titles();
-  const auto check = CorvelStore::lookForDeleted(registry, &reader, {"job"}, std::nullopt, files);
+  const auto check = DeletedSessions::lookFor(registry, &reader, {"job"}, std::nullopt, files);
   ASSERT_TRUE(check);
   EXPECT_EQ(check->checked, (Ids{"", "a/b", "c\x01", "elsewhere", "gone", "kept"}));
   EXPECT_EQ(check->missing, Ids{"gone"});
@@ -217,7 +217,7 @@ TEST_F(StoreChecks, ConfirmedEndedCodexSessionsAreCheckedAgainstLiveThreads) {
   add("codex:open", false, SessionProvider::codex);
   // Claude's keep set does not apply to Codex sessions.
   const auto check =
-      CorvelStore::lookForDeleted(registry, nullptr, {"codex:archived"}, codexDir(), files);
+      DeletedSessions::lookFor(registry, nullptr, {"codex:archived"}, codexDir(), files);
   ASSERT_TRUE(check);
   EXPECT_EQ(check->checked, (Ids{"codex:archived", "codex:deleted", "codex:live"}));
   EXPECT_EQ(check->missing, (Ids{"codex:archived", "codex:deleted"}));
@@ -227,14 +227,14 @@ TEST_F(StoreChecks, WithNoLiveThreadAtAllEveryCheckedCodexSessionIsMissing) {
   threads("");
   addCodex("a");
   addCodex("b");
-  const auto check = CorvelStore::lookForDeleted(registry, nullptr, {}, codexDir(), files);
+  const auto check = DeletedSessions::lookFor(registry, nullptr, {}, codexDir(), files);
   EXPECT_EQ(check,
             (DeletedCheck{.checked = {"codex:a", "codex:b"}, .missing = {"codex:a", "codex:b"}}));
 }
 
 TEST_F(StoreChecks, WithoutAThreadDatabaseNoCodexSessionIsChecked) {
   addCodex("a");
-  EXPECT_EQ(CorvelStore::lookForDeleted(registry, nullptr, {}, codexDir(), files), DeletedCheck{});
+  EXPECT_EQ(DeletedSessions::lookFor(registry, nullptr, {}, codexDir(), files), DeletedCheck{});
 }
 
 TEST_F(StoreChecks, AThreadIdReachesSQLiteOnlyAsAValue) {
@@ -244,7 +244,7 @@ TEST_F(StoreChecks, AThreadIdReachesSQLiteOnlyAsAValue) {
   const std::string sly = "x') OR 1=1 --";
   addCodex(sly);
   addCodex("live");
-  const auto check = CorvelStore::lookForDeleted(registry, nullptr, {}, codexDir(), files);
+  const auto check = DeletedSessions::lookFor(registry, nullptr, {}, codexDir(), files);
   EXPECT_EQ(check,
             (DeletedCheck{.checked = {"codex:" + sly, "codex:live"}, .missing = {"codex:" + sly}}));
 }
@@ -269,7 +269,7 @@ TEST_F(StoreChecks, DeletedInTheClaudeAppAreEndedClaudeSessionsWithARemovalNote)
   writeFile(fs::path(transcript("otherReason")).parent_path() / "otherReason.desktop-released.json",
             R"({"reason":"archive"})");
 
-  EXPECT_EQ(CorvelStore::deletedInClaudeApp(registry, projects(), {"job"}, files), Ids{"deleted"});
+  EXPECT_EQ(DeletedSessions::inClaudeApp(registry, projects(), {"job"}, files), Ids{"deleted"});
 }
 
 TEST_F(StoreChecks, TitlesAreReadOnlyForIdsThatCanBeFileNames) {

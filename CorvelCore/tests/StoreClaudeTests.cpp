@@ -12,9 +12,9 @@
 
 #include "Claude/TranscriptTitleReader.h"
 #include "FailingFileSystem.h"
+#include "FakeProcessProbe.h"
 #include "FileText.h"
 #include "ManualExecutor.h"
-#include "Process/FakeProcessProbe.h"
 #include "Store/CorvelStore.h"
 #include "StoreEnvironment.h"
 #include "StoreTestAccess.h"

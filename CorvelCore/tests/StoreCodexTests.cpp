@@ -5,7 +5,7 @@
 
 #include "FileText.h"
 #include "FixtureHome.h"
-#include "Store/CorvelStore.h"
+#include "Store/CodexPass.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ HookEvent codexEvent(const std::string& id, HookKind kind, double time) {
 
 class StoreCodex : public ::testing::Test {
  protected:
-  CorvelStore::CodexReading reconcile(const std::vector<HookEvent>& events = {}) {
-    return CorvelStore::reconcileCodex(home.codex().string(), registry, events, home.environment(),
-                                       reviewers);
+  CodexPass::Reading reconcile(const std::vector<HookEvent>& events = {}) {
+    return CodexPass::reconcile(home.codex().string(), registry, events, home.environment(),
+                                reviewers);
   }
 
   SessionEntry record(const std::string& thread) { return registry.entries().at(codexKey(thread)); }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Environment/CorvelEnvironment.h"
-#include "Process/FakeProcessProbe.h"
+#include "FakeProcessProbe.h"
 
 // An environment whose every folder lies inside `root`, with a probe that knows no running
 // process and no runner: enough for the parts of the store that read files only.

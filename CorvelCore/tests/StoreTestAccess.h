@@ -6,9 +6,9 @@
 struct StoreTestAccess {
   static Registry& registry(CorvelStore& store) { return *store.registry_; }
   static auto& observations(CorvelStore& store) { return store.observations_; }
-  static const auto& inFlight(const CorvelStore& store) { return store.inFlight_; }
+  static const auto& inFlight(const CorvelStore& store) { return store.performer_.inFlight_; }
   static const auto& planStartsProcess(const CorvelStore& store) {
-    return store.planStartsProcess_;
+    return store.performer_.planStartsProcess_;
   }
   static const auto& pendingWake(const CorvelStore& store) { return store.pendingWake_; }
   static auto& reviewers(CorvelStore& store) { return *store.reviewers_; }

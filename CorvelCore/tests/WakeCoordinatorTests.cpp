@@ -4,9 +4,9 @@
 
 #include "ActionOutcomePrinter.h"
 #include "ClaudeFolders.h"
+#include "FakeProcessProbe.h"
 #include "FakeRunner.h"
 #include "L10n/L10n.h"
-#include "Process/FakeProcessProbe.h"
 #include "Store/WakeCoordinator.h"
 #include "TempDir.h"
 

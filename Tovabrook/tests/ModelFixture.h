@@ -14,6 +14,7 @@
 #include "FakeAlerts.h"
 #include "FakeDesktopWindows.h"
 #include "FakeFloatingToast.h"
+#include "FakeProcessProbe.h"
 #include "FakeProcessSource.h"
 #include "FakeSoundPlayer.h"
 #include "FakeWindowStates.h"
@@ -21,7 +22,6 @@
 #include "Files/FileSystem.h"
 #include "ManualExecutor.h"
 #include "Model/AppModel.h"
-#include "Process/FakeProcessProbe.h"
 #include "TempDir.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake

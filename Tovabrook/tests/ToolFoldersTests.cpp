@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeProcessProbe.h"
 #include "Model/ToolFolders.h"
-#include "Process/FakeProcessProbe.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "Claude/SessionsDirReader.h"
+#include "Claude/SessionsFolder.h"
 
 #include <limits>
+#include <utility>
 
 #include "Files/Files.h"
-#include "Files/ListedFolder.h"
-#include "Json/JSONDocument.h"
 #include "Json/JSONFields.h"
 #include "Json/JSONObjectReader.h"
 
 namespace {
+
+constexpr std::string_view recordExtension = "json";
 
 std::optional<Instant> milliseconds(const nlohmann::json& value) {
   const auto count = JSONFields::int64(value);
@@ -33,7 +34,7 @@ std::optional<std::int32_t> processId(const nlohmann::json& value) {
 
 }  // namespace
 
-std::optional<LiveSessionRecord> SessionsDirReader::parse(const nlohmann::json& object) {
+std::optional<LiveSessionRecord> SessionsFolder::parse(const nlohmann::json& object) {
   JSONObjectReader members(object);
   const auto pid = members.lenient("pid", processId);
   if (!pid) return std::nullopt;
@@ -56,37 +57,14 @@ std::optional<LiveSessionRecord> SessionsDirReader::parse(const nlohmann::json& 
   };
 }
 
-SessionsSnapshot SessionsDirReader::read() const {
-  SessionsSnapshot snapshot;
-  const ListedFolder folder(*files_, dir_);
-  const auto& listing = folder.listing();
-  snapshot.folderUnlistable = listing.outcome == DirectoryListing::Outcome::unlistable;
-  snapshot.records.reserve(listing.entries.size());
-  // One path for every file, its name put after the folder's: no string made per file.
-  std::string path = dir_ + "/";
-  const std::size_t inFolder = path.size();
-  for (const auto& entry : listing.entries) {
-    const std::string_view extension = Files::pathExtension(entry.name);
-    if (extension != "json") continue;
-    path.replace(inFolder, std::string::npos, entry.name);
-    if (auto record = readFile(path, folder, entry.name))
-      snapshot.records.push_back(std::move(*record));
-    else
-      snapshot.unreadable.push_back(entry.name.substr(0, entry.name.size() - extension.size() - 1));
-  }
-  if (cache_) cache_->endPass();
-  return snapshot;
+bool SessionsFolder::holdsRecord(const FileSystem::DirectoryEntry& entry) {
+  return Files::pathExtension(entry.name) == recordExtension;
 }
 
-std::optional<LiveSessionRecord> SessionsDirReader::readFile(const std::string& path,
-                                                             const ListedFolder& folder,
-                                                             const std::string& name) const {
-  const auto decode = [](const std::optional<std::string>& bytes) {
-    const auto object = bytes ? JSONDocument::parseObject(*bytes) : std::nullopt;
-    return object ? parse(*object) : std::nullopt;
-  };
-  if (cache_)
-    return cache_->get(*files_, path, maxFileSize, decode,
-                       [&] { return FileStamp::of(folder, name.c_str()); });
-  return decode(Files::read(*files_, path, maxFileSize));
+void SessionsFolder::gather(SessionsSnapshot& snapshot, const std::string& name,
+                            std::optional<LiveSessionRecord> record) {
+  if (record)
+    snapshot.records.push_back(std::move(*record));
+  else
+    snapshot.unreadable.push_back(name.substr(0, name.size() - recordExtension.size() - 1));
 }

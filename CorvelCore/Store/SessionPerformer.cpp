@@ -1,5 +1,6 @@
-#include "Store/CorvelStore.h"
+#include "Store/SessionPerformer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <sys/stat.h>
@@ -47,7 +48,7 @@ std::string cwdDetail(FileSystem& files, const std::string& cwd) {
 
 }  // namespace
 
-struct CorvelStore::ActionRun {
+struct SessionPerformer::ActionRun {
   SessionAction action;
   std::optional<std::string> id{};
   bool bringAppForward = false;
@@ -60,11 +61,23 @@ struct CorvelStore::ActionRun {
   Reply<ActionOutcome> done{};
 };
 
-void CorvelStore::perform(const SessionAction& action, const std::optional<std::string>& id,
-                          bool bringAppForward, Reply<ActionOutcome> done) {
+SessionPerformer::SessionPerformer(Store& store, const ActionPlatform& platform,
+                                   CorvelEnvironment env, Executor& executor,
+                                   std::shared_ptr<Registry> registry,
+                                   std::shared_ptr<ActionLog> actionLog, FileSystem& files)
+    : store_(store),
+      platform_(platform),
+      env_(std::move(env)),
+      executor_(executor),
+      registry_(std::move(registry)),
+      actionLog_(std::move(actionLog)),
+      files_(files) {}
+
+void SessionPerformer::perform(const SessionAction& action, const std::optional<std::string>& id,
+                               bool bringAppForward, Reply<ActionOutcome> done) {
   std::string key = id.value_or(std::string(ClaudeCLI::createKey));
   const bool running = inFlight_.contains(key);
-  if (running || isWaking(key)) {
+  if (running || store_.isWaking(key)) {
     logIgnored(action, id, running ? "running" : "waking");
     if (done) done(ActionOutcome::ignoredBusy());
     return;
@@ -84,18 +97,13 @@ void CorvelStore::perform(const SessionAction& action, const std::optional<std::
                                                 .done = std::move(done)}));
 }
 
-void CorvelStore::logIgnored(const SessionAction& action, const std::optional<std::string>& id,
-                             std::string_view why) {
+void SessionPerformer::logIgnored(const SessionAction& action, const std::optional<std::string>& id,
+                                  std::string_view why) {
   actionLog_->record(ActionLog::describe(action), originText(entryFor(id)), id, "ignored",
                      "busy(" + std::string(why) + ")", env_.clock());
 }
 
-bool CorvelStore::isWaking(const std::string& id) const {
-  const auto found = pendingWake_.find(id);
-  return found != pendingWake_.end() && found->second > env_.clock();
-}
-
-bool CorvelStore::sharesProcess(const std::optional<SessionEntry>& entry) const {
+bool SessionPerformer::sharesProcess(const std::optional<SessionEntry>& entry) const {
   if (!entry) return false;
   if (CodexReconciler::sharesProcess(*entry, registry_->entries())) return true;
   if (entry->provider != SessionProvider::codex || entry->origin != SessionOrigin::terminal ||
@@ -106,53 +114,94 @@ bool CorvelStore::sharesProcess(const std::optional<SessionEntry>& entry) const 
          env_.probe->isSharedCodexServer(*entry->codexPid);
 }
 
-std::optional<SessionEntry> CorvelStore::entryFor(const std::optional<std::string>& id) const {
-  if (!id) return std::nullopt;
-  return registry_->mutate([&](const Entries& entries) -> std::optional<SessionEntry> {
-    const auto found = entries.find(*id);
-    if (found == entries.end()) return std::nullopt;
-    return found->second;
-  });
+bool SessionPerformer::canEnter(const std::string& id) const {
+  const auto entry = registry_->entry(id);
+  if (!entry) return false;
+  // The command is not looked up and the user's opening choice is not asked here.
+  const auto plan =
+      ActionPlanner::plan(SessionAction::enter(), entry, observedAlive(id, entry), "codex",
+                          sharesProcess(entry), OpenMode::app, codexAppInstalledFor(entry));
+  return plan.kind() != PlannedCommand::Kind::unsupported;
 }
 
-bool CorvelStore::observedAlive(const std::string& id,
-                                const std::optional<SessionEntry>& entry) const {
-  if (const auto found = observations_.find(id); found != observations_.end())
+std::optional<PlannedCommand> SessionPerformer::sleepPlan(const std::string& id) const {
+  const auto entry = registry_->entry(id);
+  if (!entry) return std::nullopt;
+  return ActionPlanner::plan(SessionAction::sleep(), entry, observedAlive(id, entry), std::nullopt,
+                             sharesProcess(entry), OpenMode::app, codexAppInstalledFor(entry));
+}
+
+std::optional<LetGo::Decision> SessionPerformer::letGoDecision(const std::string& id) const {
+  const auto entry = registry_->entry(id);
+  if (!entry) return std::nullopt;
+  return LetGo::decide(*entry, observedAlive(id, entry), sharesProcess(entry));
+}
+
+std::optional<std::string> SessionPerformer::letGoNote(const std::string& id,
+                                                       AppTheme theme) const {
+  const auto entry = registry_->entry(id);
+  if (!entry) return std::nullopt;
+  return LetGo::confirmNote(*entry, sharesProcess(entry), theme, Localizer::current());
+}
+
+void SessionPerformer::restore(const std::vector<std::string>& ids, Executor::Cancellation cancel,
+                               Reply<RecoveryPlanner::Outcomes> done) {
+  auto wakeAll = [this, ids, cancel = std::move(cancel), done = std::move(done)] {
+    RecoveryPlanner::wakeSequentially(
+        ids, env_.restoreSpacing,
+        guard_.guarded([this](const std::string& id, Reply<ActionOutcome> woken) {
+          perform(SessionAction::wake(), id, false, std::move(woken));
+        }),
+        executor_, cancel, done);
+  };
+  const auto entries = registry_->entries();
+  const bool opensDesktopApp = std::any_of(ids.begin(), ids.end(), [&](const std::string& id) {
+    const auto found = entries.find(id);
+    return found != entries.end() && found->second.origin == SessionOrigin::desktop;
+  });
+  // The app is opened once, before the first wake; what it answers does not matter.
+  if (const auto open = platform_.onOpenDesktopApp; opensDesktopApp && open)
+    return open(guard_.guarded([wakeAll = std::move(wakeAll)](DesktopAppOpen) { wakeAll(); }));
+  wakeAll();
+}
+
+std::optional<SessionEntry> SessionPerformer::entryFor(const std::optional<std::string>& id) const {
+  if (!id) return std::nullopt;
+  return registry_->entry(*id);
+}
+
+bool SessionPerformer::observedAlive(const std::string& id,
+                                     const std::optional<SessionEntry>& entry) const {
+  const auto& observations = store_.observations();
+  if (const auto found = observations.find(id); found != observations.end())
     return found->second.isAlive;
   return entry && !entry->endedAt;
 }
 
-bool CorvelStore::runsElsewhereNow(const SessionEntry& entry) const {
+bool SessionPerformer::runsElsewhereNow(const SessionEntry& entry) const {
   return runsElsewhere(entry, env_.sessionsDir.string(), *env_.probe, files_);
 }
 
-bool CorvelStore::codexAppInstalledFor(const std::optional<SessionEntry>& entry) const {
-  if (!entry || entry->provider != SessionProvider::codex || !codexAppInstalled) return true;
-  return codexAppInstalled();
+bool SessionPerformer::codexAppInstalledFor(const std::optional<SessionEntry>& entry) const {
+  const auto& installed = platform_.codexAppInstalled;
+  if (!entry || entry->provider != SessionProvider::codex || !installed) return true;
+  return installed();
 }
 
-void CorvelStore::markWaking(const std::string& id, Instant now) {
-  const Instant deadline = now + wakeWindow;
-  pendingWake_.insert_or_assign(id, deadline);
-  if (const auto entry = entryFor(id); entry && entry->movedTo)
-    pendingWake_.insert_or_assign(*entry->movedTo, deadline);
-  publishWaking();
-}
-
-void CorvelStore::execute(const Run& run) {
+void SessionPerformer::execute(const Run& run) {
   const auto& entry = run->entry;
-  const auto lookUp = codexCommand;
+  const auto lookUp = platform_.codexCommand;
   if (entry && entry->provider == SessionProvider::codex && isEnterOrWake(run->action) && lookUp) {
-    lookUp(whileAlive<std::optional<std::string>>(
-        [this, run](std::optional<std::string> path) { planAndRun(run, path); }));
+    lookUp(guard_.guarded([this, run](std::optional<std::string> path) { planAndRun(run, path); }));
     return;
   }
   planAndRun(run, std::nullopt);
 }
 
-void CorvelStore::planAndRun(const Run& run, const std::optional<std::string>& codexPath) {
+void SessionPerformer::planAndRun(const Run& run, const std::optional<std::string>& codexPath) {
   const auto& entry = run->entry;
   const SessionProvider provider = entry ? entry->provider : SessionProvider::claude;
+  const auto& openMode = platform_.openMode;
   const OpenMode mode = openMode ? openMode(provider) : OpenMode::app;
   const PlannedCommand plan =
       ActionPlanner::plan(run->action, entry, run->alive, codexPath, sharesProcess(entry), mode,
@@ -166,9 +215,9 @@ void CorvelStore::planAndRun(const Run& run, const std::optional<std::string>& c
   carryOut(run, plan);
 }
 
-void CorvelStore::carryOut(const Run& run, const PlannedCommand& plan) {
+void SessionPerformer::carryOut(const Run& run, const PlannedCommand& plan) {
   const auto byAnswer = [this, run](std::string_view failure) {
-    return whileAlive<bool>([this, run, failure](bool done) {
+    return guard_.guarded([this, run, failure](bool done) {
       finish(run, PlanResult{done ? ActionOutcome::ok() : ActionOutcome::failed(L10n::tr(failure)),
                              run->step});
     });
@@ -180,27 +229,26 @@ void CorvelStore::carryOut(const Run& run, const PlannedCommand& plan) {
     case Kind::cli:
       return runClaude(run, *plan.as<PlannedCommand::Cli>());
     case Kind::openURL:
-      if (const auto open = onOpenURL)
+      if (const auto open = platform_.onOpenURL)
         return open(plan.as<PlannedCommand::OpenURL>()->url, byAnswer("링크를 열지 못했어요"));
       return plainly(ActionOutcome::ok());
     case Kind::terminal: {
       if (run->action.kind() == ActionKind::wake && run->entry && runsElsewhereNow(*run->entry))
         return finish(run, refusedAsRunning(run));
-      const auto runIn = onRunInTerminal;
+      const auto runIn = platform_.onRunInTerminal;
       if (!runIn) return plainly(ActionOutcome::ok());
       const auto& terminal = *plan.as<PlannedCommand::Terminal>();
-      return runIn(
-          terminal.command, terminal.cwd,
-          whileAlive<std::optional<std::string>>([this, run](std::optional<std::string> message) {
-            finish(run, PlanResult{message ? ActionOutcome::failed(std::move(*message))
-                                           : ActionOutcome::ok(),
-                                   run->step});
-          }));
+      return runIn(terminal.command, terminal.cwd,
+                   guard_.guarded([this, run](std::optional<std::string> message) {
+                     finish(run, PlanResult{message ? ActionOutcome::failed(std::move(*message))
+                                                    : ActionOutcome::ok(),
+                                            run->step});
+                   }));
     }
     case Kind::unsupported:
       return plainly(ActionOutcome::failed(plan.as<PlannedCommand::Unsupported>()->message));
     case Kind::activateApp:
-      if (const auto activate = onActivateApp)
+      if (const auto activate = platform_.onActivateApp)
         return activate(plan.as<PlannedCommand::ActivateApp>()->bundleIDs,
                         byAnswer("IDE에서 열어 주세요"));
       return plainly(ActionOutcome::failed(L10n::tr("IDE에서 열어 주세요")));
@@ -210,7 +258,7 @@ void CorvelStore::carryOut(const Run& run, const PlannedCommand& plan) {
       return plainly(
           ActionOutcome::stopElsewhere(plan.as<PlannedCommand::StopElsewhere>()->message));
     case Kind::focusTerminal:
-      if (const auto focus = onFocusTerminal)
+      if (const auto focus = platform_.onFocusTerminal)
         return focus(plan.as<PlannedCommand::FocusTerminal>()->pid,
                      byAnswer("터미널 창을 찾지 못했어요"));
       return plainly(ActionOutcome::failed(L10n::tr("터미널 창을 찾지 못했어요")));
@@ -225,11 +273,11 @@ void CorvelStore::carryOut(const Run& run, const PlannedCommand& plan) {
   }
 }
 
-void CorvelStore::runClaude(const Run& run, const PlannedCommand::Cli& command) {
+void SessionPerformer::runClaude(const Run& run, const PlannedCommand::Cli& command) {
   if (run->action.kind() == ActionKind::wake && run->entry && runsElsewhereNow(*run->entry))
     return finish(run, refusedAsRunning(run));
   // The lookup may wait for the login shell.
-  inBackground(
+  guard_.inBackground(
       Priority::userInitiated,
       [runner = env_.runner, files = &files_, cwd = command.cwd] {
         std::string detail = cwdDetail(*files, cwd);
@@ -240,12 +288,12 @@ void CorvelStore::runClaude(const Run& run, const PlannedCommand::Cli& command) 
         const bool desktopApplies = run->bringAppForward && !command.args.empty() &&
                                     command.args.front() == ProcessRunner::desktopFlag &&
                                     isEnterOrWake(run->action);
-        const auto open = onOpenDesktopApp;
+        const auto open = platform_.onOpenDesktopApp;
         if (!desktopApplies || !open) {
           run->step += detail;
           return launchClaude(run, command, desktopApplies);
         }
-        open(whileAlive<DesktopAppOpen>([this, run, command, detail](DesktopAppOpen answer) {
+        open(guard_.guarded([this, run, command, detail](DesktopAppOpen answer) {
           run->desktop = answer;
           run->step = "claudeApp(" + std::string(answer.logText()) + ") + " + run->step + detail;
           launchClaude(run, command, true);
@@ -253,13 +301,13 @@ void CorvelStore::runClaude(const Run& run, const PlannedCommand::Cli& command) 
       });
 }
 
-void CorvelStore::launchClaude(const Run& run, const PlannedCommand::Cli& command,
-                               bool desktopApplies) {
+void SessionPerformer::launchClaude(const Run& run, const PlannedCommand::Cli& command,
+                                    bool desktopApplies) {
   if (run->action.kind() == ActionKind::wake && run->entry) {
     const WakeCoordinator coordinator{
         cli_,      env_.jobsDir,       env_.sessionsDir,    env_.probe,
         registry_, env_.rcWaitTimeout, env_.rcWaitInterval, &files_};
-    inBackground(
+    guard_.inBackground(
         Priority::userInitiated,
         [coordinator, entry = *run->entry, command, allowRetry = run->bringAppForward] {
           return coordinator.wake(entry, command.args, command.cwd, allowRetry);
@@ -271,7 +319,7 @@ void CorvelStore::launchClaude(const Run& run, const PlannedCommand::Cli& comman
   }
   std::optional<double> timeout;
   if (desktopApplies) timeout = env_.desktopOpenTimeout;
-  inBackground(
+  guard_.inBackground(
       Priority::userInitiated,
       [cli = cli_, planned = PlannedCommand::cli(command.args, command.cwd), key = run->id,
        timeout] { return cli->performWithStatus(planned, key, timeout); },
@@ -289,11 +337,11 @@ void CorvelStore::launchClaude(const Run& run, const PlannedCommand::Cli& comman
       });
 }
 
-void CorvelStore::resumeForWeb(const Run& run, const PlannedCommand::ResumeForWeb& command) {
+void SessionPerformer::resumeForWeb(const Run& run, const PlannedCommand::ResumeForWeb& command) {
   if (!run->id || !run->entry)
     return finish(run,
                   PlanResult{ActionOutcome::failed(L10n::tr("세션을 찾을 수 없어요")), run->step});
-  inBackground(
+  guard_.inBackground(
       Priority::userInitiated,
       [cli = cli_, registry = registry_, jobsDir = env_.jobsDir.string(), files = &files_,
        planned = PlannedCommand::cli(command.args, command.cwd), id = *run->id] {
@@ -314,8 +362,8 @@ void CorvelStore::resumeForWeb(const Run& run, const PlannedCommand::ResumeForWe
       });
 }
 
-void CorvelStore::watchForLink(const Run& run, std::set<std::string> watched, double deadline,
-                               std::optional<std::int32_t> status) {
+void SessionPerformer::watchForLink(const Run& run, std::set<std::string> watched, double deadline,
+                                    std::optional<std::int32_t> status) {
   if (executor_.monotonicNow() >= deadline)
     return finish(run,
                   PlanResult{ActionOutcome::failed(L10n::tr("깨웠어요. 원격 연결은 아직이에요")),
@@ -328,21 +376,21 @@ void CorvelStore::watchForLink(const Run& run, std::set<std::string> watched, do
       break;
     }
   if (link) {
-    const auto open = onOpenURL;
+    const auto open = platform_.onOpenURL;
     if (!open) return finish(run, PlanResult{ActionOutcome::ok(), run->step, status});
-    return open(*link, whileAlive<bool>([this, run, status](bool opened) {
+    return open(*link, guard_.guarded([this, run, status](bool opened) {
       finish(run, PlanResult{opened ? ActionOutcome::ok()
                                     : ActionOutcome::failed(L10n::tr("링크를 열지 못했어요")),
                              run->step, status});
     }));
   }
   executor_.afterDelay(env_.rcWaitInterval,
-                       guarded([this, run, watched = std::move(watched), deadline, status] {
+                       guard_.guarded([this, run, watched = std::move(watched), deadline, status] {
                          watchForLink(run, watched, deadline, status);
                        }));
 }
 
-CorvelStore::PlanResult CorvelStore::stopCodex(
+SessionPerformer::PlanResult SessionPerformer::stopCodex(
     const Run& run, const PlannedCommand::SignalTerminate& command) const {
   const PlanResult unverified{
       ActionOutcome::failed(L10n::tr("Codex 프로세스를 확인하지 못해서 끄지 않았어요")), run->step,
@@ -365,7 +413,7 @@ CorvelStore::PlanResult CorvelStore::stopCodex(
                     std::nullopt, "failed(signal)"};
 }
 
-CorvelStore::PlanResult CorvelStore::hide(const Run& run) {
+SessionPerformer::PlanResult SessionPerformer::hide(const Run& run) {
   if (!run->id)
     return PlanResult{ActionOutcome::failed(L10n::tr("세션을 찾을 수 없어요")), run->step};
   const Instant now = env_.clock();
@@ -373,11 +421,11 @@ CorvelStore::PlanResult CorvelStore::hide(const Run& run) {
     entry.hidden = true;
     entry.hiddenAt = now;
   });
-  if (saveRegistry(now)) return PlanResult{ActionOutcome::ok(), run->step};
+  if (store_.saveRegistry(now)) return PlanResult{ActionOutcome::ok(), run->step};
   return PlanResult{ActionOutcome::failed(L10n::tr("저장하지 못했어요")), run->step};
 }
 
-CorvelStore::PlanResult CorvelStore::sleepInApp(const Run& run) {
+SessionPerformer::PlanResult SessionPerformer::sleepInApp(const Run& run) {
   if (!run->id)
     return PlanResult{ActionOutcome::failed(L10n::tr("세션을 찾을 수 없어요")), run->step};
   const Instant now = env_.clock();
@@ -387,17 +435,17 @@ CorvelStore::PlanResult CorvelStore::sleepInApp(const Run& run) {
     entry.endReason = EndReason::userEnded;
   });
   // A failed save is written by a later pass; the friend falls asleep either way.
-  saveRegistry(now);
-  publish(registry_->entries(), now);
+  store_.saveRegistry(now);
+  store_.publish(registry_->entries(), now);
   return PlanResult{ActionOutcome::ok(), run->step};
 }
 
-CorvelStore::PlanResult CorvelStore::refusedAsRunning(const Run& run) const {
+SessionPerformer::PlanResult SessionPerformer::refusedAsRunning(const Run& run) const {
   return PlanResult{ActionOutcome::failed(L10n::tr("이미 다른 곳에서 실행 중이에요")), run->step,
                     std::nullopt, "refused(running)"};
 }
 
-void CorvelStore::finish(const Run& run, PlanResult result) {
+void SessionPerformer::finish(const Run& run, PlanResult result) {
   const Instant now = env_.clock();
   actionLog_->record(
       ActionLog::describe(run->action), originText(entryFor(run->id)), run->id, result.step,
@@ -406,14 +454,14 @@ void CorvelStore::finish(const Run& run, PlanResult result) {
     const auto starts = planStartsProcess_.find(run->key);
     const bool startedProcess = starts != planStartsProcess_.end() && starts->second;
     const bool wakes = run->action.kind() == ActionKind::wake || run->restartingEnter;
-    if (wakes && startedProcess && run->id) markWaking(*run->id, now);
+    if (wakes && startedProcess && run->id) store_.markWaking(*run->id, now + wakeWindow);
     if (run->action.kind() == ActionKind::create && ok->newShortId) {
       if (auto name = SessionEntry::cleanCustomName(run->action.name()))
-        pendingNames_.insert_or_assign(
-            *ok->newShortId, RegistryUpkeep::HeldName{std::move(*name), now + nameHoldWindow});
+        store_.holdName(*ok->newShortId,
+                        RegistryUpkeep::HeldName{std::move(*name), now + nameHoldWindow});
     }
   }
-  tick([this, run, outcome = std::move(result.outcome)] {
+  store_.refresh([this, run, outcome = std::move(result.outcome)] {
     planStartsProcess_.erase(run->key);
     inFlight_.erase(run->key);
     if (run->done) run->done(outcome);
