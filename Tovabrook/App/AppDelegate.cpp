@@ -11,12 +11,14 @@
 #include "Model/AppModel.h"
 #include "Notify/Notifier.h"
 #include "Platform/OpenLog.h"
+#include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "Strip/Picture/PaintStats.h"
 #include "Time/SystemClock.h"
 #include "Tray/MenuBar/MenuBarContent.h"
 #include "Tray/TrayIcon.h"
 #include "Windows/AppMenus.h"
+#include "Windows/AppWindows.h"
 
 namespace {
 
@@ -31,13 +33,19 @@ std::optional<QDBusConnection> connectedSessionBus() {
 AppDelegate::AppDelegate(SingleInstance* instance, QObject* parent)
     : QObject(parent), instance_(instance) {}
 
-AppDelegate::~AppDelegate() = default;
+// The model outlives the delegate, but not the windows it was given.
+AppDelegate::~AppDelegate() {
+  if (model_) model_->setWindowOpener(nullptr);
+}
 
 void AppDelegate::willFinishLaunching() {
   LightLook::apply();
   model_ = &LiveModel::shared();
   AppModel& model = *model_;
-  AppMenus::applyDockIcon(model.settings().showDockIcon(), model);
+  windows_ = std::make_unique<AppWindows>(
+      model, std::make_shared<X11Desktop>(X11Desktop::ofApplication()));
+  model.setWindowOpener(windows_.get());
+  AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);
   notifier_ = std::make_unique<Notifier>(
       model.store(), model.settings(), connectedSessionBus(),
       Notifier::Actions{[&model](const std::string& id) { model.reveal(id); },
@@ -50,8 +58,8 @@ void AppDelegate::willFinishLaunching() {
 void AppDelegate::didFinishLaunching() {
   model_->gate().start();
   model_->launch();
-  if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
-    AppMenus::installMainMenu(*model_);
+  if (windows_->policy().kind() == ActivationPolicy::Kind::regular)
+    AppMenus::installMainMenu(*model_, *windows_);
   strip_ = std::make_unique<DesktopOverlay>(*model_);
   strip_->start();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())

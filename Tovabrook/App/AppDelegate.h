@@ -5,14 +5,16 @@
 #include <QObject>
 
 class AppModel;
+class AppWindows;
 class DesktopOverlay;
 class Notifier;
 class SingleInstance;
 class TrayIcon;
 
 // Builds and starts the app's services in a fixed order around the start of the event loop, and
-// stops them when the app quits. The tray icon belongs here, to the running app, not to the
-// model, so that a model built for the renderers makes none.
+// stops them when the app quits. The tray icon and the windows belong here, to the running app,
+// not to the model, so that a model built for the renderers makes none; the model opens the
+// windows it is given.
 class AppDelegate : public QObject {
   Q_OBJECT
 
@@ -22,8 +24,8 @@ class AppDelegate : public QObject {
   explicit AppDelegate(SingleInstance* instance, QObject* parent = nullptr);
   ~AppDelegate() override;
 
-  // Before the event loop starts: the look, the model, the Dock icon's switch, the notifier and
-  // the tray icon with the Dock's menu.
+  // Before the event loop starts: the look, the model and its windows, the Dock icon's switch,
+  // the notifier and the tray icon with the Dock's menu.
   void willFinishLaunching();
   // On the event loop's first turn: the activity gate, the launch, the main menu of a regular
   // app, the desktop strip, the reopen listener.
@@ -37,6 +39,8 @@ class AppDelegate : public QObject {
 
   SingleInstance* instance_;
   AppModel* model_ = nullptr;
+  // Before the rest, so that it goes last: what is below may open windows until it goes.
+  std::unique_ptr<AppWindows> windows_;
   std::unique_ptr<Notifier> notifier_;
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<DesktopOverlay> strip_;

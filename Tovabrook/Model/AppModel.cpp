@@ -9,34 +9,11 @@
 #include "Celebration/DoneCelebration.h"
 #include "Celebration/WakeCelebration.h"
 #include "Codex/CodexLocator.h"
-#include "Commands/ProcessRunner.h"
 #include "Hooks/HookTarget.h"
 #include "L10n/Localizer.h"
 #include "Platform/AppActivation.h"
-#include "Platform/CanberraSoundPlayer.h"
-#include "Platform/LinuxWorkspace.h"
 #include "Platform/OpenLog.h"
 #include "Platform/TerminalFocus.h"
-#include "Platform/X11/X11Desktop.h"
-#include "Process/ProcProcessSource.h"
-#include "Prompts/MessageBoxRunner.h"
-
-AppModel::Platform AppModel::Platform::live() {
-  std::error_code error;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  const auto desktop = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
-  return {std::make_shared<LinuxWorkspace>(),
-          std::make_shared<CanberraSoundPlayer>(),
-          ProcessRunner::loginPATH,
-          ProcessRunner::warmLookup,
-          error ? std::string() : executable.parent_path().string(),
-          std::make_shared<ProcProcessSource>(),
-          desktop,
-          std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
-          desktop,
-          std::make_shared<FloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop}),
-          std::make_shared<MessageBoxRunner>()};
-}
 
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
                    std::optional<ActivityGate::Buses> buses, Platform platform, QObject* parent)
@@ -59,8 +36,7 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
       codexHooks_(
           HookTarget::codex((std::filesystem::path(folders_.codexDir) / "hooks.json").string(),
                             supportDir_),
-          supportDir_, folders_.helper),
-      windows_(std::make_unique<AppWindows>(*this, platform_.windowStates)) {
+          supportDir_, folders_.helper) {
   store_.setThresholds(settings_->thresholds());
   installStoreCallbacks();
   store_.setVisibility(settings_->visibility());

@@ -23,13 +23,14 @@
 #include "Hooks/HookInstallerError.h"
 #include "Model/LetGoToast.h"
 #include "Model/SettingsPane.h"
+#include "Model/ToastDisplay.h"
 #include "Model/ToolFolders.h"
+#include "Model/WindowOpener.h"
 #include "Platform/DesktopOpener.h"
 #include "Platform/DesktopWindows.h"
 #include "Platform/ReduceMotion.h"
 #include "Platform/SoundPlayer.h"
 #include "Platform/TerminalLauncher.h"
-#include "Platform/WindowStates.h"
 #include "Platform/Workspace.h"
 #include "Process/ProcessSource.h"
 #include "Prompts/Alert.h"
@@ -40,14 +41,12 @@
 #include "Store/RecoveryPlanner.h"
 #include "Strip/DockEdge.h"
 #include "Strip/StripBadge.h"
-#include "Strip/Toast/FloatingToast.h"
 #include "Toast/ToastKind.h"
 #include "Toast/ToastQueue.h"
 #include "Update/UpdateChecker.h"
-#include "Windows/AppWindows.h"
 
-// The one application model: owns the store, the settings, the hook installers, the activity
-// gate and the windows, and wires the store to the desktop through the callbacks it installs.
+// The one application model: owns the store, the settings, the hook installers and the activity
+// gate, and wires the store to the desktop through the callbacks it installs.
 // The store's published values are observed once, here, and re-emitted as this object's
 // signals, which is what views connect to. Observed fields signal only when an assignment
 // changes them. Main thread only; built wired but idle, `launch()` starts the store.
@@ -70,21 +69,16 @@ class AppModel : public QObject {
     std::shared_ptr<DesktopWindows> windows;
     // Runs commands in the user's terminal.
     std::shared_ptr<TerminalLauncher> terminals;
-    // The window manager's states of the app's own windows.
-    std::shared_ptr<WindowStates> windowStates;
-    // The panel of the current toast beside the strip.
-    std::shared_ptr<FloatingToast> floatingToast;
+    // Shows the current toast beside the strip.
+    std::shared_ptr<ToastDisplay> toastDisplay;
     // Asks the app's modal questions.
     std::shared_ptr<AlertRunner> alerts;
-
-    static Platform live();
   };
 
   // Without buses the activity gate and the reduce-motion reader ask and hear nothing, so no
   // D-Bus connection is opened.
   AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
-           std::optional<ActivityGate::Buses> buses, Platform platform = Platform::live(),
-           QObject* parent = nullptr);
+           std::optional<ActivityGate::Buses> buses, Platform platform, QObject* parent = nullptr);
   ~AppModel() override;
 
   // This build's version, "dev" when the build gave none.
@@ -101,7 +95,6 @@ class AppModel : public QObject {
   ActivityGate& gate() { return gate_; }
   // The desktop's wish for less motion, which hosts copy into the art's environment.
   const ReduceMotion& reduceMotion() const { return reduceMotion_; }
-  AppWindows& windows() { return *windows_; }
   SoundPlanner& sounds() { return sounds_; }
   Executor& executor() { return executor_; }
   Workspace& workspace() { return *platform_.workspace; }
@@ -136,6 +129,9 @@ class AppModel : public QObject {
   SettingsPane settingsPane() const { return settingsPane_; }
   void setSettingsPane(SettingsPane pane);
 
+  // The windows the opening operations show, which the app owns and attaches; without them
+  // nothing opens.
+  void setWindowOpener(WindowOpener* windows) { windows_ = windows; }
   // While the welcome is open these only bring the welcome forward; otherwise each shows its
   // window, made on first use.
   void openCorvel();
@@ -300,8 +296,10 @@ class AppModel : public QObject {
   void onStateChange(const Friend& who, const std::optional<CorvelState>& from,
                      const CorvelState& to);
   void launchSteps();
+  // While the welcome is open, brings it forward and answers true.
+  bool bringWelcomeForward();
   // While the welcome is open, the welcome; else the window, made on first use.
-  void showWindow(QWidget* (AppWindows::*window)());
+  void showWindow(void (WindowOpener::*show)());
   void play(std::optional<SoundEffect> effect);
   // The screen is locked or the screens sleep.
   bool quiet() const;
@@ -354,6 +352,7 @@ class AppModel : public QObject {
   ActivityGate gate_;
   SoundPlanner sounds_;
   DesktopOpener opener_;
+  WindowOpener* windows_ = nullptr;
 
   std::optional<std::string> selection_;
   std::optional<std::string> heldSelection_;
@@ -385,6 +384,4 @@ class AppModel : public QObject {
   std::unique_ptr<AppSettings> settings_;
   HookInstaller hooks_;
   HookInstaller codexHooks_;
-  // Last, so that the windows, whose contents read everything above, go first.
-  std::unique_ptr<AppWindows> windows_;
 };

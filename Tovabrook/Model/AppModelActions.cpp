@@ -47,10 +47,7 @@ void AppModel::perform(const SessionAction& action, const std::optional<std::str
   const auto answer = [&done](const ActionOutcome& outcome) {
     if (done) done(outcome);
   };
-  if (welcomeOpen_) {
-    if (QWidget* welcome = windows_->welcome()) AppWindows::bringForward(*welcome);
-    return answer(ActionOutcome::ignoredBusy());
-  }
+  if (bringWelcomeForward()) return answer(ActionOutcome::ignoredBusy());
   const Kind kind = action.kind();
   const bool onSession = kind == Kind::enter || kind == Kind::wake || kind == Kind::sleep;
   if (id && onSession && findFriend(store_.pastFriends.value(), *id))

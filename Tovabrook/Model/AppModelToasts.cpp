@@ -13,7 +13,7 @@ void AppModel::offerToast(std::string id, std::string text, ToastKind kind,
 
 void AppModel::present(const LetGoToast& shown) {
   setToast(shown);
-  platform_.floatingToast->show(*this, stripFrame, stripEdge);
+  platform_.toastDisplay->show(*this, stripFrame, stripEdge);
   // Never cancelled: a timer whose toast has gone finds another one, or none, and leaves it.
   executor_.afterDelay(shown.kind.duration(), [model = QPointer<AppModel>(this), shown] {
     if (model && model->toast_ == shown) model->dismissToast();
@@ -24,7 +24,7 @@ void AppModel::dismissToast() {
   if (!toast_) return;
   const LetGoToast ended = *toast_;
   setToast(std::nullopt);
-  platform_.floatingToast->close();
+  platform_.toastDisplay->close();
   if (auto next = toasts_.dismiss(ended)) present(*next);
 }
 

@@ -43,20 +43,17 @@ void AppModel::setSettingsPane(SettingsPane pane) {
   emit settingsPaneChanged();
 }
 
-void AppModel::openCorvel() { showWindow(&AppWindows::corvelWindow); }
+void AppModel::openCorvel() { showWindow(&WindowOpener::showCorvel); }
 
 void AppModel::openSettings(std::optional<SettingsPane> pane) {
   if (!welcomeOpen_ && pane) setSettingsPane(*pane);
-  showWindow(&AppWindows::settingsWindow);
+  showWindow(&WindowOpener::showSettings);
 }
 
-void AppModel::openPastFriends() { showWindow(&AppWindows::pastFriendsWindow); }
+void AppModel::openPastFriends() { showWindow(&WindowOpener::showPastFriends); }
 
 void AppModel::openLegend() {
-  if (welcomeOpen_) {
-    if (QWidget* welcome = windows_->welcome()) AppWindows::bringForward(*welcome);
-    return;
-  }
+  if (bringWelcomeForward()) return;
   openCorvel();
   setShowLegend(true);
 }
@@ -67,7 +64,13 @@ void AppModel::setShowLegend(bool value) {
   emit showLegendChanged();
 }
 
-void AppModel::showWindow(QWidget* (AppWindows::*window)()) {
-  QWidget* shown = welcomeOpen_ ? windows_->welcome() : (windows_.get()->*window)();
-  if (shown) AppWindows::bringForward(*shown);
+bool AppModel::bringWelcomeForward() {
+  if (!welcomeOpen_) return false;
+  if (windows_) windows_->bringWelcomeForward();
+  return true;
+}
+
+void AppModel::showWindow(void (WindowOpener::*show)()) {
+  if (bringWelcomeForward() || !windows_) return;
+  (windows_->*show)();
 }

@@ -56,23 +56,23 @@ Activation Activation::live() {
           }};
 }
 
-void applyDockIcon(bool show, AppModel& model, const Activation& activation) {
+void applyDockIcon(bool show, AppModel& model, AppWindows& windows, const Activation& activation) {
   using Kind = ActivationPolicy::Kind;
-  ActivationPolicy& policy = model.windows().policy();
+  ActivationPolicy& policy = windows.policy();
   const Kind wanted = show ? Kind::regular : Kind::accessory;
   if (policy.kind() == wanted) return;
   const bool wasActive = activation.isActive();
   const QPointer<QWidget> active = QApplication::activeWindow();
   policy.set(wanted);
-  if (show) installMainMenu(model);
+  if (show) installMainMenu(model, windows);
   if (wasActive) activation.activate(active);
 }
 
-void installMainMenu(AppModel& model) {
-  model.windows().policy().setMainMenu([&model] { return mainMenu(model); });
+void installMainMenu(AppModel& model, AppWindows& windows) {
+  windows.policy().setMainMenu([&model, &windows] { return mainMenu(model, windows); });
 }
 
-std::unique_ptr<QMenuBar> mainMenu(AppModel& model) {
+std::unique_ptr<QMenuBar> mainMenu(AppModel& model, AppWindows& windows) {
   auto bar = std::make_unique<QMenuBar>();
 
   QMenu& app = *bar->addMenu(ActionMenuItem::literal(tr("토바브룩")));
@@ -83,7 +83,7 @@ std::unique_ptr<QMenuBar> mainMenu(AppModel& model) {
       &app));
   app.addSeparator();
   addItem(app, "토바브룩 숨기기", QKeySequence(Qt::CTRL | Qt::Key_H),
-          [&model] { model.windows().hideAll(); });
+          [&windows] { windows.hideAll(); });
   addItem(app, "토바브룩 종료", QKeySequence(Qt::CTRL | Qt::Key_Q), QCoreApplication::quit);
 
   QMenu& edit = *bar->addMenu(ActionMenuItem::literal(tr("편집")));

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "Model/AppModel.h"
+#include "Windows/AppWindows.h"
 
 // The app's menus and its place in the taskbar. Linux has no Dock: the Dock icon's switch is
 // the activation policy of the app's ordinary windows, and the Dock's menu is the tray icon's
@@ -23,14 +24,16 @@ struct Activation {
   static Activation live();
 };
 
-// Regular (in the taskbar, with the main menu) when `show`, else accessory; nothing happens when
-// the policy already is the wanted one. An app that was active stays active.
-void applyDockIcon(bool show, AppModel& model, const Activation& activation = Activation::live());
+// The windows' policy: regular (in the taskbar, with the main menu) when `show`, else
+// accessory; nothing happens when the policy already is the wanted one. An app that was active
+// stays active.
+void applyDockIcon(bool show, AppModel& model, AppWindows& windows,
+                   const Activation& activation = Activation::live());
 
-// Gives every window of the model's a new main menu bar while the policy is regular.
-void installMainMenu(AppModel& model);
+// Gives every one of the windows a new main menu bar while the policy is regular.
+void installMainMenu(AppModel& model, AppWindows& windows);
 // One window's main menu bar: the app, edit and window menus.
-std::unique_ptr<QMenuBar> mainMenu(AppModel& model);
+std::unique_ptr<QMenuBar> mainMenu(AppModel& model, AppWindows& windows);
 
 // The Dock's menu, worded by the current look: the Corvel window, past friends, settings.
 std::unique_ptr<QMenu> dockMenu(AppModel& model);

@@ -39,6 +39,10 @@ void centre(QWidget& window) {
   }
 }
 
+void bringForwardAny(QWidget* window) {
+  if (window) AppWindows::bringForward(*window);
+}
+
 QString text(std::string_view name) {
   return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
@@ -76,6 +80,14 @@ QWidget* AppWindows::pastFriendsWindow() {
   return keep(
       pastFriends_, [this] { return makePastFriends(); }, "past friends");
 }
+
+void AppWindows::showCorvel() { bringForwardAny(corvelWindow()); }
+
+void AppWindows::showSettings() { bringForwardAny(settingsWindow()); }
+
+void AppWindows::showPastFriends() { bringForwardAny(pastFriendsWindow()); }
+
+void AppWindows::bringWelcomeForward() { bringForwardAny(welcome()); }
 
 AppWindows::Window AppWindows::makeSettings() {
   if (!makers.settingsView) return nullptr;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "L10n/AppTheme.h"
+#include "Model/WindowOpener.h"
 #include "Platform/WindowStates.h"
 #include "Windows/ActivationPolicy.h"
 
@@ -19,8 +20,9 @@ class CloseObserver;
 
 // The application model's windows: Corvel, settings and past friends, each made on first use and
 // kept (closing only hides it), and the first-run welcome while it is open. The contents come
-// from makers that their own parts of the app register. Main thread only.
-class AppWindows : public QObject {
+// from makers that their own parts of the app register. The app owns these and gives them to
+// the model, which opens them through its opener. Main thread only.
+class AppWindows : public QObject, public WindowOpener {
   Q_OBJECT
 
  public:
@@ -54,6 +56,12 @@ class AppWindows : public QObject {
   QWidget* corvelWindow();
   QWidget* settingsWindow();
   QWidget* pastFriendsWindow();
+
+  // The model's openings: the window brought forward, when there is one.
+  void showCorvel() override;
+  void showSettings() override;
+  void showPastFriends() override;
+  void bringWelcomeForward() override;
 
   // New windows around the registered contents, not shown; none without a maker.
   Window makeSettings();

@@ -58,7 +58,7 @@ struct Activity {
 // plain contents.
 struct MenuFixture {
   MenuFixture(nlohmann::json stored = nlohmann::json::object()) : fixture(std::move(stored)) {
-    AppWindows& windows = model().windows();
+    AppWindows& windows = fixture.appWindows();
     windows.makers.corvel = [](AppModel&) { return std::make_unique<QMainWindow>(); };
     windows.makers.settingsView = [](AppModel&) { return std::make_unique<QLabel>("settings"); };
     windows.makers.pastFriendsView = [](AppModel&, std::function<void()>) {
@@ -66,7 +66,8 @@ struct MenuFixture {
     };
   }
   AppModel& model() { return fixture.model(); }
-  ActivationPolicy& policy() { return model().windows().policy(); }
+  AppWindows& windows() { return fixture.appWindows(); }
+  ActivationPolicy& policy() { return windows().policy(); }
 
   ModelFixture fixture;
   Activity activity;
@@ -90,7 +91,7 @@ int inkIn(const QImage& image, const QRect& area) {
 
 TEST(AppMenus, TheMainMenuHoldsTheAppEditAndWindowMenus) {
   MenuFixture menus;
-  const auto bar = AppMenus::mainMenu(menus.model());
+  const auto bar = AppMenus::mainMenu(menus.model(), menus.windows());
   EXPECT_EQ(titlesOf(*bar), (Items{"토바브룩", "편집", "윈도우"}));
   const auto menuAt = [&](int i) { return bar->actions().at(i)->menu(); };
   EXPECT_EQ(itemsOf(*menuAt(0)), (Items{"토바브룩에 관하여", "-", "설정…|Ctrl+,", "-",
@@ -105,7 +106,7 @@ TEST(AppMenus, TheMainMenuHoldsTheAppEditAndWindowMenus) {
 
 TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
   MenuFixture menus;
-  const auto bar = AppMenus::mainMenu(menus.model());
+  const auto bar = AppMenus::mainMenu(menus.model(), menus.windows());
   bar->adjustSize();
   useLightLook();
   QImage image = keptPicture(*bar, "main-menu-bar");
@@ -135,11 +136,11 @@ TEST(AppMenus, TheMenusAreDrawnWithTheirKoreanTitles) {
 
 TEST(AppMenus, InstallingGivesEveryWindowItsOwnMenuBarNowAndLater) {
   MenuFixture menus;
-  AppWindows& windows = menus.model().windows();
+  AppWindows& windows = menus.windows();
   QWidget* corvel = windows.corvelWindow();
   QWidget* settings = windows.settingsWindow();
   EXPECT_EQ(ActivationPolicy::menuBar(*corvel), nullptr) << "none before it is installed";
-  AppMenus::installMainMenu(menus.model());
+  AppMenus::installMainMenu(menus.model(), menus.windows());
   QMenuBar* corvelBar = ActivationPolicy::menuBar(*corvel);
   ASSERT_NE(corvelBar, nullptr);
   EXPECT_EQ(static_cast<QMainWindow*>(corvel)->menuBar(), corvelBar);
@@ -152,8 +153,8 @@ TEST(AppMenus, InstallingGivesEveryWindowItsOwnMenuBarNowAndLater) {
 
 TEST(AppMenus, AWindowShowsItsMenuBarAboveItsContent) {
   MenuFixture menus;
-  QWidget* settings = menus.model().windows().settingsWindow();
-  AppMenus::installMainMenu(menus.model());
+  QWidget* settings = menus.windows().settingsWindow();
+  AppMenus::installMainMenu(menus.model(), menus.windows());
   settings->show();
   ASSERT_TRUE(waitFor([&] { return settings->isVisible(); }));
   useLightLook();
@@ -167,11 +168,11 @@ TEST(AppMenus, AWindowShowsItsMenuBarAboveItsContent) {
 
 TEST(AppMenus, ShowingTheDockIconWhenAlreadyRegularChangesNothing) {
   MenuFixture menus;
-  QWidget* corvel = menus.model().windows().corvelWindow();
-  AppMenus::installMainMenu(menus.model());
+  QWidget* corvel = menus.windows().corvelWindow();
+  AppMenus::installMainMenu(menus.model(), menus.windows());
   QMenuBar* bar = ActivationPolicy::menuBar(*corvel);
   menus.activity.active = true;
-  AppMenus::applyDockIcon(true, menus.model(), menus.activity.seam());
+  AppMenus::applyDockIcon(true, menus.model(), menus.windows(), menus.activity.seam());
   EXPECT_EQ(ActivationPolicy::menuBar(*corvel), bar) << "not rebuilt";
   EXPECT_TRUE(menus.activity.activated.empty());
   EXPECT_TRUE(menus.fixture.windowStates->changes.empty());
@@ -179,11 +180,11 @@ TEST(AppMenus, ShowingTheDockIconWhenAlreadyRegularChangesNothing) {
 
 TEST(AppMenus, HidingTheDockIconTakesTheWindowsOutOfTheTaskbarAndKeepsTheAppActive) {
   MenuFixture menus;
-  QWidget* corvel = menus.model().windows().corvelWindow();
+  QWidget* corvel = menus.windows().corvelWindow();
   corvel->show();
-  AppMenus::installMainMenu(menus.model());
+  AppMenus::installMainMenu(menus.model(), menus.windows());
   menus.activity.active = true;
-  AppMenus::applyDockIcon(false, menus.model(), menus.activity.seam());
+  AppMenus::applyDockIcon(false, menus.model(), menus.windows(), menus.activity.seam());
   EXPECT_EQ(menus.policy().kind(), Kind::accessory);
   EXPECT_EQ(ActivationPolicy::menuBar(*corvel), nullptr);
   const Items skips{"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
@@ -194,7 +195,7 @@ TEST(AppMenus, HidingTheDockIconTakesTheWindowsOutOfTheTaskbarAndKeepsTheAppActi
 
   // A window shown later is kept out of the taskbar before it maps.
   menus.fixture.windowStates->changes.clear();
-  QWidget* settings = menus.model().windows().settingsWindow();
+  QWidget* settings = menus.windows().settingsWindow();
   EXPECT_TRUE(menus.fixture.windowStates->changes.empty());
   EXPECT_EQ(ActivationPolicy::menuBar(*settings), nullptr);
   settings->show();
@@ -205,13 +206,13 @@ TEST(AppMenus, HidingTheDockIconTakesTheWindowsOutOfTheTaskbarAndKeepsTheAppActi
 
 TEST(AppMenus, ShowingTheDockIconWhileInactiveBringsNothingForward) {
   MenuFixture menus;
-  QWidget* corvel = menus.model().windows().corvelWindow();
+  QWidget* corvel = menus.windows().corvelWindow();
   corvel->show();
-  AppMenus::applyDockIcon(false, menus.model(), menus.activity.seam());
+  AppMenus::applyDockIcon(false, menus.model(), menus.windows(), menus.activity.seam());
   EXPECT_TRUE(menus.activity.activated.empty()) << "it was not active";
   menus.fixture.windowStates->changes.clear();
 
-  AppMenus::applyDockIcon(true, menus.model(), menus.activity.seam());
+  AppMenus::applyDockIcon(true, menus.model(), menus.windows(), menus.activity.seam());
   EXPECT_EQ(menus.policy().kind(), Kind::regular);
   EXPECT_TRUE(menus.activity.activated.empty());
   ASSERT_EQ(menus.fixture.windowStates->changes.size(), 1U);
@@ -244,14 +245,14 @@ TEST(AppMenus, ADockItemRunsItsOperationAfterTheMenuCloses) {
   MenuFixture menus;
   const auto dock = AppMenus::dockMenu(menus.model());
   dock->actions().at(0)->trigger();
-  EXPECT_EQ(menus.model().windows().corvel(), nullptr) << "queued, not run at once";
-  ASSERT_TRUE(waitFor([&] { return menus.model().windows().corvel() != nullptr; }));
-  EXPECT_TRUE(menus.model().windows().corvel()->isVisible());
+  EXPECT_EQ(menus.windows().corvel(), nullptr) << "queued, not run at once";
+  ASSERT_TRUE(waitFor([&] { return menus.windows().corvel() != nullptr; }));
+  EXPECT_TRUE(menus.windows().corvel()->isVisible());
 }
 
 TEST(AppMenus, EditItemsGoToTheFocusedWidgetWhenItHasTheCommand) {
   MenuFixture menus;
-  const auto bar = AppMenus::mainMenu(menus.model());
+  const auto bar = AppMenus::mainMenu(menus.model(), menus.windows());
   QMenu& edit = *bar->actions().at(1)->menu();
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
@@ -275,7 +276,7 @@ TEST(AppMenus, EditItemsGoToTheFocusedWidgetWhenItHasTheCommand) {
 TEST(AppMenus, AboutShowsTheNameAndVersionAsPlainText) {
   MenuFixture menus;
   useLightLook();
-  const auto bar = AppMenus::mainMenu(menus.model());
+  const auto bar = AppMenus::mainMenu(menus.model(), menus.windows());
   bar->actions().at(0)->menu()->actions().at(0)->trigger();
   QMessageBox* box = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets())
@@ -293,11 +294,11 @@ TEST(AppMenus, AboutShowsTheNameAndVersionAsPlainText) {
 
 TEST(AppMenus, HidingTheAppHidesItsWindowsOnly) {
   MenuFixture menus;
-  QWidget* corvel = menus.model().windows().corvelWindow();
+  QWidget* corvel = menus.windows().corvelWindow();
   corvel->show();
   QWidget strip;
   strip.show();
-  const auto bar = AppMenus::mainMenu(menus.model());
+  const auto bar = AppMenus::mainMenu(menus.model(), menus.windows());
   bar->actions().at(0)->menu()->actions().at(4)->trigger();
   EXPECT_FALSE(corvel->isVisible());
   EXPECT_TRUE(strip.isVisible());

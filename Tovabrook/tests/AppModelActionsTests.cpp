@@ -106,7 +106,7 @@ TEST(AppModelActions, WhileTheWelcomeIsOpenEveryActionIsRefusedSilently) {
   const SessionEntry bori = liveTerminalSession(boriID, "보리");
   ActionsFixture fixture({bori});
   AppModel& model = fixture.model();
-  model.windows().showWelcome(
+  fixture.base.appWindows().showWelcome(
       std::make_unique<QWidget>(), [] { return true; }, [] {});
   model.setWelcomeOpen(true);
   for (const SessionAction& action :
@@ -123,8 +123,8 @@ TEST(AppModelActions, WhileTheWelcomeIsOpenEveryActionIsRefusedSilently) {
   EXPECT_TRUE(model.inFlight().empty());
   EXPECT_FALSE(model.toast().has_value());
   EXPECT_TRUE(fixture.logLines().empty());
-  ASSERT_NE(model.windows().welcome(), nullptr);
-  EXPECT_TRUE(model.windows().welcome()->isVisible());
+  ASSERT_NE(fixture.base.appWindows().welcome(), nullptr);
+  EXPECT_TRUE(fixture.base.appWindows().welcome()->isVisible());
 }
 
 TEST(AppModelActions, PastFriendsAreNotEnteredWokenOrStoppedButCanBeLetGo) {

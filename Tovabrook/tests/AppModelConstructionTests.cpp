@@ -52,7 +52,7 @@ TEST(AppModelConstruction, StartsFromTheInitialValues) {
   EXPECT_EQ(model.codexHookStatus(), CodexHookStatus::off());
   EXPECT_EQ(model.stripFrame, std::nullopt);
   EXPECT_EQ(model.stripEdge, DockEdge::bottom);
-  EXPECT_EQ(model.windows().corvel(), nullptr);
+  EXPECT_EQ(fixture.appWindows().corvel(), nullptr);
   EXPECT_EQ(model.supportDir(), fixture.support.string());
   EXPECT_EQ(model.terminalScriptsDir(), (fixture.support / "terminal-scripts").string());
   EXPECT_EQ(model.claudeDir(), (fixture.home() / ".claude").string());

@@ -43,14 +43,14 @@ TEST(AppModelSelection, WhileHoldingTheHeldSelectionStays) {
 TEST(AppModelSelection, RevealSelectsHoldsAndShowsTheCorvelWindow) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
-  model.windows().makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
+  fixture.appWindows().makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
   model.setSelection("b");
   model.reveal("a");
   model.reveal("a");
   EXPECT_EQ(model.selection(), "a");
   EXPECT_EQ(model.heldSelection(), "a");
-  ASSERT_NE(model.windows().corvel(), nullptr);
-  EXPECT_TRUE(model.windows().corvel()->isVisible());
+  ASSERT_NE(fixture.appWindows().corvel(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().corvel()->isVisible());
   EXPECT_FALSE(model.holding());
 
   model.setSelection("b");

@@ -151,17 +151,17 @@ TEST(AppModelStrip, WithEffectsOffTheDropIsSilentWhileTheDoneChimePlays) {
 TEST(AppModelStrip, TheLegendOpensWithTheCorvelWindowUnlessTheWelcomeIsOpen) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
-  model.windows().makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
+  fixture.appWindows().makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
   model.setWelcomeOpen(true);
   model.openLegend();
   EXPECT_FALSE(model.showLegend());
-  EXPECT_EQ(model.windows().corvel(), nullptr);
+  EXPECT_EQ(fixture.appWindows().corvel(), nullptr);
 
   model.setWelcomeOpen(false);
   model.openLegend();
   EXPECT_TRUE(model.showLegend());
-  ASSERT_NE(model.windows().corvel(), nullptr);
-  EXPECT_TRUE(model.windows().corvel()->isVisible());
+  ASSERT_NE(fixture.appWindows().corvel(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().corvel()->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,16 @@ struct Contents {
   }
 };
 
+// Records what the model asks of its windows.
+struct RecordingOpener : WindowOpener {
+  std::vector<std::string> asked;
+
+  void showCorvel() override { asked.emplace_back("corvel"); }
+  void showSettings() override { asked.emplace_back("settings"); }
+  void showPastFriends() override { asked.emplace_back("past friends"); }
+  void bringWelcomeForward() override { asked.emplace_back("welcome"); }
+};
+
 void registerAll(AppWindows& windows, Contents& contents) {
   windows.makers.corvel = [&](AppModel&) {
     auto window = contents.make();
@@ -39,14 +52,14 @@ TEST(AppModelWindows, OpenMakesEachWindowOnceKeepsItAndShowsIt) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   Contents contents;
-  registerAll(model.windows(), contents);
+  registerAll(fixture.appWindows(), contents);
 
   model.openCorvel();
   model.openSettings();
   model.openPastFriends();
-  QWidget* corvel = model.windows().corvel();
-  QWidget* settings = model.windows().settings();
-  QWidget* past = model.windows().pastFriends();
+  QWidget* corvel = fixture.appWindows().corvel();
+  QWidget* settings = fixture.appWindows().settings();
+  QWidget* past = fixture.appWindows().pastFriends();
   ASSERT_TRUE(corvel && settings && past);
   EXPECT_TRUE(corvel->isVisible());
   EXPECT_TRUE(settings->isVisible());
@@ -57,9 +70,9 @@ TEST(AppModelWindows, OpenMakesEachWindowOnceKeepsItAndShowsIt) {
   model.openCorvel();
   model.openSettings();
   model.openPastFriends();
-  EXPECT_EQ(model.windows().corvel(), corvel);
-  EXPECT_EQ(model.windows().settings(), settings);
-  EXPECT_EQ(model.windows().pastFriends(), past);
+  EXPECT_EQ(fixture.appWindows().corvel(), corvel);
+  EXPECT_EQ(fixture.appWindows().settings(), settings);
+  EXPECT_EQ(fixture.appWindows().pastFriends(), past);
   EXPECT_TRUE(corvel->isVisible());
   EXPECT_EQ(contents.made, 3);
 }
@@ -70,9 +83,9 @@ TEST(AppModelWindows, WithoutAMakerAnOpenShowsNothing) {
   model.openCorvel();
   model.openSettings(SettingsPane::alerts);
   model.openPastFriends();
-  EXPECT_EQ(model.windows().corvel(), nullptr);
-  EXPECT_EQ(model.windows().settings(), nullptr);
-  EXPECT_EQ(model.windows().pastFriends(), nullptr);
+  EXPECT_EQ(fixture.appWindows().corvel(), nullptr);
+  EXPECT_EQ(fixture.appWindows().settings(), nullptr);
+  EXPECT_EQ(fixture.appWindows().pastFriends(), nullptr);
   EXPECT_EQ(model.settingsPane(), SettingsPane::alerts);
 }
 
@@ -80,20 +93,20 @@ TEST(AppModelWindows, WhileTheWelcomeIsOpenOnlyTheWelcomeComesForward) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   Contents contents;
-  registerAll(model.windows(), contents);
-  model.windows().showWelcome(
+  registerAll(fixture.appWindows(), contents);
+  fixture.appWindows().showWelcome(
       contents.make(), [] { return false; }, [] {});
-  model.windows().welcome()->hide();
+  fixture.appWindows().welcome()->hide();
   model.setWelcomeOpen(true);
 
   model.openCorvel();
   model.openSettings(SettingsPane::updates);
   model.openPastFriends();
-  EXPECT_EQ(model.windows().corvel(), nullptr);
-  EXPECT_EQ(model.windows().settings(), nullptr);
-  EXPECT_EQ(model.windows().pastFriends(), nullptr);
+  EXPECT_EQ(fixture.appWindows().corvel(), nullptr);
+  EXPECT_EQ(fixture.appWindows().settings(), nullptr);
+  EXPECT_EQ(fixture.appWindows().pastFriends(), nullptr);
   EXPECT_EQ(model.settingsPane(), SettingsPane::view);
-  EXPECT_TRUE(model.windows().welcome()->isVisible());
+  EXPECT_TRUE(fixture.appWindows().welcome()->isVisible());
 }
 
 TEST(AppModelWindows, OpenSettingsSetsAGivenPaneThatDiffers) {
@@ -107,6 +120,57 @@ TEST(AppModelWindows, OpenSettingsSetsAGivenPaneThatDiffers) {
   model.openSettings();
   EXPECT_EQ(model.settingsPane(), SettingsPane::thresholds);
   EXPECT_EQ(panes.count(), 1);
+}
+
+TEST(AppModelWindows, EachOpeningAsksForItsWindowAndOnlyForTheWelcomeWhileItIsOpen) {
+  struct Case {
+    std::string name;
+    std::function<void(AppModel&)> open;
+    std::string window;
+  };
+  const std::vector<Case> cases{
+      {"corvel", [](AppModel& model) { model.openCorvel(); }, "corvel"},
+      {"settings", [](AppModel& model) { model.openSettings(SettingsPane::alerts); }, "settings"},
+      {"past friends", [](AppModel& model) { model.openPastFriends(); }, "past friends"},
+      {"legend", [](AppModel& model) { model.openLegend(); }, "corvel"},
+      {"reveal", [](AppModel& model) { model.reveal("a"); }, "corvel"}};
+  for (const Case& c : cases) {
+    for (const bool welcome : {false, true}) {
+      ModelFixture fixture;
+      AppModel& model = fixture.model();
+      RecordingOpener opener;
+      model.setWindowOpener(&opener);
+      model.setWelcomeOpen(welcome);
+      c.open(model);
+      EXPECT_EQ(opener.asked, std::vector<std::string>{welcome ? "welcome" : c.window})
+          << c.name << (welcome ? " with the welcome open" : "");
+    }
+  }
+}
+
+TEST(AppModelWindows, WithoutWindowsAttachedTheOpeningsOnlyChangeTheModel) {
+  ModelFixture fixture;
+  AppModel& model = fixture.model();
+  Contents contents;
+  registerAll(fixture.appWindows(), contents);
+  model.setWindowOpener(nullptr);
+
+  model.openCorvel();
+  model.openPastFriends();
+  model.reveal("a");
+  model.openSettings(SettingsPane::alerts);
+  model.openLegend();
+  EXPECT_EQ(contents.made, 0);
+  EXPECT_EQ(model.settingsPane(), SettingsPane::alerts);
+  EXPECT_TRUE(model.showLegend());
+  EXPECT_EQ(model.heldSelection(), "a");
+
+  model.setWelcomeOpen(true);
+  std::optional<ActionOutcome> outcome;
+  model.perform(SessionAction::enter(), "a", false,
+                [&](const ActionOutcome& answer) { outcome = answer; });
+  EXPECT_EQ(outcome, ActionOutcome::ignoredBusy()) << "the welcome still holds the actions back";
+  EXPECT_EQ(contents.made, 0);
 }
 
 }  // namespace

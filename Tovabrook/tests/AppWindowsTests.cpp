@@ -28,7 +28,7 @@ constexpr int centreSlack = 4;
 
 TEST(AppWindows, TheSettingsWindowStartsAt720By560Centred) {
   ModelFixture fixture;
-  AppWindows& windows = fixture.model().windows();
+  AppWindows& windows = fixture.appWindows();
   windows.makers.settingsView = [](AppModel&) { return content(QSize(300, 200)); };
   const auto window = windows.makeSettings();
   ASSERT_TRUE(window);
@@ -42,7 +42,7 @@ TEST(AppWindows, TheSettingsWindowStartsAt720By560Centred) {
 
 TEST(AppWindows, TheSettingsWindowNeverGoesBelowItsContentsMinimum) {
   ModelFixture fixture;
-  AppWindows& windows = fixture.model().windows();
+  AppWindows& windows = fixture.appWindows();
   windows.makers.settingsView = [](AppModel&) { return content(QSize(800, 300)); };
   const auto window = windows.makeSettings();
   EXPECT_EQ(window->size(), QSize(800, 560));
@@ -53,7 +53,7 @@ TEST(AppWindows, TheSettingsWindowNeverGoesBelowItsContentsMinimum) {
 TEST(AppWindows, ThePastFriendsWindowTakesItsContentsSizeAndTheLooksTitle) {
   ModelFixture fixture(nlohmann::json{{"theme", "serious"}});
   AppModel& model = fixture.model();
-  AppWindows& windows = model.windows();
+  AppWindows& windows = fixture.appWindows();
   windows.makers.pastFriendsView = [](AppModel&, std::function<void()>) {
     return content({}, QSize(420, 380));
   };
@@ -74,16 +74,16 @@ TEST(AppWindows, ThePastFriendsCloseActionHidesItsWindowWhileTheManagerLives) {
   {
     ModelFixture fixture;
     AppModel& model = fixture.model();
-    model.windows().makers.pastFriendsView = [&](AppModel&, std::function<void()> action) {
+    fixture.appWindows().makers.pastFriendsView = [&](AppModel&, std::function<void()> action) {
       close = std::move(action);
       return content();
     };
     model.openPastFriends();
-    QWidget* window = model.windows().pastFriends();
+    QWidget* window = fixture.appWindows().pastFriends();
     close();
     EXPECT_FALSE(window->isVisible());
     model.openPastFriends();
-    EXPECT_EQ(model.windows().pastFriends(), window);
+    EXPECT_EQ(fixture.appWindows().pastFriends(), window);
     EXPECT_TRUE(window->isVisible());
   }
   close();
@@ -92,7 +92,7 @@ TEST(AppWindows, ThePastFriendsCloseActionHidesItsWindowWhileTheManagerLives) {
 TEST(AppWindows, ApplyTitlesRetitlesOnlyTheWindowsThatExist) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
-  AppWindows& windows = model.windows();
+  AppWindows& windows = fixture.appWindows();
   windows.applyTitles(AppTheme::serious);
   windows.makers.corvel = [](AppModel&) { return content(); };
   windows.makers.settingsView = [](AppModel&) { return content(); };
@@ -111,7 +111,7 @@ TEST(AppWindows, TheWelcomeStoresWhetherItWasLeftUnfinishedAndEndsOnce) {
   for (const bool applied : {false, true}) {
     ModelFixture fixture;
     AppModel& model = fixture.model();
-    AppWindows& windows = model.windows();
+    AppWindows& windows = fixture.appWindows();
     int done = 0;
     windows.showWelcome(
         content(), [&] { return applied; }, [&] { ++done; });
@@ -133,7 +133,7 @@ TEST(AppWindows, TheWelcomeStoresWhetherItWasLeftUnfinishedAndEndsOnce) {
 
 TEST(AppWindows, ALaterWelcomeReplacesTheEarlierOne) {
   ModelFixture fixture;
-  AppWindows& windows = fixture.model().windows();
+  AppWindows& windows = fixture.appWindows();
   int firstDone = 0;
   int secondDone = 0;
   windows.showWelcome(

@@ -67,7 +67,7 @@ TEST(MenuBarContent, IsDrawnAt320OnItsOwnGroundWithChipsAndATintedWaitingRow) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample(threeFriends(), {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   MenuBarContent& content = menu.content();
   const QImage image = menu.picture("menu-bar-panel");
 
@@ -109,7 +109,7 @@ TEST(MenuBarContent, TheSevenChipsWrapInsideThePanel) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample(friendInEveryState(), {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   menu.picture("menu-bar-every-state");
   const auto chips = menu.content().summary()->chips()->findChildren<CountChip*>();
   ASSERT_EQ(chips.size(), 7);
@@ -127,7 +127,7 @@ TEST(MenuBarContent, TheSevenChipsWrapInsideThePanel) {
 TEST(MenuBarContent, WithoutFriendsShowsTheTitleAloneAndTheFirstEmptyTextThatApplies) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   MenuBarContent& content = menu.content();
   const auto empty = [&] {
     MenuPanel::settle();
@@ -152,8 +152,8 @@ TEST(MenuBarContent, WithoutFriendsShowsTheTitleAloneAndTheFirstEmptyTextThatApp
   EXPECT_EQ(open->text().toStdString(), "설정 열기");
   open->click();
   EXPECT_EQ(model.settingsPane(), SettingsPane::sessions);
-  ASSERT_NE(model.windows().settings(), nullptr);
-  EXPECT_TRUE(model.windows().settings()->isVisible());
+  ASSERT_NE(fixture.appWindows().settings(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().settings()->isVisible());
 
   // Friends arriving take the texts' place.
   model.store().showSample({menuFriend("a", "보리", CorvelState::working())}, {});
@@ -166,7 +166,7 @@ TEST(MenuBarContent, TheListIsAtLeast44HighAndStopsAt380) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample({menuFriend("a", "보리", CorvelState::working())}, {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   QScrollArea* scroll = menu.content().listScroll();
   ASSERT_NE(scroll, nullptr);
   EXPECT_GE(scroll->height(), 44);
@@ -188,7 +188,7 @@ TEST(MenuBarContent, QuickButtonsFollowTheState) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample(threeFriends(), {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   const auto& rows = menu.content().friendList()->rows();
   ASSERT_EQ(rows.size(), 3U);
   EXPECT_EQ(titles(*rows[0]), std::vector<std::string>{"들어가기"});
@@ -212,7 +212,7 @@ TEST(MenuBarContent, QuickButtonsAreDisabledWhileTheFriendIsBeingWoken) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample(threeFriends(), {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   const auto& rows = menu.content().friendList()->rows();
   model.store().waking.set({"c"});
   for (const PillButton* button : rows[2]->quickButtons()) EXPECT_FALSE(button->isEnabled());
@@ -226,7 +226,7 @@ TEST(MenuBarContent, NamesFromOutsideShowLiterally) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample({menuFriend("a", "<b>굵게</b>", CorvelState::working())}, {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   const MenuFriendButton* button = menu.content().friendList()->rows()[0]->button();
   EXPECT_EQ(labelTexts(*button)[0], "<b>굵게</b>");
   for (const QLabel* label : button->findChildren<QLabel*>())
@@ -238,7 +238,9 @@ TEST(MenuBarContent, NamesFromOutsideShowLiterally) {
 struct QuickActionFixture {
   QuickActionFixture() {
     model().store().friends.set({shownFriend(bori, CorvelState::asleep())});
-    model().windows().makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
+    actions.base.appWindows().makers.corvel = [](AppModel&) {
+      return std::make_unique<QLabel>("corvel");
+    };
   }
   AppModel& model() { return actions.model(); }
 
@@ -254,7 +256,7 @@ TEST(MenuBarContent, AFailedQuickActionRevealsTheFriendEvenAfterThePanelHasGone)
   for (const bool closeFirst : {false, true}) {
     QuickActionFixture fixture;
     AppModel& model = fixture.model();
-    auto menu = std::make_unique<MenuPanel>(model);
+    auto menu = std::make_unique<MenuPanel>(fixture.actions.base);
     PillButton* enter = menu->content().friendList()->rows()[0]->quickButtons()[0];
     enter->click();
     fixture.actions.settle();
@@ -265,8 +267,8 @@ TEST(MenuBarContent, AFailedQuickActionRevealsTheFriendEvenAfterThePanelHasGone)
     fixture.actions.settle();
     EXPECT_EQ(model.selection(), fixture.bori.id) << closeFirst;
     EXPECT_EQ(model.heldSelection(), fixture.bori.id);
-    ASSERT_NE(model.windows().corvel(), nullptr);
-    EXPECT_TRUE(model.windows().corvel()->isVisible());
+    ASSERT_NE(fixture.actions.base.appWindows().corvel(), nullptr);
+    EXPECT_TRUE(fixture.actions.base.appWindows().corvel()->isVisible());
     if (!closeFirst) {
       EXPECT_TRUE(menu->content().friendList()->rows()[0]->quickButtons()[0]->isEnabled())
           << "no longer in flight";
@@ -277,34 +279,34 @@ TEST(MenuBarContent, AFailedQuickActionRevealsTheFriendEvenAfterThePanelHasGone)
 TEST(MenuBarContent, ASuccessfulQuickActionLeavesTheSelectionAlone) {
   QuickActionFixture fixture;
   AppModel& model = fixture.model();
-  MenuPanel menu(model);
+  MenuPanel menu(fixture.actions.base);
   menu.content().friendList()->rows()[0]->quickButtons()[0]->click();
   fixture.actions.settle();
   ASSERT_EQ(fixture.actions.terminalReplies.size(), 1U);
   fixture.actions.terminalReplies[0](std::nullopt);
   fixture.actions.settle();
   EXPECT_EQ(model.selection(), std::nullopt);
-  EXPECT_EQ(model.windows().corvel(), nullptr);
+  EXPECT_EQ(fixture.actions.base.appWindows().corvel(), nullptr);
 }
 
 TEST(MenuBarContent, ARowClickRevealsAtOnce) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   model.store().showSample(threeFriends(), {});
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   MenuFriendButton* button = menu.content().friendList()->rows()[1]->button();
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 3, 3));
   EXPECT_EQ(model.selection(), "b");
   EXPECT_EQ(model.heldSelection(), "b");
-  ASSERT_NE(model.windows().corvel(), nullptr);
-  EXPECT_TRUE(model.windows().corvel()->isVisible());
+  ASSERT_NE(fixture.appWindows().corvel(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().corvel()->isVisible());
 }
 
 TEST(MenuBarContent, TheStripCommandsFollowAndWriteTheSettings) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
   AppSettings& settings = model.settings();
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   MenuBarContent& content = menu.content();
   EXPECT_TRUE(content.resetButton()->isHidden());
   settings.setStripOffset(Vector{40, 0});
@@ -337,14 +339,14 @@ TEST(MenuBarContent, TheStripCommandsFollowAndWriteTheSettings) {
 
   EXPECT_EQ(content.pastFriendsButton()->text().toStdString(), "지난 친구들…");
   content.pastFriendsButton()->click();
-  ASSERT_NE(model.windows().pastFriends(), nullptr);
-  EXPECT_TRUE(model.windows().pastFriends()->isVisible());
+  ASSERT_NE(fixture.appWindows().pastFriends(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().pastFriends()->isVisible());
 }
 
 TEST(MenuBarContent, TheWaitingOnlyCheckIsBoundToItsSetting) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   MenuCheckButton* check = menu.content().waitingOnly()->check();
   EXPECT_EQ(check->text().toStdString(), "나를 기다리는 친구만");
   EXPECT_FALSE(check->isChecked());
@@ -369,7 +371,7 @@ TEST(MenuBarContent, TheWaitingOnlyCheckIsBoundToItsSetting) {
 TEST(MenuBarContent, TheCommandsRunFromTheirButtonsAndTheirShortcutsInTheOpenPanel) {
   ModelFixture fixture;
   AppModel& model = fixture.model();
-  MenuPanel menu(model);
+  MenuPanel menu(fixture);
   ASSERT_TRUE(menu.waitActive());
   MenuCommands* commands = menu.content().commands();
   EXPECT_EQ(commands->openCorvelButton()->text().toStdString(), "코르벨 열기");
@@ -381,15 +383,15 @@ TEST(MenuBarContent, TheCommandsRunFromTheirButtonsAndTheirShortcutsInTheOpenPan
 
   model.setSettingsPane(SettingsPane::alerts);
   QTest::keyClick(&menu.panel, Qt::Key_Comma, Qt::ControlModifier);
-  ASSERT_NE(model.windows().settings(), nullptr);
-  EXPECT_TRUE(model.windows().settings()->isVisible());
+  ASSERT_NE(fixture.appWindows().settings(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().settings()->isVisible());
   EXPECT_EQ(model.settingsPane(), SettingsPane::alerts) << "the pane shown last";
 
   menu.panel.activateWindow();
   ASSERT_TRUE(menu.waitActive());
   QTest::keyClick(&menu.panel, Qt::Key_O, Qt::ControlModifier);
-  ASSERT_NE(model.windows().corvel(), nullptr);
-  EXPECT_TRUE(model.windows().corvel()->isVisible());
+  ASSERT_NE(fixture.appWindows().corvel(), nullptr);
+  EXPECT_TRUE(fixture.appWindows().corvel()->isVisible());
 
   menu.panel.show();
   menu.panel.activateWindow();
@@ -402,7 +404,7 @@ TEST(MenuBarContent, TheCommandsRunFromTheirButtonsAndTheirShortcutsInTheOpenPan
 
 TEST(MenuBarContent, ShowsNoUpdateOfferWhileTheCheckerHasNone) {
   ModelFixture fixture;
-  MenuPanel menu(fixture.model());
+  MenuPanel menu(fixture);
   EXPECT_EQ(menu.content().updateOffer(), nullptr);
 }
 

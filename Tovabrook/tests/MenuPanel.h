@@ -8,17 +8,18 @@
 #include <QLabel>
 
 #include "BusWait.h"
-#include "Model/AppModel.h"
+#include "ModelFixture.h"
 #include "Tray/MenuBar/MenuBarContent.h"
 #include "Tray/TrayPanel.h"
 #include "WidgetPictures.h"
 
-// The tray panel opened with the menu-bar content of a model, counting the quits asked of it.
-// The model's windows are plain labels.
+// The tray panel opened with the menu-bar content of a fixture's model, counting the quits asked
+// of it. The model's windows are plain labels.
 class MenuPanel {
  public:
-  explicit MenuPanel(AppModel& model) {
-    AppWindows::Makers& makers = model.windows().makers;
+  explicit MenuPanel(ModelFixture& fixture) {
+    AppModel& model = fixture.model();
+    AppWindows::Makers& makers = fixture.appWindows().makers;
     makers.corvel = [](AppModel&) { return std::make_unique<QLabel>("corvel"); };
     makers.settingsView = [](AppModel&) { return std::make_unique<QLabel>("settings"); };
     makers.pastFriendsView = [](AppModel&, std::function<void()>) {

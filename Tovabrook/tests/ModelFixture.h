@@ -23,11 +23,12 @@
 #include "ManualExecutor.h"
 #include "Model/AppModel.h"
 #include "TempDir.h"
+#include "Windows/AppWindows.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake
-// workspace, sound player, process table, window list, window states, toast panel and alerts, a
-// terminal host, and a login PATH the test sets. The model is built on first use, so a test can
-// shape the environment first.
+// workspace, sound player, process table, window list, toast panel and alerts, a terminal host,
+// and a login PATH the test sets, with the app's windows on fake window states attached. The
+// model is built on first use, so a test can shape the environment first.
 class ModelFixture {
  public:
   using Path = std::filesystem::path;
@@ -64,14 +65,21 @@ class ModelFixture {
         return loginPATH;
       };
       auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
-      AppModel::Platform platform{
-          workspace,          sounds,     lookUp,  [this] { ++warmLookups; },
-          appFolder.string(), processes,  windows, terminals,
-          windowStates,       toastPanel, alerts};
+      AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
+                                  appFolder.string(), processes, windows, terminals,
+                                  toastPanel,         alerts};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
+      appWindows_ = std::make_unique<AppWindows>(*model_, windowStates);
+      model_->setWindowOpener(appWindows_.get());
     }
     return *model_;
+  }
+
+  // The windows the model opens, built with it.
+  AppWindows& appWindows() {
+    model();
+    return *appWindows_;
   }
 
   TempDir dir;
@@ -101,4 +109,6 @@ class ModelFixture {
  private:
   nlohmann::json stored_;
   std::unique_ptr<AppModel> model_;
+  // After the model, so that the windows, whose contents read the model, go first.
+  std::unique_ptr<AppWindows> appWindows_;
 };

@@ -42,7 +42,7 @@ TEST(PastFriendsFooter, TheTitleCountsThePastFriendsInEachLook) {
 TEST(PastFriendsFooter, DisabledWithoutPastFriendsAndFollowingThem) {
   ModelFixture fixture;
   useLightLook();
-  fixture.model().windows().makers.pastFriendsView = [](AppModel&, std::function<void()>) {
+  fixture.appWindows().makers.pastFriendsView = [](AppModel&, std::function<void()>) {
     return std::make_unique<QLabel>("past");
   };
   PastFriendsFooter footer(fixture.model());
@@ -74,7 +74,7 @@ TEST(PastFriendsFooter, DisabledWithoutPastFriendsAndFollowingThem) {
   keepWidgetPicture(renderOverWhite(footer, 2), "past-friends-footer-plain");
 
   footer.button()->click();
-  EXPECT_NE(fixture.model().windows().pastFriends(), nullptr);
+  EXPECT_NE(fixture.appWindows().pastFriends(), nullptr);
 }
 
 }  // namespace

@@ -231,14 +231,16 @@ TEST(StripContextMenu, PerformingTheStripsSettingsInvertsAndResets) {
 TEST(StripContextMenu, ShowInCorvelSelectsHoldsAndOpensTheWindow) {
   MenuFixture fixture;
   AppModel& model = fixture.models.model();
-  model.windows().makers.corvel = [](AppModel&) { return std::make_unique<QMainWindow>(); };
+  fixture.models.appWindows().makers.corvel = [](AppModel&) {
+    return std::make_unique<QMainWindow>();
+  };
   StripContextMenu::perform(OverlayMenuItem::showInCorvel, "a", model, {});
   EXPECT_EQ(model.selection(), "a");
   EXPECT_EQ(model.heldSelection(), "a");
   EXPECT_FALSE(model.holding());
-  ASSERT_NE(model.windows().corvel(), nullptr);
-  EXPECT_TRUE(model.windows().corvel()->isVisible());
-  model.windows().corvel()->close();
+  ASSERT_NE(fixture.models.appWindows().corvel(), nullptr);
+  EXPECT_TRUE(fixture.models.appWindows().corvel()->isVisible());
+  fixture.models.appWindows().corvel()->close();
 }
 
 TEST(StripContextMenu, QuitGoesThroughTheApplicationsNormalQuit) {

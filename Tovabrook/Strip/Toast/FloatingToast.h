@@ -12,6 +12,7 @@
 #include "Geometry/Point.h"
 #include "Geometry/Rect.h"
 #include "Geometry/Size.h"
+#include "Model/ToastDisplay.h"
 #include "Strip/DockEdge.h"
 #include "Strip/ScreenInfo.h"
 
@@ -21,7 +22,7 @@ class WindowStates;
 
 // Owns the panel that shows the model's current toast beside the strip; at most one at a time.
 // Main thread only.
-class FloatingToast {
+class FloatingToast : public ToastDisplay {
  public:
   // What the toast reads of the desktop; each has the running app's default, and without a
   // window manager the panel is still shown, only not marked for every desktop.
@@ -35,13 +36,13 @@ class FloatingToast {
 
   FloatingToast();
   explicit FloatingToast(Desk desk);
-  virtual ~FloatingToast();
+  ~FloatingToast() override;
 
   // Closes the panel it holds, then shows the model's current toast, if any, in a new one
   // beside the strip's frame for its edge.
-  virtual void show(AppModel& model, const std::optional<Rect>& stripFrame, DockEdge stripEdge);
+  void show(AppModel& model, const std::optional<Rect>& stripFrame, DockEdge stripEdge) override;
   // Orders the panel out and forgets it.
-  virtual void close();
+  void close() override;
 
   QWidget* panel() const { return panel_.get(); }
 
