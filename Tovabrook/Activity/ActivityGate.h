@@ -53,7 +53,9 @@ class ActivityGate : public QObject {
   bool screensAsleep() const { return screensAsleep_; }
   bool lowPowerMode() const { return lowPowerMode_; }
   bool overlayOccluded() const { return overlayOccluded_; }
-  bool overlayPaused() const { return screenLocked_ || screensAsleep_ || overlayOccluded_; }
+  // The screen is locked or the screens sleep: nobody is at the desktop to see or hear it.
+  bool screensDark() const { return screenLocked_ || screensAsleep_; }
+  bool overlayPaused() const { return screensDark() || overlayOccluded_; }
   const std::set<std::string>& calmIDs() const { return calmIDs_; }
 
   void setScreenLocked(bool value);

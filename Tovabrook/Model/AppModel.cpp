@@ -6,14 +6,19 @@
 
 #include <QPointer>
 
+#include "BuildVersion.h"
 #include "Celebration/DoneCelebration.h"
 #include "Celebration/WakeCelebration.h"
 #include "Codex/CodexLocator.h"
-#include "Hooks/HookTarget.h"
+#include "Filters/ShowFilter.h"
+#include "L10n/L10n.h"
 #include "L10n/Localizer.h"
+#include "Model/AppVersion.h"
+#include "Model/PathPresence.h"
 #include "Platform/AppActivation.h"
 #include "Platform/OpenLog.h"
 #include "Platform/TerminalFocus.h"
+#include "Platform/Trash.h"
 
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
                    std::optional<ActivityGate::Buses> buses, Platform platform, QObject* parent)
@@ -32,31 +37,31 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
       store_(env, executor),
       supportDir_(env.supportDir.string()),
       settings_(std::move(settings)),
-      hooks_(folders_.claudeSettings, supportDir_, folders_.helper),
-      codexHooks_(
-          HookTarget::codex((std::filesystem::path(folders_.codexDir) / "hooks.json").string(),
-                            supportDir_),
-          supportDir_, folders_.helper) {
+      toasts_(*this, platform_.toastDisplay, executor),
+      marks_(store_, *settings_, gate_, executor, clock_, toasts_),
+      actions_(store_, *settings_, *platform_.alerts, toasts_, marks_, clock_,
+               [this] { return bringWelcomeForward(); }),
+      hookStatus_(folders_, supportDir_, *settings_, store_, executor, clock_) {
   store_.setThresholds(settings_->thresholds());
   installStoreCallbacks();
   store_.setVisibility(settings_->visibility());
-  codexTrust_ = CodexTrustTracker(settings_->codexHookSeen());
-  updateCodexHookStatus();
+  relayHelpers();
   observeStore();
   logStart();
 }
 
 AppModel::~AppModel() = default;
 
+std::string AppModel::appVersion() { return AppVersion::shown(buildVersion); }
+
 void AppModel::installStoreCallbacks() {
   store_.onOpenURL = [this](const std::string& url, CorvelStore::Reply<bool> done) {
     opener_.open(url, settings_->openSessionsIn(), std::move(done));
   };
   terminalScriptsDir_ = (std::filesystem::path(supportDir_) / "terminal-scripts").string();
-  store_.onRunInTerminal = [this, scriptsDir = terminalScriptsDir_](
-                               const std::string& command, const std::string& cwd,
-                               CorvelStore::Reply<std::optional<std::string>> done) {
-    platform_.terminals->run(command, cwd, settings_->terminalApp(), scriptsDir, std::move(done));
+  store_.onRunInTerminal = [this](const std::string& command, const std::string& cwd,
+                                  CorvelStore::Reply<std::optional<std::string>> done) {
+    runInTerminal(command, cwd, std::move(done));
   };
   store_.onFocusTerminal = [this](std::int32_t pid, CorvelStore::Reply<bool> done) {
     TerminalFocus focus(*platform_.processes, *platform_.windows,
@@ -74,24 +79,50 @@ void AppModel::installStoreCallbacks() {
   store_.onOpenDesktopApp = [this](CorvelStore::Reply<DesktopAppOpen> done) {
     opener_.openClaudeApp(std::move(done));
   };
-  store_.onSessionsLeft = [this](const std::set<std::string>& ids) { forgetFailures(ids); };
+  store_.onSessionsLeft = [this](const std::set<std::string>& ids) {
+    actions_.forgetFailures(ids);
+  };
   store_.onActivateApp = [this](const std::vector<std::string>& ids,
                                 CorvelStore::Reply<bool> done) {
     done(AppActivation::activate(ids, *platform_.processes, *platform_.windows));
   };
   store_.codexCommand = [this](CorvelStore::Reply<std::optional<std::string>> done) {
-    executor_.inBackground(
-        Executor::Priority::userInitiated,
-        [&executor = executor_, loginPATH = platform_.loginPATH, done = std::move(done)] {
-          auto path = CodexLocator::find(loginPATH(), std::string(CodexLocator::bundledPath));
-          executor.onMain([done, path = std::move(path)] { done(path); });
-        });
+    findCodex(std::string(CodexLocator::bundledPath), std::move(done));
   };
   store_.onStateChange = [model = QPointer<AppModel>(this)](const Friend& who,
                                                             const std::optional<CorvelState>& from,
                                                             const CorvelState& to) {
     if (model) model->onStateChange(who, from, to);
   };
+}
+
+void AppModel::runInTerminal(const std::string& command, const std::string& cwd,
+                             TerminalLauncher::Done done) {
+  platform_.terminals->run(command, cwd, settings_->terminalApp(), terminalScriptsDir_,
+                           std::move(done));
+}
+
+void AppModel::findCodex(std::string bundled,
+                         std::function<void(std::optional<std::string>)> done) {
+  executor_.inBackground(Executor::Priority::userInitiated,
+                         [&executor = executor_, loginPATH = platform_.loginPATH,
+                          bundled = std::move(bundled), done = std::move(done)] {
+                           auto path = CodexLocator::find(loginPATH(), bundled);
+                           executor.onMain([done, path = std::move(path)] { done(path); });
+                         });
+}
+
+void AppModel::relayHelpers() {
+  connect(&marks_, &FriendMarks::selectionChanged, this, &AppModel::selectionChanged);
+  connect(&marks_, &FriendMarks::heldSelectionChanged, this, &AppModel::heldSelectionChanged);
+  connect(&marks_, &FriendMarks::celebratingChanged, this, &AppModel::celebratingChanged);
+  connect(&marks_, &FriendMarks::wakingChanged, this, &AppModel::wakingChanged);
+  connect(&toasts_, &ToastPresenter::currentChanged, this, &AppModel::toastChanged);
+  connect(&actions_, &SessionActions::inFlightChanged, this, &AppModel::inFlightChanged);
+  connect(&actions_, &SessionActions::failuresChanged, this, &AppModel::failuresChanged);
+  connect(&hookStatus_, &HookStatus::installedChanged, this, &AppModel::hookInstalledChanged);
+  connect(&hookStatus_, &HookStatus::hasEntriesChanged, this, &AppModel::hookHasEntriesChanged);
+  connect(&hookStatus_, &HookStatus::codexStatusChanged, this, &AppModel::codexHookStatusChanged);
 }
 
 void AppModel::observeStore() {
@@ -121,14 +152,87 @@ void AppModel::logStart() const {
 
 void AppModel::onStateChange(const Friend& who, const std::optional<CorvelState>& from,
                              const CorvelState& to) {
-  if (DoneCelebration::shouldCelebrate(from, to)) celebrate(who.id);
-  if (WakeCelebration::shouldPlay(from, to)) wakeUp(who.id);
-  play(sounds_.stateChanged(who.id, from, to, settings_->doneChime(), quiet(), clock_(),
+  if (DoneCelebration::shouldCelebrate(from, to)) marks_.celebrate(who.id);
+  if (WakeCelebration::shouldPlay(from, to)) marks_.wakeUp(who.id);
+  play(sounds_.stateChanged(who.id, from, to, settings_->doneChime(), gate_.screensDark(), clock_(),
                             settings_->theme()));
 }
 
-bool AppModel::quiet() const { return gate_.screenLocked() || gate_.screensAsleep(); }
-
 void AppModel::play(std::optional<SoundEffect> effect) {
   if (effect) platform_.sounds->play(*effect);
+}
+
+void AppModel::stripPickedUp() {
+  play(SoundPlanner::pickUp(settings_->soundEffects(), gate_.screensDark()));
+}
+
+void AppModel::stripDropped() {
+  play(SoundPlanner::drop(settings_->soundEffects(), gate_.screensDark()));
+}
+
+std::vector<Friend> AppModel::stripFriends() const {
+  if (settings_->stripFolded()) return {};
+  return ShowFilter::strip(store_.friends.value(), settings_->waitingOnlyStrip()).shown;
+}
+
+std::optional<std::int64_t> AppModel::stripHint() const {
+  if (settings_->stripFolded()) return std::nullopt;
+  const bool waitingOnly = settings_->waitingOnlyStrip();
+  return WaitingFilter::stripHint(waitingOnly,
+                                  ShowFilter::strip(store_.friends.value(), waitingOnly).hidden);
+}
+
+void AppModel::undoToast() {
+  if (const auto undone = toasts_.endUndoable()) actions_.undo(*undone);
+}
+
+void AppModel::hideStrip() {
+  settings_->setStripHidden(true);
+  offerToast("strip",
+             L10n::tr("줄을 숨겼어요. 메뉴바의 토바브룩이나 설정에서 다시 보이게 할 수 있어요"),
+             ToastKind::stripHidden);
+}
+
+void AppModel::launch() {
+  if (launched_) return;
+  launched_ = true;
+  migratePinsOnce();
+  platform_.warmLookup();
+  launchSteps();
+}
+
+void AppModel::launchSteps() {
+  hookStatus_.refreshAtLaunch();
+  store_.setVisibility(settings_->visibility());
+  store_.tick([model = QPointer<AppModel>(this)] {
+    if (model) model->store_.start();
+  });
+}
+
+void AppModel::migratePinsOnce() {
+  if (settings_->stripOutMigrated()) return;
+  settings_->setStripOutMigrated(true);
+  const bool pinnedOnly = AppSettings::legacyPinnedOnly(settings_->defaults()).value_or(false);
+  if (store_.migratePins(pinnedOnly))
+    settings_->defaults().remove(AppSettings::legacyPinnedOnlyKey);
+  else
+    settings_->setStripOutMigrated(false);
+}
+
+std::optional<std::string> AppModel::removeEverything() {
+  if (auto text = hookStatus_.uninstallAll()) return text;
+  if (settings_->launchAtLoginEnabled())
+    if (auto text = settings_->setLaunchAtLogin(false)) return text;
+  store_.shutDown();
+  if (PathPresence::anything(supportDir_)) {
+    if (const auto failed = Trash::move(supportDir_)) {
+      store_.resume();
+      return L10n::tr("토바브룩 폴더를 휴지통으로 옮기지 못했어요: %@", *failed);
+    }
+  }
+  settings_->defaults().removeDomain();
+  // The app runs on until its caller quits it; nothing may write the support folder back.
+  hookStatus_.stopCodexTrustPolling();
+  actions_.cancelRestore();
+  return std::nullopt;
 }

@@ -21,9 +21,13 @@
 #include "Hooks/CodexTrustTracker.h"
 #include "Hooks/HookInstaller.h"
 #include "Hooks/HookInstallerError.h"
+#include "Model/FriendMarks.h"
+#include "Model/HookStatus.h"
 #include "Model/LetGoToast.h"
+#include "Model/SessionActions.h"
 #include "Model/SettingsPane.h"
 #include "Model/ToastDisplay.h"
+#include "Model/ToastPresenter.h"
 #include "Model/ToolFolders.h"
 #include "Model/WindowOpener.h"
 #include "Platform/DesktopOpener.h"
@@ -45,11 +49,12 @@
 #include "Toast/ToastQueue.h"
 #include "Update/UpdateChecker.h"
 
-// The one application model: owns the store, the settings, the hook installers and the activity
-// gate, and wires the store to the desktop through the callbacks it installs.
-// The store's published values are observed once, here, and re-emitted as this object's
-// signals, which is what views connect to. Observed fields signal only when an assignment
-// changes them. Main thread only; built wired but idle, `launch()` starts the store.
+// The one application model: owns the store, the settings, the activity gate and the helpers
+// that do its jobs (the marks on friends, the toasts, the session actions, the hooks' status),
+// and wires the store to the desktop through the callbacks it installs. The store's published
+// values are observed once, here, and re-emitted, with the helpers' own signals, as this
+// object's signals, which is what views connect to. Observed fields signal only when an
+// assignment changes them. Main thread only; built wired but idle, `launch()` starts the store.
 class AppModel : public QObject {
   Q_OBJECT
 
@@ -84,14 +89,16 @@ class AppModel : public QObject {
   // This build's version, "dev" when the build gave none.
   static std::string appVersion();
   // The user's text for a failed change of Claude Code's (`codex` false) or Codex's hooks.
-  static std::string message(const HookFailure& failure, bool codex);
+  static std::string message(const HookFailure& failure, bool codex) {
+    return HookStatus::message(failure, codex);
+  }
 
   CorvelStore& store() { return store_; }
   const CorvelStore& store() const { return store_; }
   AppSettings& settings() { return *settings_; }
   const AppSettings& settings() const { return *settings_; }
-  HookInstaller& hooks() { return hooks_; }
-  HookInstaller& codexHooks() { return codexHooks_; }
+  HookInstaller& hooks() { return hookStatus_.claude(); }
+  HookInstaller& codexHooks() { return hookStatus_.codex(); }
   ActivityGate& gate() { return gate_; }
   // The desktop's wish for less motion, which hosts copy into the art's environment.
   const ReduceMotion& reduceMotion() const { return reduceMotion_; }
@@ -110,19 +117,16 @@ class AppModel : public QObject {
   const std::string& codexDir() const { return folders_.codexDir; }
   const std::string& toolHome() const { return folders_.toolHome; }
 
-  // The selected friend. Every assignment, even of the same id, also clears the held selection
-  // unless a hold is being set.
-  const std::optional<std::string>& selection() const { return selection_; }
-  void setSelection(std::optional<std::string> id);
-  // A selection kept on behalf of the strip, the menu bar or a notification.
-  const std::optional<std::string>& heldSelection() const { return heldSelection_; }
-  void setHeldSelection(std::optional<std::string> id);
-  bool holding() const { return holding_; }
-  void setHolding(bool value) { holding_ = value; }
+  // The selection and the held selection, kept by the friends' marks.
+  const std::optional<std::string>& selection() const { return marks_.selection(); }
+  void setSelection(std::optional<std::string> id) { marks_.setSelection(std::move(id)); }
+  const std::optional<std::string>& heldSelection() const { return marks_.heldSelection(); }
+  void setHeldSelection(std::optional<std::string> id) { marks_.setHeldSelection(std::move(id)); }
+  bool holding() const { return marks_.holding(); }
+  void setHolding(bool value) { marks_.setHolding(value); }
   // Selects the friend, holds the selection and shows the Corvel window.
   void reveal(const std::string& id);
-  // The selected friend among the friends, else among the past friends.
-  std::optional<Friend> selectedFriend() const;
+  std::optional<Friend> selectedFriend() const { return marks_.selectedFriend(); }
 
   bool welcomeOpen() const { return welcomeOpen_; }
   void setWelcomeOpen(bool value);
@@ -153,38 +157,30 @@ class AppModel : public QObject {
     return StripBadge::of(friends, folded);
   }
 
-  // Friends just brought back, marked for 10 s.
-  static constexpr double arrivalLife = 10;
-  // Forgets the marks that have run out, then marks the friend as arriving now.
-  void noteArrival(const std::string& id, Instant now);
-  // The friends marked less than 10 s before now; a mark after now counts too.
-  std::set<std::string> arrivals(Instant now) const;
+  // The friends' arrival, done-burst and wake-up marks; see FriendMarks.
+  static constexpr double arrivalLife = FriendMarks::arrivalLife;
+  static constexpr double celebrationLife = FriendMarks::celebrationLife;
+  static constexpr double wakingLife = FriendMarks::wakingLife;
+  void noteArrival(const std::string& id, Instant now) { marks_.noteArrival(id, now); }
+  std::set<std::string> arrivals(Instant now) const { return marks_.arrivals(now); }
+  const std::map<std::string, double>& celebrating() const { return marks_.celebrating(); }
+  const std::map<std::string, double>& waking() const { return marks_.waking(); }
 
-  // The start of each friend's done burst and wake-up, in seconds on the art's time base; a
-  // mark lives 1.0 s (0.9 s for a wake-up) unless a newer one replaces it.
-  static constexpr double celebrationLife = 1.0;
-  static constexpr double wakingLife = 0.9;
-  const std::map<std::string, double>& celebrating() const { return celebrating_; }
-  const std::map<std::string, double>& waking() const { return waking_; }
-
-  // Takes the friend off the strip or puts it back, with an undoable toast; false, and no
-  // toast, when the store changed nothing.
-  bool setStripOut(const std::string& id, bool off);
+  // Takes the friend off the strip or puts it back, with an undoable toast.
+  bool setStripOut(const std::string& id, bool off) { return marks_.setStripOut(id, off); }
   // The sounds of carrying the strip.
   void stripPickedUp();
   void stripDropped();
 
-  // The toast shown now; at most one, the queue holding those that wait.
-  const std::optional<LetGoToast>& toast() const { return toast_; }
-  const ToastQueue<LetGoToast>& toasts() const { return toasts_; }
-  // Builds a toast with a fresh token, offers it to the queue and presents it when the queue
-  // says it shows now.
+  // The toasts beside the strip; see ToastPresenter.
+  const std::optional<LetGoToast>& toast() const { return toasts_.current(); }
+  const ToastQueue<LetGoToast>& toasts() const { return toasts_.queue(); }
   void offerToast(std::string id, std::string text, ToastKind kind,
-                  std::optional<bool> stripOutBefore = std::nullopt);
-  // Makes the toast current, shows its panel and starts its timer.
-  void present(const LetGoToast& toast);
-  // Ends the current toast and presents the next waiting one.
-  void dismissToast();
+                  std::optional<bool> stripOutBefore = std::nullopt) {
+    toasts_.offer(std::move(id), std::move(text), kind, stripOutBefore);
+  }
+  void present(const LetGoToast& toast) { toasts_.present(toast); }
+  void dismissToast() { toasts_.dismiss(); }
   // Takes the current toast's step back, when its kind has one.
   void undoToast();
   // Hides the strip, with an undoable toast that says where to bring it back.
@@ -201,64 +197,56 @@ class AppModel : public QObject {
   // Moves the legacy pins to the off-strip flags, once; a failed move is tried again next time.
   void migratePinsOnce();
 
-  CodexHookStatus codexHookStatus() const { return codexHookStatus_; }
-  CodexTrustTracker& codexTrust() { return codexTrust_; }
-  void updateCodexHookStatus();
-
-  // The user's actions on sessions. The action key of an action is its session id, or "create"
-  // without one; at most one action per key runs at a time.
-  static constexpr std::string_view createKey = "create";
-  using Outcome = std::function<void(ActionOutcome)>;
-  const std::set<std::string>& inFlight() const { return inFlight_; }
-  // The themed text of each key's last failure, until the key's next action starts.
-  const std::map<std::string, std::string>& failures() const { return failures_; }
-  bool isBusy(const std::optional<std::string>& id) const;
-  std::optional<std::string> failure(const std::optional<std::string>& id) const;
-  // Runs the action unless the welcome is open, the friend is a past one (but for let-go and
-  // create) or its key is in flight; asks first before a Codex process that still works is
-  // stopped, unless `confirmed`. Shows the outcome as a hint, a failure toast or a question.
+  // The user's actions on sessions; see SessionActions.
+  static constexpr std::string_view createKey = SessionActions::createKey;
+  using Outcome = SessionActions::Outcome;
+  const std::set<std::string>& inFlight() const { return actions_.inFlight(); }
+  const std::map<std::string, std::string>& failures() const { return actions_.failures(); }
+  bool isBusy(const std::optional<std::string>& id) const { return actions_.isBusy(id); }
+  std::optional<std::string> failure(const std::optional<std::string>& id) const {
+    return actions_.failure(id);
+  }
   void perform(const SessionAction& action, const std::optional<std::string>& id, bool confirmed,
-               Outcome done = {});
-  // Asks how to let the friend go, then lets it go with an undoable toast.
-  void letGo(const std::string& id);
-  void letGoNow(const std::string& id);
-  // Brings a past friend back, with its off-strip flag set when one is given, and an undoable
-  // toast.
-  void bringBack(const std::string& id, std::optional<bool> stripOut);
-  // Wakes the sessions a reboot ended, one after another; every id goes to the store, and the
-  // ids not yet in flight stay in flight until it is done.
+               Outcome done = {}) {
+    actions_.perform(action, id, confirmed, std::move(done));
+  }
+  void letGo(const std::string& id) { actions_.letGo(id); }
+  void letGoNow(const std::string& id) { actions_.letGoNow(id); }
+  void bringBack(const std::string& id, std::optional<bool> stripOut) {
+    actions_.bringBack(id, stripOut);
+  }
   void restore(const std::vector<std::string>& ids,
-               std::function<void(RecoveryPlanner::Outcomes)> done);
-  // Stops a running restore at its next pause.
-  void cancelRestore();
+               std::function<void(RecoveryPlanner::Outcomes)> done) {
+    actions_.restore(ids, std::move(done));
+  }
+  void cancelRestore() { actions_.cancelRestore(); }
 
-  // The Claude Code hooks: whether every event has the app's handler, and whether any does.
-  bool hookInstalled() const { return hookInstalled_; }
-  bool hookHasEntries() const { return hookHasEntries_; }
-  bool claudeFolderPresent() const;
-  bool codexFolderPresent() const;
-  // Copies the Claude installer's state into the model and the settings.
-  void storeHookStatus();
-  // Like `storeHookStatus`, but from the stored settings while Claude sessions are hidden.
-  void refreshHookStatus();
-  // The Codex installer's state into the settings, while Codex is shown and its folder exists.
-  void refreshCodexHookStatus();
-  // Each gives nothing, or the text to show; the stored flags follow the installer either way.
-  std::optional<std::string> installCodexHooks();
-  std::optional<std::string> uninstallHooks();
-  std::optional<std::string> uninstallCodexHooks();
+  // Both agents' hooks; see HookStatus.
+  bool hookInstalled() const { return hookStatus_.installed(); }
+  bool hookHasEntries() const { return hookStatus_.hasEntries(); }
+  bool claudeFolderPresent() const { return hookStatus_.claudeFolderPresent(); }
+  bool codexFolderPresent() const { return hookStatus_.codexFolderPresent(); }
+  void storeHookStatus() { hookStatus_.storeClaudeStatus(); }
+  void refreshHookStatus() { hookStatus_.refreshClaudeStatus(); }
+  void refreshCodexHookStatus() { hookStatus_.refreshCodexStatus(); }
+  std::optional<std::string> installCodexHooks() { return hookStatus_.installCodex(); }
+  std::optional<std::string> uninstallHooks() { return hookStatus_.uninstallClaude(); }
+  std::optional<std::string> uninstallCodexHooks() { return hookStatus_.uninstallCodex(); }
   // Takes out the hooks and the login item, moves the support folder to the Trash and removes
   // the settings, stopping at the first step that fails with its text. After it succeeded
   // nothing writes again.
   std::optional<std::string> removeEverything();
 
-  // Follows the approval of the Codex hooks every 3 s while at least one view watches.
-  void watchCodexTrust(bool start);
-  int codexTrustWatchers() const { return codexTrustWatchers_; }
-  bool codexTrustPolling() const { return codexTrustTimer_.has_value(); }
-  void refreshCodexTrust();
-  // "5개 중 3개를 허락했어요" while some, not all, handlers are approved.
-  std::optional<std::string> codexApprovalCountText() const;
+  CodexHookStatus codexHookStatus() const { return hookStatus_.codexStatus(); }
+  CodexTrustTracker& codexTrust() { return hookStatus_.codexTrust(); }
+  void updateCodexHookStatus() { hookStatus_.updateCodexStatus(); }
+  void watchCodexTrust(bool start) { hookStatus_.watchCodexTrust(start); }
+  int codexTrustWatchers() const { return hookStatus_.codexTrustWatchers(); }
+  bool codexTrustPolling() const { return hookStatus_.codexTrustPolling(); }
+  void refreshCodexTrust() { hookStatus_.refreshCodexTrust(); }
+  std::optional<std::string> codexApprovalCountText() const {
+    return hookStatus_.codexApprovalCountText();
+  }
   // Opens Codex where its hooks are approved; `done` gets nothing, or the text to show.
   void openCodexForApproval(std::function<void(std::optional<std::string>)> done);
 
@@ -291,6 +279,8 @@ class AppModel : public QObject {
 
  private:
   void installStoreCallbacks();
+  // The helpers' signals as this object's.
+  void relayHelpers();
   void observeStore();
   void logStart() const;
   void onStateChange(const Friend& who, const std::optional<CorvelState>& from,
@@ -300,48 +290,12 @@ class AppModel : public QObject {
   bool bringWelcomeForward();
   // While the welcome is open, the welcome; else the window, made on first use.
   void showWindow(void (WindowOpener::*show)());
+  // Runs the command in the user's chosen terminal, with the app's terminal scripts.
+  void runInTerminal(const std::string& command, const std::string& cwd,
+                     TerminalLauncher::Done done);
+  // Looks for the Codex command on a worker, on the login PATH else at `bundled`.
+  void findCodex(std::string bundled, std::function<void(std::optional<std::string>)> done);
   void play(std::optional<SoundEffect> effect);
-  // The screen is locked or the screens sleep.
-  bool quiet() const;
-  void setToast(std::optional<LetGoToast> toast);
-  void celebrate(const std::string& id);
-  void wakeUp(const std::string& id);
-  // Marks the friend in `marks` from now, and removes that mark after `life` seconds unless a
-  // newer one replaced it.
-  void mark(std::map<std::string, double> AppModel::*marks, void (AppModel::*changed)(),
-            const std::string& id, double life);
-  // The friend's name, looked up in the friends, then the past friends; empty when unknown.
-  std::string nameOf(const std::optional<std::string>& id) const;
-  void showBusyHint(const SessionAction& action, const std::optional<std::string>& id);
-  void showFailure(const std::string& text, const std::optional<std::string>& id);
-  // Shows the store's outcome, then runs `then`: after the question of a stop elsewhere, and
-  // the enter it may lead to.
-  void afterOutcome(const SessionAction& action, const std::optional<std::string>& id,
-                    const std::string& key, const ActionOutcome& outcome,
-                    std::function<void()> then);
-  void run(const SessionAction& action, const std::optional<std::string>& id, Outcome done);
-  // Lets the friend go and offers the let-go toast.
-  void letGoWithToast(const std::string& id, const std::string& name);
-  // The store's unhide with the arrival mark; `done` gets whether the store brought it back.
-  void unhide(const std::string& id, std::optional<bool> stripOut, std::function<void(bool)> done);
-  void updateInstalledHook();
-  // Observers hear only what changed.
-  void setHookFlags(bool installed, bool hasEntries);
-  // The Codex installer's two flags into the settings, then the status.
-  void storeCodexHookFlags();
-  // Launch step: both agents' hook status, with the Claude hook commands brought up to date
-  // and the Codex helper recopied when needed.
-  void refreshHooksAtLaunch();
-  // The Codex hooks were installed (at that time) or removed (no time): approval starts over.
-  void restartCodexTrust(std::optional<Instant> installedAt);
-  void noteCodexHookEvent();
-  // One read now and the next link of the chain in 3 s.
-  void pollCodexTrust();
-  void stopCodexTrustPolling();
-  void setInFlight(std::set<std::string> keys);
-  void setFailures(std::map<std::string, std::string> failures);
-  // The failures of sessions that left go with them.
-  void forgetFailures(const std::set<std::string>& ids);
 
   Executor& executor_;
   Platform platform_;
@@ -354,34 +308,18 @@ class AppModel : public QObject {
   DesktopOpener opener_;
   WindowOpener* windows_ = nullptr;
 
-  std::optional<std::string> selection_;
-  std::optional<std::string> heldSelection_;
-  bool holding_ = false;
   bool launched_ = false;
   bool welcomeOpen_ = false;
   bool showLegend_ = false;
-  std::map<std::string, Instant> arrivedAt_;
-  std::map<std::string, double> celebrating_;
-  std::map<std::string, double> waking_;
-  std::optional<LetGoToast> toast_;
-  ToastQueue<LetGoToast> toasts_;
   SettingsPane settingsPane_ = SettingsPane::view;
-  CodexHookStatus codexHookStatus_ = CodexHookStatus::off();
-  CodexTrustTracker codexTrust_{false};
-  std::set<std::string> inFlight_;
-  std::map<std::string, std::string> failures_;
-  Executor::Cancellation restoreCancel_;
-  bool hookInstalled_ = false;
-  bool hookHasEntries_ = false;
-  int codexTrustGeneration_ = 0;
-  bool codexTrustReading_ = false;
-  int codexTrustWatchers_ = 0;
-  std::optional<Executor::Cancellation> codexTrustTimer_;
 
   UpdateChecker updates_;
   CorvelStore store_;
   std::string supportDir_;
   std::unique_ptr<AppSettings> settings_;
-  HookInstaller hooks_;
-  HookInstaller codexHooks_;
+  // Last, as they work on everything above; each reaches only the helpers before it.
+  ToastPresenter toasts_;
+  FriendMarks marks_;
+  SessionActions actions_;
+  HookStatus hookStatus_;
 };
