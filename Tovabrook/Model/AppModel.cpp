@@ -10,7 +10,6 @@
 #include "Celebration/DoneCelebration.h"
 #include "Celebration/WakeCelebration.h"
 #include "Codex/CodexLocator.h"
-#include "Filters/ShowFilter.h"
 #include "L10n/L10n.h"
 #include "L10n/Localizer.h"
 #include "Model/AppVersion.h"
@@ -37,8 +36,9 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
       store_(env, executor),
       supportDir_(env.supportDir.string()),
       settings_(std::move(settings)),
+      stripLineup_(store_.friends, *settings_),
       toasts_(*this, platform_.toastDisplay, executor),
-      marks_(store_, *settings_, gate_, executor, clock_, toasts_),
+      marks_(store_, *settings_, gate_, stripLineup_, executor, clock_, toasts_),
       actions_(store_, *settings_, *platform_.alerts, toasts_, marks_, clock_,
                [this] { return bringWelcomeForward(); }),
       hookStatus_(folders_, supportDir_, *settings_, store_, executor, clock_) {
@@ -172,14 +172,12 @@ void AppModel::stripDropped() {
 
 std::vector<Friend> AppModel::stripFriends() const {
   if (settings_->stripFolded()) return {};
-  return ShowFilter::strip(store_.friends.value(), settings_->waitingOnlyStrip()).shown;
+  return stripLineup_.shown();
 }
 
 std::optional<std::int64_t> AppModel::stripHint() const {
   if (settings_->stripFolded()) return std::nullopt;
-  const bool waitingOnly = settings_->waitingOnlyStrip();
-  return WaitingFilter::stripHint(waitingOnly,
-                                  ShowFilter::strip(store_.friends.value(), waitingOnly).hidden);
+  return stripLineup_.hint();
 }
 
 void AppModel::undoToast() {

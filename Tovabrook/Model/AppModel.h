@@ -26,6 +26,7 @@
 #include "Model/LetGoToast.h"
 #include "Model/SessionActions.h"
 #include "Model/SettingsPane.h"
+#include "Model/StripLineup.h"
 #include "Model/ToastDisplay.h"
 #include "Model/ToastPresenter.h"
 #include "Model/ToolFolders.h"
@@ -148,8 +149,9 @@ class AppModel : public QObject {
   bool showLegend() const { return showLegend_; }
   void setShowLegend(bool value);
 
-  // What the strip shows, read again when the store's friends or the strip settings change:
-  // nothing while folded, else the friends still on it, narrowed by the waiting-only mode.
+  // The friends still on the strip, narrowed by the waiting-only mode, folded or not.
+  const StripLineup& stripLineup() const { return stripLineup_; }
+  // What the strip shows: nothing while folded, else the lineup's friends.
   std::vector<Friend> stripFriends() const;
   // How many friends the waiting-only mode hides from the strip, when it hides any.
   std::optional<std::int64_t> stripHint() const;
@@ -318,6 +320,7 @@ class AppModel : public QObject {
   std::string supportDir_;
   std::unique_ptr<AppSettings> settings_;
   // Last, as they work on everything above; each reaches only the helpers before it.
+  StripLineup stripLineup_;
   ToastPresenter toasts_;
   FriendMarks marks_;
   SessionActions actions_;

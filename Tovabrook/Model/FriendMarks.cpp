@@ -4,17 +4,18 @@
 
 #include <QPointer>
 
-#include "Filters/ShowFilter.h"
 #include "L10n/Localizer.h"
 #include "Model/KnownFriends.h"
 #include "Motion/ArtTime.h"
 #include "Store/LetGo.h"
 
 FriendMarks::FriendMarks(CorvelStore& store, const AppSettings& settings, ActivityGate& gate,
-                         Executor& executor, CorvelEnvironment::Clock clock, ToastPresenter& toasts)
+                         const StripLineup& lineup, Executor& executor,
+                         CorvelEnvironment::Clock clock, ToastPresenter& toasts)
     : store_(store),
       settings_(settings),
       gate_(gate),
+      lineup_(lineup),
       executor_(executor),
       clock_(std::move(clock)),
       toasts_(toasts) {}
@@ -65,8 +66,7 @@ bool FriendMarks::artStill() const {
 
 void FriendMarks::celebrate(const std::string& id) {
   if (artStill()) return;
-  gate_.noteFriends(ShowFilter::strip(store_.friends.value(), settings_.waitingOnlyStrip()).shown,
-                    clock_());
+  gate_.noteFriends(lineup_.shown(), clock_());
   mark(&FriendMarks::celebrating_, &FriendMarks::celebratingChanged, id, celebrationLife);
 }
 

@@ -11,6 +11,7 @@
 #include "Concurrency/Executor.h"
 #include "Environment/CorvelEnvironment.h"
 #include "Friends/Friend.h"
+#include "Model/StripLineup.h"
 #include "Model/ToastPresenter.h"
 #include "Settings/AppSettings.h"
 #include "Store/CorvelStore.h"
@@ -30,7 +31,8 @@ class FriendMarks : public QObject {
   static constexpr double wakingLife = 0.9;
 
   FriendMarks(CorvelStore& store, const AppSettings& settings, ActivityGate& gate,
-              Executor& executor, CorvelEnvironment::Clock clock, ToastPresenter& toasts);
+              const StripLineup& lineup, Executor& executor, CorvelEnvironment::Clock clock,
+              ToastPresenter& toasts);
 
   // The selected friend. Every assignment, even of the same id, also clears the held selection
   // unless a hold is being set.
@@ -80,6 +82,7 @@ class FriendMarks : public QObject {
   CorvelStore& store_;
   const AppSettings& settings_;
   ActivityGate& gate_;
+  const StripLineup& lineup_;
   Executor& executor_;
   CorvelEnvironment::Clock clock_;
   ToastPresenter& toasts_;
