@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "EventCount.h"
-#include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
 

@@ -9,10 +9,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "Filters/WaitingFilter.h"
 #include "SignalCount.h"
 #include "Sound/SoundEffect.h"
-#include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
 
@@ -62,7 +60,7 @@ TEST(DesktopOverlayPress, AThreePointMoveEntersTheFriendAndAFourPointMoveCarries
   fixture.press(b);
   EXPECT_TRUE(fixture.dragTo({b.x + 4, b.y}));
   ASSERT_TRUE(strip.state().drag());
-  EXPECT_EQ(strip.state().grabbed(), "b");
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::ofFriend("b"));
   EXPECT_EQ(strip.state().drag()->samples.back(), (DragSample{StripFixture::now, b.x + 4, -b.y}))
       << "the pointer in the drawing's downward y";
   EXPECT_EQ(strip.placement().offset, (Vector{4, 0}));
@@ -146,7 +144,7 @@ TEST(DesktopOverlayPress, TheFoldButtonFoldsOnAClickAndCarriesTheStripOnADrag) {
 
   fixture.press(button);
   fixture.dragTo({button.x - 10, button.y});
-  EXPECT_EQ(strip.state().grabbed(), std::string(StripFold::buttonID));
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::foldButton());
   fixture.release({button.x - 10, button.y});
   EXPECT_FALSE(fixture.model().settings().stripFolded());
   EXPECT_EQ(fixture.model().settings().stripOffset(), (Vector{-10, 0}));
@@ -160,7 +158,8 @@ TEST(DesktopOverlayPress, TheFoldButtonFoldsOnAClickAndCarriesTheStripOnADrag) {
   EXPECT_TRUE(fixture.entered().empty());
 }
 
-TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButtonUpOrAtTheNextPress) {
+TEST(DesktopOverlayPress,
+     ALostReleaseIsForgottenAfterAQuarterSecondWithTheButtonUpOrAtTheNextPress) {
   PressFixture fixture(nlohmann::json{{"stripOffset", {-30, 0}}});
   DesktopOverlay& strip = fixture.strip();
   const Rect home = unionOf(strip.placement().cells);
@@ -315,11 +314,11 @@ TEST(DesktopOverlayPress, APickUpWithinTheLandingKeepsItsNewRecord) {
   fixture.dragTo({b.x + 10, b.y});
   ASSERT_TRUE(strip.state().drag());
   EXPECT_EQ(strip.state().drag()->startedAt, StripFixture::now + 0.2) << "a new record";
-  EXPECT_EQ(strip.state().grabbed(), "b");
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::ofFriend("b"));
   QTest::qWait(600);
   ASSERT_TRUE(strip.state().drag()) << "the old landing leaves it alone";
   EXPECT_FALSE(strip.state().drag()->droppedAt);
-  EXPECT_EQ(strip.state().grabbed(), "b");
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::ofFriend("b"));
 }
 
 TEST(DesktopOverlayPress, TheHintPillAsksToShowEveryFriend) {

@@ -10,11 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Filters/WaitingFilter.h"
 #include "Platform/Screens.h"
 #include "SignalCount.h"
 #include "Strip/HoverPoll.h"
-#include "Strip/StripFold.h"
 #include "Strip/Window/OverlayPanel.h"
 #include "StripControllerFixture.h"
 
@@ -117,7 +115,7 @@ TEST(DesktopOverlay, HidingTheStripHidesThePanelAndClearsTheDragAndOcclusion) {
   fixture.setFriends({"a", "b"});
   fixture.strip().start();
   fixture.strip().state().setDrag(CorvelDragState(StripFixture::now, false));
-  fixture.strip().state().setGrabbed("a");
+  fixture.strip().state().setGrabbed(StripTarget::ofFriend("a"));
   fixture.model().gate().setOverlayOccluded(true);
   fixture.model().settings().setStripHidden(true);
   StripControllerFixture::settle();
@@ -231,18 +229,18 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
   ASSERT_TRUE(pill);
   fixture.moveTo({pill->midX(), pill->midY()});
   strip.updateHover(false);
-  EXPECT_EQ(strip.friendID({pill->midX(), pill->midY()}), std::string(WaitingFilter::hintID));
+  EXPECT_EQ(strip.targetAt({pill->midX(), pill->midY()}), StripTarget::hint());
   EXPECT_FALSE(fixture.panel().clickThrough());
   EXPECT_FALSE(strip.state().hovered());
 
-  fixture.model().settings().setStripFolded(true);
+  fixture.panel().view().content().onFold(true);
   StripControllerFixture::settle();
   ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
   const auto badge = strip.placement().badgeRect;
   ASSERT_TRUE(badge);
   fixture.moveTo({badge->midX(), badge->midY()});
   strip.updateHover(false);
-  EXPECT_EQ(strip.friendID({badge->midX(), badge->midY()}), std::string(StripFold::badgeID));
+  EXPECT_EQ(strip.targetAt({badge->midX(), badge->midY()}), StripTarget::badge());
   EXPECT_FALSE(fixture.panel().clickThrough());
   EXPECT_FALSE(strip.state().hovered());
 }
@@ -259,7 +257,7 @@ void expectTheWindowKeepsExactlyTheTargets(StripControllerFixture& fixture,
   const QRect panel = fixture.panel().geometry();
   const auto hit = [&](QPoint local) {
     const QPoint cursor = panel.topLeft() + local;
-    return strip.friendID(Screens::fromQt(cursor, StripControllerFixture::primary)).has_value();
+    return strip.targetAt(Screens::fromQt(cursor, StripControllerFixture::primary)).has_value();
   };
   int kept = 0;
   for (int x = 0; x < panel.width(); ++x) {
@@ -306,7 +304,7 @@ TEST(DesktopOverlay, ClickThroughStillKeepsTheClicksOverEveryTarget) {
   expectTheWindowKeepsExactlyTheTargets(fixture, "unfolding, the pill alone");
 
   strip.state().setFold(FoldPhase::none());
-  fixture.model().settings().setStripFolded(true);
+  fixture.panel().view().content().onFold(true);
   StripControllerFixture::settle();
   ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
   ASSERT_TRUE(strip.placement().badge);

@@ -132,7 +132,7 @@ TEST(StripFoldDrawing, TheDragReachesDessertCharactersInTheirFollowOrder) {
   const std::vector<OverlayContent::Cell> cells = strip.cells();
   for (const OverlayContent::Cell& cell : cells)
     EXPECT_EQ(StripPicture::cellEnvironment(strip, cell).dragState->order, 0) << "none grabbed";
-  strip.grabbed = "0";
+  strip.grabbed = StripTarget::ofFriend("0");
   EXPECT_EQ(StripPicture::cellEnvironment(strip, cells[2]).dragState->order, 2);
   strip.calm = [](const std::string& id) { return id == "1"; };
   EXPECT_TRUE(StripPicture::cellEnvironment(strip, cells[1]).calmMotion);

@@ -381,8 +381,8 @@ void DesktopOverlay::restack() {
 
 Point DesktopOverlay::cursor() const { return Screens::fromQt(desk_.cursor(), desk_.primary()); }
 
-std::optional<std::string> DesktopOverlay::friendID(Point at) const {
-  return StripHover::friendID(placement_, at, state_.showFoldButton(), state_.fold(),
+std::optional<StripTarget> DesktopOverlay::targetAt(Point at) const {
+  return StripHover::targetAt(placement_, at, state_.showFoldButton(), state_.fold(),
                               model_.stripFriends());
 }
 

@@ -19,6 +19,7 @@
 #include "Strip/OverlayPlacement.h"
 #include "Strip/StripBadge.h"
 #include "Strip/StripPress.h"
+#include "Strip/StripTarget.h"
 #include "Strip/Window/OverlayPanel.h"
 
 class AppModel;
@@ -78,6 +79,9 @@ class DesktopOverlay : public QObject {
   void unfold();
   // Offers to show the friends that waiting-only hides, when the strip mentions any.
   void askShowAll();
+  // What a click or an accessibility press on the target does: enter the friend, fold, unfold,
+  // or offer to show all.
+  void activate(const StripTarget& target);
   // The panel's presses: a click enters, a drag carries the strip, Ctrl or the right button
   // opens the menu. True consumes the event.
   bool handlePress(QMouseEvent& event, int clickCount);
@@ -87,7 +91,7 @@ class DesktopOverlay : public QObject {
   void startPolling();
   // Seconds until the next poll.
   double pollCursor();
-  std::optional<std::string> friendID(Point at) const;
+  std::optional<StripTarget> targetAt(Point at) const;
   static double dockInset();
 
   OverlayLiveState& state() { return state_; }
@@ -109,7 +113,6 @@ class DesktopOverlay : public QObject {
 
   void restack();
   bool apply(const StripPress::Result& result);
-  void enter(const std::string& id);
   void drop();
   void carry();
   void carryAcrossScreens();

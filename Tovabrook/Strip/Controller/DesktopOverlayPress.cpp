@@ -10,14 +10,12 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "Filters/WaitingFilter.h"
 #include "Model/AppModel.h"
 #include "Platform/ScreenSource.h"
 #include "Strip/Controller/StripLayout.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/OverlayPlacement.h"
 #include "Strip/StripDrop.h"
-#include "Strip/StripFold.h"
 
 bool DesktopOverlay::handlePress(QMouseEvent& event, int clickCount) {
   const Point at = cursor();
@@ -31,7 +29,7 @@ bool DesktopOverlay::handlePress(QMouseEvent& event, int clickCount) {
         return showMenu(&event, at);
       if (!left) return false;
       dropStalePress(true);
-      return apply(press_.down(at, placement_.offset, friendID(at), clickCount, time));
+      return apply(press_.down(at, placement_.offset, targetAt(at), clickCount, time));
     case QEvent::MouseButtonRelease:
       return left && apply(press_.up());
     case QEvent::MouseMove:
@@ -51,7 +49,7 @@ bool DesktopOverlay::apply(const StripPress::Result& result) {
     return true;
   }
   if (const auto* entered = std::get_if<StripPress::Enter>(&result)) {
-    enter(entered->id);
+    activate(entered->target);
     updateHover(false);
     return true;
   }
@@ -64,16 +62,21 @@ bool DesktopOverlay::apply(const StripPress::Result& result) {
   return false;
 }
 
-void DesktopOverlay::enter(const std::string& id) {
-  if (id == StripFold::buttonID) {
-    fold();
-  } else if (id == StripFold::badgeID) {
-    unfold();
-  } else if (id == WaitingFilter::hintID) {
-    // After the press is done with, so the question never runs inside its event.
-    QTimer::singleShot(0, context_.get(), [this] { askShowAll(); });
-  } else {
-    model_.perform(SessionAction::enter(), id, false);
+void DesktopOverlay::activate(const StripTarget& target) {
+  switch (target.kind()) {
+    case StripTarget::Kind::foldButton:
+      fold();
+      return;
+    case StripTarget::Kind::badge:
+      unfold();
+      return;
+    case StripTarget::Kind::hint:
+      // After the press is done with, so the question never runs inside its event.
+      QTimer::singleShot(0, context_.get(), [this] { askShowAll(); });
+      return;
+    case StripTarget::Kind::friendCell:
+      model_.perform(SessionAction::enter(), target.friendID(), false);
+      return;
   }
 }
 
@@ -109,7 +112,7 @@ void DesktopOverlay::carry() {
   // The drawing's y grows downwards.
   drag->record({now, at.x, -at.y});
   state_.setDrag(drag);
-  if (pickedUp) state_.setGrabbed(press_.friendID());
+  if (pickedUp) state_.setGrabbed(press_.target());
 }
 
 void DesktopOverlay::carryAcrossScreens() {

@@ -16,6 +16,7 @@
 #include "Motion/ArtEnvironment.h"
 #include "Strip/Controller/FoldPhase.h"
 #include "Strip/OverlayPlacement.h"
+#include "Strip/StripTarget.h"
 
 // Everything the strip draws from, for one evaluation. Times are art times.
 struct OverlayContent {
@@ -33,7 +34,8 @@ struct OverlayContent {
   // Whether a friend's character moves calmly.
   std::function<bool(const std::string& id)> calm;
   std::optional<CorvelDragState> drag;
-  std::optional<std::string> grabbed;
+  // What the carried strip was picked up by; its friend's cell leads the others.
+  std::optional<StripTarget> grabbed;
   std::map<std::string, double> celebrating;
   std::map<std::string, double> waking;
   AppTheme theme;

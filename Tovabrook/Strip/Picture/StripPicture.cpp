@@ -73,9 +73,10 @@ ArtEnvironment environmentFollowing(const OverlayContent& content, const Overlay
 
 std::optional<Rect> grabbedCell(const OverlayContent& content,
                                 const std::vector<OverlayContent::Cell>& cells) {
-  if (!content.grabbed) return std::nullopt;
+  if (!content.grabbed || !content.grabbed->isFriend()) return std::nullopt;
   for (const OverlayContent::Cell& cell : cells)
-    if (cell.friendRecord->id == *content.grabbed) return content.placement.cells[cell.index];
+    if (cell.friendRecord->id == content.grabbed->friendID())
+      return content.placement.cells[cell.index];
   return std::nullopt;
 }
 
