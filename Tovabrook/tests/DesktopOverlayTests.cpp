@@ -161,7 +161,7 @@ TEST(DesktopOverlay, ChangingTheFoldSettingLaysOutTheBadgeAfterItsPhaseAndBack) 
   fixture.setFriends({"a", "b"});
   fixture.strip().start();
   fixture.strip().state().setHovered("a");
-  fixture.panel().view().content().onFold(true);
+  fixture.model().settings().setStripFolded(true);
   StripControllerFixture::settle();
   EXPECT_TRUE(fixture.model().settings().stripFolded());
   EXPECT_FALSE(fixture.strip().state().hovered());
@@ -233,7 +233,7 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
   EXPECT_FALSE(fixture.panel().clickThrough());
   EXPECT_FALSE(strip.state().hovered());
 
-  fixture.panel().view().content().onFold(true);
+  fixture.model().settings().setStripFolded(true);
   StripControllerFixture::settle();
   ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
   const auto badge = strip.placement().badgeRect;
@@ -304,7 +304,7 @@ TEST(DesktopOverlay, ClickThroughStillKeepsTheClicksOverEveryTarget) {
   expectTheWindowKeepsExactlyTheTargets(fixture, "unfolding, the pill alone");
 
   strip.state().setFold(FoldPhase::none());
-  fixture.panel().view().content().onFold(true);
+  fixture.model().settings().setStripFolded(true);
   StripControllerFixture::settle();
   ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
   ASSERT_TRUE(strip.placement().badge);

@@ -313,7 +313,7 @@ TEST(OverlayView, KeptTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
   for (const double ratio : {1.0, 2.0}) {
     OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
     strip.environment.frozenTime.reset();
-    strip.calm = [](const std::string&) { return true; };
+    strip.calm = StripFixture::idsOf(strip);
     StripPicture::KeptShadows kept;
     paintedWith(strip, now, ratio, &kept);
     const double next = now + 0.25;
@@ -328,12 +328,12 @@ TEST(OverlayView, KeptTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
 
 TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
   OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
-  strip.calm = [](const std::string&) { return true; };
+  strip.calm = StripFixture::idsOf(strip);
   StripPicture::KeptShadows kept;
   paintedWith(strip, now, 1, &kept);
   strip.friends.pop_back();
   strip = content(strip.friends, AppTheme::dessert, StripFixture::bottomDock);
-  strip.calm = [](const std::string&) { return true; };
+  strip.calm = StripFixture::idsOf(strip);
   paintedWith(strip, now, 1, &kept);
   EXPECT_EQ(kept.tags.size(), 2u);
   EXPECT_FALSE(kept.tags.contains("c"));

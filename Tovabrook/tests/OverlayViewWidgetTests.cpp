@@ -55,14 +55,13 @@ TEST(OverlayViewWidget, AnEqualContentAsksForNoRepaint) {
   const int painted = view.paints;
   ASSERT_GT(painted, 0);
 
-  int entered = 0;
-  strip.onEnter = [&entered](const std::string&) { ++entered; };
-  strip.calm = [](const std::string&) { return false; };
+  std::vector<StripTarget> activated;
+  view.onActivate([&activated](const StripTarget& target) { activated.push_back(target); });
   view.setContent(strip);
   settle();
-  EXPECT_EQ(view.paints, painted) << "callbacks aside, the same";
+  EXPECT_EQ(view.paints, painted) << "the same content";
   view.press(0);
-  EXPECT_EQ(entered, 1) << "the new callback is kept";
+  EXPECT_EQ(activated, std::vector<StripTarget>{StripTarget::ofFriend("a")});
 
   strip.busy = {"a"};
   view.setContent(strip);
@@ -156,10 +155,8 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   OverlayContent strip =
       content(twoFriends(), AppTheme::dessert, StripFixture::bottomDock, -1, 3, {40, 32});
   strip.showFoldButton = true;
-  std::vector<std::string> entered;
-  std::vector<bool> folds;
-  strip.onEnter = [&](const std::string& id) { entered.push_back(id); };
-  strip.onFold = [&](bool fold) { folds.push_back(fold); };
+  std::vector<StripTarget> activated;
+  view.onActivate([&](const StripTarget& target) { activated.push_back(target); });
   view.setContent(strip);
 
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&view);
@@ -179,11 +176,13 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   }
   EXPECT_EQ(root->child(2)->text(QAccessible::Help).toStdString(), here.tr("모두 보기"));
   EXPECT_EQ(root->child(3)->text(QAccessible::Help).toStdString(), here.tr("줄 접기"));
-  root->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  root->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(entered, std::vector<std::string>{"b"});
-  EXPECT_EQ(folds, std::vector<bool>{true});
-  EXPECT_TRUE(root->child(2)->actionInterface()->actionNames().isEmpty());
+  for (const int pressed : {1, 3, 2}) {
+    QAccessibleActionInterface* actions = root->child(pressed)->actionInterface();
+    ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  }
+  EXPECT_EQ(activated, (std::vector<StripTarget>{StripTarget::ofFriend("b"),
+                                                 StripTarget::foldButton(), StripTarget::hint()}));
 
   strip.theme = AppTheme::serious;
   view.setContent(strip);
@@ -199,7 +198,8 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
             StripFold::accessibilityText(2, 1, AppTheme::serious, here));
   EXPECT_EQ(root->child(0)->text(QAccessible::Help).toStdString(), here.tr("줄 펼치기"));
   root->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(folds, (std::vector<bool>{true, false}));
+  EXPECT_EQ(activated.back(), StripTarget::badge());
+  EXPECT_EQ(activated.size(), 4u);
 }
 
 TEST(OverlayViewWidget, ItsOwnPaintsKeepTheBubblesShadowsAndDrawTheSamePicture) {
@@ -227,7 +227,7 @@ TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
   constexpr double frame = 1.0 / 60;
   OverlayContent strip = content(twoFriends());
   strip.environment.frozenTime.reset();
-  strip.calm = [](const std::string&) { return true; };
+  strip.calm = StripFixture::idsOf(strip);
   const StripPicture::Transitions none;
   const std::optional<double> calmDate = TimelineMode::calm(false).nextUpdate(50, frame);
   ASSERT_TRUE(calmDate);
@@ -249,7 +249,7 @@ TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
             TimelineMode::calm(false).nextUpdate(50.5, frame))
       << "then the characters' own schedule";
 
-  strip.calm = [](const std::string&) { return false; };
+  strip.calm = {};
   EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50, frame), 50 + frame, 1e-9);
   EXPECT_FALSE(StripPicture::changedRegion(strip, none, 50, 50 + frame, frame).isEmpty());
 }
@@ -263,7 +263,7 @@ TEST(OverlayViewWidget, AFrameRepaintsOnlyTheCellsWhoseUpdateHasCome) {
     five.push_back(StripFixture::friendNamed(id, id, CorvelState::working(), CharacterID::pudding));
   OverlayContent strip = content(five);
   strip.environment.frozenTime.reset();
-  strip.calm = [](const std::string& id) { return id != "a"; };
+  strip.calm = StripFixture::idsOf(strip, {"a"});
   const StripPicture::Transitions none;
   const Rect calmFar = strip.characterRect(4);
   const QPoint farCentre(static_cast<int>(calmFar.midX()), static_cast<int>(calmFar.midY()));
@@ -295,7 +295,7 @@ OverlayContent threePuddings(const CorvelState& state) {
 TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
   constexpr double frame = 1.0 / 30;
   OverlayContent strip = threePuddings(CorvelState::drowsy());
-  strip.calm = [](const std::string&) { return true; };
+  strip.calm = StripFixture::idsOf(strip);
   const StripPicture::Transitions none;
   CharacterFrames frames;
 
@@ -325,7 +325,7 @@ TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
 TEST(OverlayViewWidget, ADueCellRepaintsItsOwnAreaAlone) {
   constexpr double frame = 1.0 / 30;
   OverlayContent strip = threePuddings(CorvelState::working());
-  strip.calm = [](const std::string& id) { return id != "b"; };
+  strip.calm = StripFixture::idsOf(strip, {"b"});
   const StripPicture::Transitions none;
   StripPicture::FrameDates dates = StripPicture::frameDates(strip, none, 50, frame);
   const QRegion changed = StripPicture::advance(dates, strip, none, 50 + frame, frame);

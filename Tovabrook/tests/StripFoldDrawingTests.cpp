@@ -134,7 +134,7 @@ TEST(StripFoldDrawing, TheDragReachesDessertCharactersInTheirFollowOrder) {
     EXPECT_EQ(StripPicture::cellEnvironment(strip, cell).dragState->order, 0) << "none grabbed";
   strip.grabbed = StripTarget::ofFriend("0");
   EXPECT_EQ(StripPicture::cellEnvironment(strip, cells[2]).dragState->order, 2);
-  strip.calm = [](const std::string& id) { return id == "1"; };
+  strip.calm = {"1"};
   EXPECT_TRUE(StripPicture::cellEnvironment(strip, cells[1]).calmMotion);
   EXPECT_FALSE(StripPicture::cellEnvironment(strip, cells[2]).calmMotion);
   strip.theme = AppTheme::serious;

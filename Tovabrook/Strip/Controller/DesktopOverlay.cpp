@@ -123,6 +123,10 @@ void DesktopOverlay::start() {
   panel_->onPress = [self](QMouseEvent& event, int clickCount) {
     return self && self->handlePress(event, clickCount);
   };
+  // Assistive technology presses the same targets a click lands on, to the same effect.
+  panel_->view().onActivate([self](const StripTarget& target) {
+    if (self) self->activate(target);
+  });
   // What fades or pops in is not drawn yet when the drawing changes, so the cut follows it.
   panel_->onMotionFrame = [self] {
     if (self) self->applyShape();

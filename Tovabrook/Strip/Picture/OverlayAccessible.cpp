@@ -59,9 +59,8 @@ class ElementInterface : public QAccessibleInterface, public QAccessibleActionIn
     return nullptr;
   }
 
-  // The hint pill's press belongs to the strip's press handling.
   QStringList actionNames() const override {
-    if (!isValid() || element().kind == OverlayElement::Kind::hint) return {};
+    if (!isValid()) return {};
     return {pressAction()};
   }
   void doAction(const QString& name) override {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,8 +30,8 @@ struct OverlayContent {
   std::optional<std::string> hovered;
   // Friends with an action in flight or being woken, drawn dimmed.
   std::set<std::string> busy;
-  // Whether a friend's character moves calmly.
-  std::function<bool(const std::string& id)> calm;
+  // The friends whose characters move calmly.
+  std::set<std::string> calm;
   std::optional<CorvelDragState> drag;
   // What the carried strip was picked up by; its friend's cell leads the others.
   std::optional<StripTarget> grabbed;
@@ -41,13 +40,11 @@ struct OverlayContent {
   AppTheme theme;
   FoldPhase fold;
   bool showFoldButton = false;
-  std::function<void(bool fold)> onFold;
-  std::function<void(const std::string& id)> onEnter;
   ArtEnvironment environment;
 
   // The friends paired with the cells, cut to the shorter of the two.
   std::vector<Cell> cells() const;
-  bool isCalm(const std::string& id) const { return calm && calm(id); }
+  bool isCalm(const std::string& id) const { return calm.contains(id); }
   bool isBusy(const std::string& id) const { return busy.contains(id); }
   // Whether a fold or unfold is playing.
   bool isMoving() const { return fold.kind() != FoldPhase::Kind::none; }
@@ -58,6 +55,5 @@ struct OverlayContent {
   std::optional<Rect> foldTarget() const;
   Point local(Point screen) const;
 
-  // The same picture: every field but the callbacks, and `calm` as it answers for the friends.
-  bool drawsLike(const OverlayContent& other) const;
+  bool operator==(const OverlayContent&) const = default;
 };

@@ -29,12 +29,7 @@ OverlayView::OverlayView(Clock clock, QWidget* parent) : QWidget(parent), clock_
 }
 
 bool OverlayView::setContent(Content content) {
-  if (content.drawsLike(content_)) {
-    content_.onFold = std::move(content.onFold);
-    content_.onEnter = std::move(content.onEnter);
-    content_.calm = std::move(content.calm);
-    return false;
-  }
+  if (content == content_) return false;
   const double now = clock_();
   const bool wasStill = !content_.isMoving();
   const bool isStill = !content.isMoving();
@@ -100,7 +95,7 @@ bool OverlayView::runsEveryFrame(double at) const {
 }
 
 void OverlayView::press(std::size_t element) const {
-  if (element < elements_.size()) elements_[element].press(content_);
+  if (activate_ && element < elements_.size()) activate_(elements_[element].target);
 }
 
 bool OverlayView::event(QEvent* event) {

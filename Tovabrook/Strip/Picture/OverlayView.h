@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -13,21 +14,22 @@
 #include "Strip/Picture/OverlayElements.h"
 #include "Strip/Picture/PaintStats.h"
 #include "Strip/Picture/StripPicture.h"
+#include "Strip/StripTarget.h"
 
 // The strip panel's content: it paints the strip from one content value and keeps the implicit
 // animations that value's changes start. It has no handling of presses; its only actions are
-// the accessibility actions of its elements.
+// the accessibility actions of its elements, which hand their targets to `onActivate`.
 class OverlayView : public QWidget {
  public:
   using Content = OverlayContent;
   // The art time now.
   using Clock = std::function<double()>;
+  using Activate = std::function<void(const StripTarget& target)>;
 
   explicit OverlayView(Clock clock, QWidget* parent = nullptr);
 
-  // A content that draws like the current one only takes its callbacks; any other starts the
-  // animations of the values that flipped and asks for a repaint.
-  // Whether the drawing changed: content that draws the same only takes the new callbacks.
+  // A content equal to the current one changes nothing; any other starts the animations of the
+  // values that flipped and asks for a repaint. Whether the drawing changed.
   bool setContent(Content content);
   const Content& content() const { return content_; }
   const StripPicture::Transitions& transitions() const { return transitions_; }
@@ -42,9 +44,11 @@ class OverlayView : public QWidget {
   bool runsEveryFrame(double at) const;
   double frameInterval() const;
 
-  // The elements assistive technology sees, and the action of one of them.
+  // The elements assistive technology sees, and the action of one of them: its target goes to
+  // `onActivate`, when set.
   const std::vector<OverlayElement>& elements() const { return elements_; }
   void press(std::size_t element) const;
+  void onActivate(Activate activate) { activate_ = std::move(activate); }
 
   // Counts and times every paint of the strip from now on; none stops counting.
   void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
@@ -63,6 +67,7 @@ class OverlayView : public QWidget {
 
  private:
   Clock clock_;
+  Activate activate_;
   Content content_;
   bool hasContent_ = false;
   StripPicture::Transitions transitions_;
