@@ -11,6 +11,8 @@
 #include "Model/AppModel.h"
 #include "Notify/Notifier.h"
 #include "Platform/OpenLog.h"
+#include "Platform/X11/RootPropertyWatch.h"
+#include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "Strip/Picture/PaintStats.h"
 #include "Time/SystemClock.h"
@@ -52,7 +54,13 @@ void AppDelegate::didFinishLaunching() {
   model_->launch();
   if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_);
-  strip_ = std::make_unique<DesktopOverlay>(*model_);
+  DesktopOverlay::Desk desk;
+  const auto x11 = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
+  desk.states = x11;
+  desk.windows = x11;
+  desk.desktopChanges = std::make_shared<RootPropertyWatch>(
+      std::vector<std::string>{"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
+  strip_ = std::make_unique<DesktopOverlay>(*model_, std::move(desk));
   strip_->start();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
     strip_->panel()->view().countPaints(std::move(stats));

@@ -384,6 +384,28 @@ TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
   EXPECT_TRUE(fixture.panel().isVisible());
 }
 
+// Another workspace or another active window may have covered the panel or uncovered it.
+TEST(DesktopOverlay, EachDesktopChangeStacksThePanelAgainUntilTheStripStops) {
+  StripControllerFixture fixture;
+  fixture.setFriends({"a"});
+  DesktopOverlay& strip = fixture.strip();
+  strip.start();
+  QWidget window;
+  window.setWindowTitle("Tovabrook");
+  window.show();
+  window.activateWindow();
+  QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+  fixture.active = true;
+  fixture.windows->restacks.clear();
+  emit fixture.desktop->changed();
+  ASSERT_EQ(fixture.windows->restacks.size(), 1u);
+  EXPECT_EQ(fixture.windows->restacks.back().second, static_cast<std::uint32_t>(window.winId()));
+
+  strip.stop();
+  emit fixture.desktop->changed();
+  EXPECT_EQ(fixture.windows->restacks.size(), 1u);
+}
+
 TEST(DesktopOverlay, WithLowPowerEveryFriendIsCalm) {
   StripControllerFixture fixture;
   fixture.setFriends({"a", "b"});

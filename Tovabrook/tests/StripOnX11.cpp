@@ -6,7 +6,10 @@
 // sounds played.
 
 #include <iostream>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QScreen>
@@ -15,6 +18,8 @@
 
 #include "ModelFixture.h"
 #include "Platform/Screens.h"
+#include "Platform/X11/RootPropertyWatch.h"
+#include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "StripFixture.h"
 
@@ -26,7 +31,13 @@ int main(int argc, char** argv) {
   for (const char* id : {"a", "b", "c"})
     friends.push_back(StripFixture::friendNamed(id, id, CorvelState::working()));
   model.store().friends.set(friends);
-  DesktopOverlay strip(model);
+  DesktopOverlay::Desk desk;
+  const auto x11 = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
+  desk.states = x11;
+  desk.windows = x11;
+  desk.desktopChanges = std::make_shared<RootPropertyWatch>(
+      std::vector<std::string>{"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
+  DesktopOverlay strip(model, std::move(desk));
   strip.start();
   if (!strip.panel() || !QTest::qWaitForWindowExposed(strip.panel()->windowHandle())) return 1;
   const QRect primary = QGuiApplication::primaryScreen()->geometry();

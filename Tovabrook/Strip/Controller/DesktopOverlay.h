@@ -12,9 +12,10 @@
 #include <QRect>
 
 #include "Geometry/Point.h"
-#include "Geometry/Vector.h"
 #include "Motion/TimelineScheduler.h"
 #include "Strip/Controller/OverlayLiveState.h"
+#include "Strip/Controller/StripCarry.h"
+#include "Strip/Controller/StripFolding.h"
 #include "Strip/Controller/StripLayout.h"
 #include "Strip/OverlayPlacement.h"
 #include "Strip/StripBadge.h"
@@ -23,6 +24,7 @@
 #include "Strip/Window/OverlayPanel.h"
 
 class AppModel;
+class DesktopChanges;
 class OverlayRoot;
 class QMouseEvent;
 class QTimer;
@@ -39,7 +41,8 @@ class DesktopOverlay : public QObject {
   Q_OBJECT
 
  public:
-  // What the controller reads of the desktop; each has the running app's default.
+  // What the controller reads of the desktop. The window manager's parts are the composition
+  // root's to give; every other has the running app's default.
   struct Desk {
     // Not owned; none means the application's screens.
     ScreenSource* screens = nullptr;
@@ -50,17 +53,19 @@ class DesktopOverlay : public QObject {
     std::function<bool()> appActive;
     // Seconds on the steady clock, read as each event arrives.
     std::function<double()> uptime;
-    // Whether the pointer's left button is held now, whichever window has the pointer.
+    // Whether the pointer's left button is held now, whichever window has the pointer; none
+    // asks `windows`, then Qt.
     std::function<bool()> leftButtonDown;
     // Seconds since 2001, for the drawing.
     std::function<double()> artNow;
     std::shared_ptr<WindowStates> states;
     std::shared_ptr<StripWindows> windows;
+    // Restacks the panel at each of its changes; none for a desktop that tells of none.
+    std::shared_ptr<DesktopChanges> desktopChanges;
     // Makes what wakes the panel's repaints; none means a precise Qt timer.
     std::function<std::unique_ptr<TimelineScheduler>()> frames;
   };
 
-  explicit DesktopOverlay(AppModel& model);
   DesktopOverlay(AppModel& model, Desk desk);
   ~DesktopOverlay() override;
 
@@ -73,7 +78,6 @@ class DesktopOverlay : public QObject {
   void relayout();
   void keepOnTop();
   void friendsChanged();
-  void foldedChanged();
   // Folds the strip into its badge and back, with their phases; ignored while a phase runs.
   void fold();
   void unfold();
@@ -108,26 +112,13 @@ class DesktopOverlay : public QObject {
     bool operator==(const Shown&) const = default;
   };
 
-  // How long the strip's last drag record lingers after the drop for the landing.
-  static constexpr int landingMs = 450;
-
   void restack();
   bool apply(const StripPress::Result& result);
-  void drop();
-  void carry();
-  void carryAcrossScreens();
   // The bottom-left corner of the strip at home on the screen, as many cells as now.
   std::optional<Point> home(const ScreenInfo& screen) const;
-  void land();
   // Forgets a press whose release never came; a carried strip goes back to its stored place. A new
   // press proves the last one's release was lost, whatever the pointer says and however soon.
   void dropStalePress(bool atNewPress = false);
-  // Back to the stored offset and screen: where a drag carried the strip is forgotten.
-  void forgetCarry();
-  void finishFold(double after, double start);
-  // The screen a pass lays the strip out on: the one the drag carried it to, else the stored
-  // one, else the Dock's.
-  std::optional<ScreenInfo> currentScreen(const std::vector<ScreenInfo>& screens) const;
   StripShape shape() const;
   // The app's own titled window that has the focus while the app is active, if any.
   QWidget* ownFrontWindow() const;
@@ -146,15 +137,13 @@ class DesktopOverlay : public QObject {
   std::optional<double> shownDockInset_;
   OverlayPlacement placement_;
   StripPress press_;
-  std::optional<Vector> dragOffset_;
-  std::optional<std::string> dragScreen_;
-  Vector dragShift_;
   QTimer* poll_ = nullptr;
-  bool lastFolded_ = false;
   std::vector<std::string> lastLineup_;
   std::optional<StripBadge> shownBadge_;
 
   Desk desk_;
+  StripCarry carry_;
+  StripFolding folding_;
   std::unique_ptr<ScreenSource> ownScreens_;
   // Holds the trackers' and the delayed restacks' pending calls; dropped by `stop()`.
   std::unique_ptr<QObject> context_;
