@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "Paint/QtGeometry.h"
 #include "Palette/Palette.h"
 #include "Strip/Picture/OverlayView.h"
 #include "Strip/Picture/SpeechBubble.h"
@@ -65,8 +66,7 @@ TEST(OverlayView, APaintLimitedToOneCellLeavesTheCellsOutOfItsReachUnpainted) {
   QImage image(render(strip).size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const Rect first = strip.characterRect(0);
-  const QRegion dirty(
-      QRectF(first.minX(), first.minY(), first.width(), first.height()).toAlignedRect());
+  const QRegion dirty(QtGeometry::alignedToQt(first));
   QPainter painter(&image);
   StripPicture::paintStrip(painter, strip, {}, now, nullptr, &dirty);
   painter.end();

@@ -1,7 +1,6 @@
 #include "Strip/Controller/StripHover.h"
 
-#include <QRectF>
-
+#include "Paint/QtGeometry.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayGeometry.h"
 
@@ -46,9 +45,7 @@ QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const
     const Rect local = OverlayGeometry::localRect(each.area, placement.panelFrame);
     // A cursor pixel stands for the point at its top edge, so an area's rows hold the pixels
     // just below them.
-    const QRegion area(QRectF(local.minX(), local.minY(), local.width(), local.height())
-                           .toAlignedRect()
-                           .translated(0, 1));
+    const QRegion area(QtGeometry::alignedToQt(local).translated(0, 1));
     if (targetOf(each.target, showFoldButton, fold, stripFriends)) taking += area - decided;
     decided += area;
   }

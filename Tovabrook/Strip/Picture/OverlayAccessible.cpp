@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "Paint/QtGeometry.h"
 #include "Strip/Picture/OverlayView.h"
 
 namespace OverlayAccessible {
@@ -47,8 +48,7 @@ class ElementInterface : public QAccessibleInterface, public QAccessibleActionIn
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const Rect& r = element().rect;
-    const QRect local = QRectF(r.minX(), r.minY(), r.width(), r.height()).toAlignedRect();
+    const QRect local = QtGeometry::alignedToQt(element().rect);
     return QRect(view_->mapToGlobal(local.topLeft()), local.size());
   }
   QAccessible::Role role() const override { return QAccessible::Button; }

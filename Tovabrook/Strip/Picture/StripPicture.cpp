@@ -8,6 +8,7 @@
 #include "Animations/DoneBurst.h"
 #include "Animations/WakeUp.h"
 #include "Drag/DragMotion.h"
+#include "Paint/QtGeometry.h"
 #include "Paint/TransparencyLayer.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/Picture/FoldedBadge.h"
@@ -39,9 +40,6 @@ constexpr double tagRoom = 4;
 constexpr double tagShadowDrop = 4;
 // The folded badge draws its bump and shadow within this room round it, at scale 1.
 constexpr double foldBadgeRoom = 20;
-
-QRectF qt(const Rect& rect) { return {rect.minX(), rect.minY(), rect.width(), rect.height()}; }
-QPointF qt(Point point) { return {point.x, point.y}; }
 
 Point centreOf(const Rect& rect) { return {rect.midX(), rect.midY()}; }
 
@@ -169,16 +167,16 @@ Rect cellArea(const OverlayContent& content, const OverlayContent::Cell& cell,
   QRectF area = view.overflowRect(environment, now).translated(frame.topLeft());
   if (content.placement.labelHeight > 0) {
     const TagFrame tag = tagFrame(content, cell.index, nameTag(content, cell), centreOf(r));
-    area |= tagReach(tag.frame).translated(qt(tag.at));
+    area |= tagReach(tag.frame).translated(QtGeometry::toQt(tag.at));
   }
   // A pixel of antialiasing round it.
   area.adjust(-1, -1, 1, 1);
-  return {area.x(), area.y(), area.width(), area.height()};
+  return QtGeometry::fromQt(area);
 }
 
 // Scales about the pose's centre after moving `home` onto it.
 void applyPose(QPainter& painter, const Pose& pose, Point home) {
-  painter.translate(qt(pose.centre));
+  painter.translate(QtGeometry::toQt(pose.centre));
   painter.scale(pose.scale, pose.scale);
   painter.translate(-home.x, -home.y);
 }
@@ -194,7 +192,8 @@ void paintCharacter(QPainter& painter, const OverlayContent& content,
   painter.save();
   applyPose(painter, pose, centreOf(r));
   // Room for the hop, the burst's sparkles and the badge.
-  const QRectF bounds = qt(r).adjusted(-r.width(), -r.height(), r.width(), r.height());
+  const QRectF bounds =
+      QtGeometry::toQt(r).adjusted(-r.width(), -r.height(), r.width(), r.height());
   atOpacity(painter, bounds, opacity, [&](QPainter& layer) {
     if (content.theme == AppTheme::serious) {
       const SeriousTile tile{f.name, f.state, plainTileSize * content.placement.scale, true};
@@ -217,7 +216,7 @@ void paintNameTag(QPainter& painter, const OverlayContent& content,
   const StripNameTag tag = nameTag(content, cell);
   const TagFrame placed = tagFrame(content, cell.index, tag, pose.centre);
   painter.save();
-  painter.translate(qt(placed.at));
+  painter.translate(QtGeometry::toQt(placed.at));
   painter.scale(pose.scale, pose.scale);
   const QRectF& frame = placed.frame;
   const QRectF reach = tagReach(frame);
@@ -300,8 +299,10 @@ void paintFoldButton(QPainter& painter, const OverlayContent& content,
   painter.rotate(pose.rotation);
   painter.scale(pose.scale, pose.scale);
   painter.translate(-r.midX(), -r.midY());
-  atOpacity(painter, qt(r).adjusted(-r.width(), -r.height(), r.width(), r.height()), pose.opacity,
-            [&](QPainter& layer) { button.paint(layer, qt(r), now, content.environment); });
+  atOpacity(painter, QtGeometry::toQt(r).adjusted(-r.width(), -r.height(), r.width(), r.height()),
+            pose.opacity, [&](QPainter& layer) {
+              button.paint(layer, QtGeometry::toQt(r), now, content.environment);
+            });
   painter.restore();
 }
 
@@ -315,7 +316,7 @@ void paintLeavingBadge(QPainter& painter, const OverlayContent& content, double 
   const std::optional<Rect> target = content.foldTarget();
   if (!leaving || !target) return;
   const StripFoldBadge badge(*placement.foldBadge, content.theme, placement.scale);
-  const QRectF frame = qt(*target);
+  const QRectF frame = QtGeometry::toQt(*target);
   painter.save();
   painter.translate(frame.center());
   painter.scale(leaving->scale, leaving->scale);
@@ -332,7 +333,7 @@ void paintHintPill(QPainter& painter, const OverlayContent& content, double now,
   const std::optional<Rect> local = placement.localHint();
   if (!placement.hint || !local) return;
   const StripHintPill pill{hintText(content, *placement.hint), content.theme, placement.scale};
-  const QRectF frame = qt(*local);
+  const QRectF frame = QtGeometry::toQt(*local);
   atOpacity(painter, frame.adjusted(-6, -6, 6, 6), hintOpacity(content, now),
             [&](QPainter& layer) { pill.paint(layer, frame, kept ? &kept->hintPill : nullptr); });
 }
@@ -342,9 +343,11 @@ void paintFolded(QPainter& painter, const OverlayContent& content, const Transit
   const OverlayPlacement& placement = content.placement;
   if (!placement.badgeRect) return;
   const FoldedBadge badge{*placement.badge, content.theme, placement.scale};
-  badge.paint(painter, qt(OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame)),
-              now, FoldedBadge::arrival(transitions.badgeArrival, now, content.environment),
-              content.environment);
+  badge.paint(
+      painter,
+      QtGeometry::toQt(OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame)), now,
+      FoldedBadge::arrival(transitions.badgeArrival, now, content.environment),
+      content.environment);
 }
 
 }  // namespace
@@ -539,10 +542,6 @@ std::optional<double> buttonUpdate(const OverlayContent& content, double after,
   return button.timeline(content.environment).nextUpdate(after, frameInterval);
 }
 
-QRect aligned(const Rect& rect) {
-  return QRectF(rect.minX(), rect.minY(), rect.width(), rect.height()).toAlignedRect();
-}
-
 // Drops what is kept for friends no longer on the strip; while none left there is nothing to
 // look for.
 template <typename Kept>
@@ -603,7 +602,7 @@ QRegion advance(FrameDates& dates, const OverlayContent& content, const Transiti
   if (placement.badge) {
     if (placement.badgeRect && due(dates.badge)) {
       const Rect badge = OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame);
-      region += aligned(
+      region += QtGeometry::alignedToQt(
           badge.insetBy(-foldBadgeRoom * placement.scale, -foldBadgeRoom * placement.scale));
       dates.badge = badgeUpdate(content, *placement.badge, now, frameInterval);
     }
@@ -618,16 +617,16 @@ QRegion advance(FrameDates& dates, const OverlayContent& content, const Transiti
     const ArtEnvironment environment = environmentFollowing(content, cells[i], grabbed);
     region += laidOut && i < laidOut->areas.size()
                   ? laidOut->areas[i]
-                  : aligned(cellArea(content, cells[i], environment, now));
+                  : QtGeometry::alignedToQt(cellArea(content, cells[i], environment, now));
     dates.cells[i] =
         cellUpdate(content, transitions, cells[i], environment, now, frameInterval, frames);
   }
   if (due(dates.button)) {
     const Rect button = OverlayGeometry::localRect(*placement.foldButtonRect, placement.panelFrame);
-    region += aligned(button.insetBy(-button.width() / 2, -button.height() / 2));
+    region += QtGeometry::alignedToQt(button.insetBy(-button.width() / 2, -button.height() / 2));
     dates.button = buttonUpdate(content, now, frameInterval);
   }
-  return region.intersected(aligned(panel));
+  return region.intersected(QtGeometry::alignedToQt(panel));
 }
 
 std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
@@ -665,7 +664,7 @@ QRegion changedRegion(const OverlayContent& content, const Transitions& transiti
 
 QRegion wholePanel(const OverlayContent& content) {
   const Rect panel = content.placement.panelFrame;
-  return QRegion(aligned(Rect(0, 0, panel.width(), panel.height())));
+  return QRegion(QtGeometry::alignedToQt(Rect(0, 0, panel.width(), panel.height())));
 }
 
 Standing standing(const OverlayContent& content, double now) {
@@ -677,8 +676,8 @@ Standing standing(const OverlayContent& content, double now) {
   const std::optional<Rect> grabbed = grabbedCell(content, made.cells);
   made.areas.reserve(made.cells.size());
   for (const OverlayContent::Cell& cell : made.cells)
-    made.areas.push_back(
-        aligned(cellArea(content, cell, environmentFollowing(content, cell, grabbed), now)));
+    made.areas.push_back(QtGeometry::alignedToQt(
+        cellArea(content, cell, environmentFollowing(content, cell, grabbed), now)));
   return made;
 }
 
@@ -709,8 +708,8 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
         dirty->intersects(
             i < here.areas.size()
                 ? here.areas[i]
-                : aligned(cellArea(content, cells[i],
-                                   environmentFollowing(content, cells[i], grabbed), now)));
+                : QtGeometry::alignedToQt(cellArea(
+                      content, cells[i], environmentFollowing(content, cells[i], grabbed), now)));
     if (needed) painted.push_back(i);
   }
   std::vector<Pose> poses;
