@@ -16,6 +16,8 @@
 #include "Strip/Picture/SpeechBubble.h"
 #include "Strip/Picture/StripBubbleLine.h"
 #include "Strip/Picture/StripHintPill.h"
+#include "Strip/Picture/StripMotion.h"
+#include "Strip/Picture/StripPicture.h"
 #include "Strip/Window/OverlayShape.h"
 #include "StripFixture.h"
 #include "Style/Theme.h"
@@ -27,7 +29,7 @@ using StripFixture::content;
 using StripFixture::friendNamed;
 using StripFixture::now;
 
-QImage render(const OverlayContent& strip, const StripPicture::Transitions& transitions = {},
+QImage render(const OverlayContent& strip, const StripMotion::Transitions& transitions = {},
               double at = now) {
   return OverlayView::picture(strip, transitions, at);
 }

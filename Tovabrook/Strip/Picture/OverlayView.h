@@ -13,6 +13,9 @@
 #include "Strip/Picture/OverlayContent.h"
 #include "Strip/Picture/OverlayElements.h"
 #include "Strip/Picture/PaintStats.h"
+#include "Strip/Picture/StripCells.h"
+#include "Strip/Picture/StripFrameDates.h"
+#include "Strip/Picture/StripMotion.h"
 #include "Strip/Picture/StripPicture.h"
 #include "Strip/StripTarget.h"
 
@@ -32,7 +35,7 @@ class OverlayView : public QWidget {
   // values that flipped and asks for a repaint. Whether the drawing changed.
   bool setContent(Content content);
   const Content& content() const { return content_; }
-  const StripPicture::Transitions& transitions() const { return transitions_; }
+  const StripMotion::Transitions& transitions() const { return transitions_; }
 
   // When the picture next changes, paced by the display the view stands on; none until the
   // content changes.
@@ -58,7 +61,7 @@ class OverlayView : public QWidget {
 
   // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
   // no size.
-  static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
+  static QImage picture(const Content& content, const StripMotion::Transitions& transitions,
                         double now, double ratio = 1);
 
  protected:
@@ -70,7 +73,7 @@ class OverlayView : public QWidget {
   Activate activate_;
   Content content_;
   bool hasContent_ = false;
-  StripPicture::Transitions transitions_;
+  StripMotion::Transitions transitions_;
   std::vector<OverlayElement> elements_;
   StripPicture::KeptShadows shadows_;
   CharacterFrames frames_;
@@ -78,7 +81,7 @@ class OverlayView : public QWidget {
   std::size_t keptPeak_ = 0;
   static constexpr std::size_t releasedBeforeReturning = std::size_t{2} << 20;
   // Each part's next change, from the last content or frame.
-  StripPicture::FrameDates dates_;
-  StripPicture::Standing standing_;
+  StripFrameDates::Dates dates_;
+  StripCells::Standing standing_;
   std::unique_ptr<PaintStats> paintStats_;
 };
