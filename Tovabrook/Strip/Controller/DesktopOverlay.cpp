@@ -1,7 +1,6 @@
 #include "Strip/Controller/DesktopOverlay.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -32,6 +31,7 @@
 #include "Strip/Picture/StripHintPill.h"
 #include "Strip/Window/OverlayPanel.h"
 #include "Strip/Window/OverlayShape.h"
+#include "Time/SteadySeconds.h"
 
 Q_LOGGING_CATEGORY(stripLog, "Tovabrook.strip")
 
@@ -57,11 +57,7 @@ DesktopOverlay::Desk withDefaults(DesktopOverlay::Desk desk, const AppModel& mod
   if (!desk.primary) desk.primary = Screens::primaryGeometry;
   if (!desk.appActive)
     desk.appActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
-  if (!desk.uptime)
-    desk.uptime = [] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
-    };
+  if (!desk.uptime) desk.uptime = SteadySeconds::now;
   // Qt knows the buttons only from the events it got, so a release outside the app would go
   // unseen; the window manager's server knows. Without one Qt's word is all there is.
   if (!desk.leftButtonDown)
