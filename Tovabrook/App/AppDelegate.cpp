@@ -54,13 +54,9 @@ void AppDelegate::didFinishLaunching() {
   model_->launch();
   if (model_->windows().policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_);
-  DesktopOverlay::Desk desk;
-  const auto x11 = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
-  desk.states = x11;
-  desk.windows = x11;
-  desk.desktopChanges = std::make_shared<RootPropertyWatch>(
-      std::vector<std::string>{"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
-  strip_ = std::make_unique<DesktopOverlay>(*model_, std::move(desk));
+  strip_ = std::make_unique<DesktopOverlay>(
+      *model_, DesktopOverlay::Desk::of(std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
+                                        RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip_->start();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
     strip_->panel()->view().countPaints(std::move(stats));

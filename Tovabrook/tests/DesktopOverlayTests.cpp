@@ -358,17 +358,28 @@ TEST(DesktopOverlay, AfterStopNothingActsAnyMore) {
   EXPECT_EQ(strip.panel(), nullptr) << "a stopped strip stays stopped";
 }
 
-TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
-  StripControllerFixture fixture;
-  fixture.setFriends({"a"});
-  DesktopOverlay& strip = fixture.strip();
-  strip.start();
+// A started strip of one friend below a titled window of the app's own, which has the focus
+// while the app is active.
+struct OwnWindowFixture : StripControllerFixture {
+  OwnWindowFixture() {
+    setFriends({"a"});
+    strip().start();
+    window.setWindowTitle("Tovabrook");
+    window.show();
+    window.activateWindow();
+    active = true;
+  }
+  bool focused() {
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+  }
   QWidget window;
-  window.setWindowTitle("Tovabrook");
-  window.show();
-  window.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
-  fixture.active = true;
+};
+
+TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
+  OwnWindowFixture fixture;
+  DesktopOverlay& strip = fixture.strip();
+  QWidget& window = fixture.window;
+  ASSERT_TRUE(fixture.focused());
   strip.keepOnTop();
   EXPECT_FALSE(fixture.panel().staysOnTop());
   EXPECT_FALSE(fixture.panel().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -386,16 +397,10 @@ TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
 
 // Another workspace or another active window may have covered the panel or uncovered it.
 TEST(DesktopOverlay, EachDesktopChangeStacksThePanelAgainUntilTheStripStops) {
-  StripControllerFixture fixture;
-  fixture.setFriends({"a"});
+  OwnWindowFixture fixture;
   DesktopOverlay& strip = fixture.strip();
-  strip.start();
-  QWidget window;
-  window.setWindowTitle("Tovabrook");
-  window.show();
-  window.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
-  fixture.active = true;
+  QWidget& window = fixture.window;
+  ASSERT_TRUE(fixture.focused());
   fixture.windows->restacks.clear();
   emit fixture.desktop->changed();
   ASSERT_EQ(fixture.windows->restacks.size(), 1u);

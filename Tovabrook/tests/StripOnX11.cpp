@@ -8,8 +8,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <QApplication>
 #include <QScreen>
@@ -31,13 +29,10 @@ int main(int argc, char** argv) {
   for (const char* id : {"a", "b", "c"})
     friends.push_back(StripFixture::friendNamed(id, id, CorvelState::working()));
   model.store().friends.set(friends);
-  DesktopOverlay::Desk desk;
-  const auto x11 = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
-  desk.states = x11;
-  desk.windows = x11;
-  desk.desktopChanges = std::make_shared<RootPropertyWatch>(
-      std::vector<std::string>{"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
-  DesktopOverlay strip(model, std::move(desk));
+  // The app's own desktop, as its delegate makes it.
+  DesktopOverlay strip(
+      model, DesktopOverlay::Desk::of(std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
+                                      RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip.start();
   if (!strip.panel() || !QTest::qWaitForWindowExposed(strip.panel()->windowHandle())) return 1;
   const QRect primary = QGuiApplication::primaryScreen()->geometry();

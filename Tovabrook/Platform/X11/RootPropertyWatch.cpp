@@ -16,6 +16,11 @@ RootPropertyWatch::RootPropertyWatch(const std::vector<std::string>& properties,
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
+std::shared_ptr<RootPropertyWatch> RootPropertyWatch::ofDesktopAndActiveWindow() {
+  return std::make_shared<RootPropertyWatch>(
+      std::vector<std::string>{"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
+}
+
 RootPropertyWatch::~RootPropertyWatch() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class RootPropertyWatch : public DesktopChanges, public QAbstractNativeEventFilt
 
  public:
   explicit RootPropertyWatch(const std::vector<std::string>& properties, QObject* parent = nullptr);
+  // The current desktop and the active window: what changes the stacking of the app's windows.
+  static std::shared_ptr<RootPropertyWatch> ofDesktopAndActiveWindow();
   ~RootPropertyWatch() override;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

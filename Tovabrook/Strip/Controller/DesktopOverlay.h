@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -64,6 +65,17 @@ class DesktopOverlay : public QObject {
     std::shared_ptr<DesktopChanges> desktopChanges;
     // Makes what wakes the panel's repaints; none means a precise Qt timer.
     std::function<std::unique_ptr<TimelineScheduler>()> frames;
+
+    // The window manager's parts from the one object that answers for both, the rest defaults.
+    template <typename WindowManager>
+    static Desk of(std::shared_ptr<WindowManager> manager,
+                   std::shared_ptr<DesktopChanges> changes) {
+      Desk desk;
+      desk.states = manager;
+      desk.windows = std::move(manager);
+      desk.desktopChanges = std::move(changes);
+      return desk;
+    }
   };
 
   DesktopOverlay(AppModel& model, Desk desk);
