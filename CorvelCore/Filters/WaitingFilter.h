@@ -20,8 +20,6 @@ namespace WaitingFilter {
 
 inline constexpr std::string_view stripKey = "waitingOnlyStrip";
 inline constexpr std::string_view corvelKey = "waitingOnlyCorvel";
-// The hint that tells how many friends the filter hides.
-inline constexpr std::string_view hintID = "waiting-filter-hint";
 
 struct Filtered {
   std::vector<Friend> shown{};

@@ -36,6 +36,7 @@ struct Rect {
   constexpr double minY() const { return origin.y; }
   constexpr double midY() const { return origin.y + size.height / 2; }
   constexpr double maxY() const { return origin.y + size.height; }
+  constexpr Point centre() const { return {midX(), midY()}; }
 
   // Minimum edges belong to the rectangle, maximum edges do not.
   constexpr bool contains(Point point) const {

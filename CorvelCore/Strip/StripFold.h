@@ -2,21 +2,15 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Friends/Friend.h"
 #include "L10n/AppTheme.h"
 #include "L10n/Localizer.h"
 
-// The strip folded into one small badge: the ids that stand for its controls, the badge's texts
-// and the timing of the fold animation (items fold one after another, then the badge comes in).
+// The strip folded into one small badge: the badge's texts and the timing of the fold animation
+// (items fold one after another, then the badge comes in).
 namespace StripFold {
-
-// The leading U+0001 keeps both ids apart from every session id, so they can travel in the
-// slots that carry friend ids.
-inline constexpr std::string_view buttonID = "\x01strip-fold-button";
-inline constexpr std::string_view badgeID = "\x01strip-fold-badge";
 
 inline constexpr double itemDuration = 0.26;
 inline constexpr double stagger = 0.035;

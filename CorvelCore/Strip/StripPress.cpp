@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-std::optional<std::string> StripPress::friendID() const {
+std::optional<StripTarget> StripPress::target() const {
   if (!press_) return std::nullopt;
-  return press_->friendID;
+  return press_->target;
 }
 
 StripPress::Result StripPress::down(Point point, Vector base,
-                                    const std::optional<std::string>& friendID, int clickCount,
+                                    const std::optional<StripTarget>& target, int clickCount,
                                     double time) {
   press_.reset();
   swallowing_ = false;
   lastEvent_ = time;
-  if (!friendID) return Pass{};
+  if (!target) return Pass{};
   // A double click must not enter twice or start a drag: its second press is swallowed whole.
   if (clickCount > 1) {
     swallowing_ = true;
     return Handled{};
   }
-  press_ = Press{point, base, *friendID, false};
+  press_ = Press{point, base, *target, false};
   return Handled{};
 }
 
@@ -46,7 +46,7 @@ StripPress::Result StripPress::up() {
   const Press ended = *press_;
   press_.reset();
   if (ended.moving) return Dropped{};
-  return Enter{ended.friendID};
+  return Enter{ended.target};
 }
 
 std::optional<StripPress::Result> StripPress::cancelIfStale(bool buttonDown, double now) {

@@ -2,15 +2,15 @@
 
 #include <limits>
 #include <optional>
-#include <string>
 #include <variant>
 
 #include "Geometry/Point.h"
 #include "Geometry/Vector.h"
+#include "Strip/StripTarget.h"
 
 // Turns the mouse events that reach the strip panel into decisions: let the event through,
-// swallow it, enter a friend, move or drop the strip, or cancel a press whose mouse-up was lost.
-// Times are seconds on the caller's event clock.
+// swallow it, activate what it landed on, move or drop the strip, or cancel a press whose mouse-up
+// was lost. Times are seconds on the caller's event clock.
 class StripPress {
  public:
   static constexpr double staleAfter = 0.25;
@@ -19,8 +19,8 @@ class StripPress {
 
   struct Press {
     Point start;
-    Vector base;           // the strip's drag offset when the button went down
-    std::string friendID;  // a session id or one of the fold ids
+    Vector base;  // the strip's drag offset when the button went down
+    StripTarget target;
     bool moving = false;
 
     bool operator==(const Press&) const = default;
@@ -31,7 +31,7 @@ class StripPress {
     bool operator==(const Move&) const = default;
   };
   struct Enter {
-    std::string id;
+    StripTarget target;
     bool operator==(const Enter&) const = default;
   };
   struct Cancelled {
@@ -56,9 +56,9 @@ class StripPress {
   // While active the panel takes the mouse instead of letting clicks through.
   bool isActive() const { return press_.has_value() || swallowing_; }
   bool isMoving() const { return press_ && press_->moving; }
-  std::optional<std::string> friendID() const;
+  std::optional<StripTarget> target() const;
 
-  Result down(Point point, Vector base, const std::optional<std::string>& friendID, int clickCount,
+  Result down(Point point, Vector base, const std::optional<StripTarget>& target, int clickCount,
               double time);
   Result dragged(Point point, double time);
   // Does not count as an event for the stale check.

@@ -7,6 +7,7 @@
 #include "GeometryPrinters.h"
 #include "Strip/StripFold.h"
 #include "Strip/StripPress.h"
+#include "Strip/StripTarget.h"
 
 using Result = StripPress::Result;
 
@@ -18,7 +19,8 @@ void PrintTo(const Result& result, std::ostream* out) {
         if constexpr (std::is_same_v<R, StripPress::Move>)
           *out << "move" << testing::PrintToString(r.offset);
         else if constexpr (std::is_same_v<R, StripPress::Enter>)
-          *out << "enter(" << r.id << ")";
+          *out << "enter(" << static_cast<int>(r.target.kind()) << " " << r.target.friendID()
+               << ")";
         else if constexpr (std::is_same_v<R, StripPress::Cancelled>)
           *out << "cancelled(" << r.wasMoving << ")";
         else if constexpr (std::is_same_v<R, StripPress::Pass>)
@@ -37,6 +39,8 @@ const Result handled = StripPress::Handled{};
 const Result pass = StripPress::Pass{};
 const Result dropped = StripPress::Dropped{};
 
+const StripTarget s1 = StripTarget::ofFriend("s1");
+
 Result move(double dx, double dy) { return StripPress::Move{{dx, dy}}; }
 
 TEST(StripPress, StartsIdle) {
@@ -45,30 +49,33 @@ TEST(StripPress, StartsIdle) {
   EXPECT_FALSE(press.swallowing());
   EXPECT_FALSE(press.isActive());
   EXPECT_FALSE(press.isMoving());
-  EXPECT_EQ(press.friendID(), std::nullopt);
+  EXPECT_EQ(press.target(), std::nullopt);
   EXPECT_EQ(press.lastEvent(), -std::numeric_limits<double>::infinity());
 }
 
 TEST(StripPress, ClickEnters) {
   StripPress press;
-  EXPECT_EQ(press.down({100, 100}, {}, "s1", 1, 1.0), handled);
+  EXPECT_EQ(press.down({100, 100}, {}, s1, 1, 1.0), handled);
   EXPECT_TRUE(press.isActive());
-  EXPECT_EQ(press.friendID(), "s1");
+  EXPECT_EQ(press.target(), StripTarget::ofFriend("s1"));
   EXPECT_EQ(press.dragged({102, 101}, 1.1), handled);
-  EXPECT_EQ(press.up(), (Result{StripPress::Enter{"s1"}}));
+  EXPECT_EQ(press.up(), (Result{StripPress::Enter{s1}}));
   EXPECT_FALSE(press.isActive());
   EXPECT_EQ(press.up(), pass);
 }
 
-TEST(StripPress, FoldButtonClickEntersItsID) {
-  StripPress press;
-  press.down({0, 0}, {}, std::string(StripFold::buttonID), 1, 0);
-  EXPECT_EQ(press.up(), (Result{StripPress::Enter{std::string(StripFold::buttonID)}}));
+TEST(StripPress, AClickOnAControlEntersThatControl) {
+  for (const StripTarget& control :
+       {StripTarget::foldButton(), StripTarget::badge(), StripTarget::hint()}) {
+    StripPress press;
+    press.down({0, 0}, {}, control, 1, 0);
+    EXPECT_EQ(press.up(), (Result{StripPress::Enter{control}}));
+  }
 }
 
 TEST(StripPress, NothingUnderThePointerPasses) {
   StripPress press;
-  press.down({0, 0}, {}, "s1", 1, 0);
+  press.down({0, 0}, {}, s1, 1, 0);
   EXPECT_EQ(press.down({5, 5}, {}, std::nullopt, 1, 2.0), pass);
   EXPECT_FALSE(press.isActive()) << "a new mouse-down forgets the old press";
   EXPECT_EQ(press.lastEvent(), 2.0);
@@ -77,7 +84,7 @@ TEST(StripPress, NothingUnderThePointerPasses) {
 
 TEST(StripPress, DragStartsAtFourPointsAndMeasuresFromThePress) {
   StripPress press;
-  press.down({100, 100}, {10, 20}, "s1", 1, 0);
+  press.down({100, 100}, {10, 20}, s1, 1, 0);
   EXPECT_EQ(press.dragged({103.9, 100}, 0.1), handled);
   EXPECT_FALSE(press.isMoving());
   EXPECT_EQ(press.dragged({104, 100}, 0.2), move(14, 20));
@@ -90,19 +97,19 @@ TEST(StripPress, DragStartsAtFourPointsAndMeasuresFromThePress) {
 
 TEST(StripPress, OffsetsRoundHalfAwayFromZero) {
   StripPress press;
-  press.down({0, 0}, {0, 0}, "s1", 1, 0);
+  press.down({0, 0}, {0, 0}, s1, 1, 0);
   EXPECT_EQ(press.dragged({10.5, -10.5}, 0.1), move(11, -11));
   EXPECT_EQ(press.dragged({-0.4, 2.5}, 0.2), move(0, 3));
 }
 
 TEST(StripPress, DoubleClickNeverEnters) {
   StripPress press;
-  EXPECT_EQ(press.down({0, 0}, {}, "s1", 1, 0), handled);
-  EXPECT_EQ(press.up(), (Result{StripPress::Enter{"s1"}}));
-  EXPECT_EQ(press.down({0, 0}, {}, "s1", 2, 0.2), handled);
+  EXPECT_EQ(press.down({0, 0}, {}, s1, 1, 0), handled);
+  EXPECT_EQ(press.up(), (Result{StripPress::Enter{s1}}));
+  EXPECT_EQ(press.down({0, 0}, {}, s1, 2, 0.2), handled);
   EXPECT_TRUE(press.swallowing());
   EXPECT_TRUE(press.isActive());
-  EXPECT_EQ(press.friendID(), std::nullopt);
+  EXPECT_EQ(press.target(), std::nullopt);
   EXPECT_EQ(press.dragged({40, 0}, 0.25), handled);
   EXPECT_EQ(press.up(), handled);
   EXPECT_FALSE(press.isActive());
@@ -110,7 +117,7 @@ TEST(StripPress, DoubleClickNeverEnters) {
 
 TEST(StripPress, DraggedKeepsTheLatestTime) {
   StripPress press;
-  press.down({0, 0}, {}, "s1", 1, 5.0);
+  press.down({0, 0}, {}, s1, 1, 5.0);
   press.dragged({1, 0}, 4.0);
   EXPECT_EQ(press.lastEvent(), 5.0);
   press.dragged({1, 0}, 6.0);
@@ -124,18 +131,18 @@ TEST(StripPress, CancelIfStale) {
   EXPECT_EQ(idle.cancelIfStale(false, 100), std::nullopt);
 
   StripPress press;
-  press.down({0, 0}, {}, "s1", 1, 10.0);
+  press.down({0, 0}, {}, s1, 1, 10.0);
   EXPECT_EQ(press.cancelIfStale(false, 10.25), std::nullopt);
   EXPECT_EQ(press.cancelIfStale(true, 99.0), std::nullopt) << "never while the button is held";
   EXPECT_EQ(press.cancelIfStale(false, 10.2501), (Result{StripPress::Cancelled{false}}));
   EXPECT_FALSE(press.isActive());
 
-  press.down({0, 0}, {}, "s1", 1, 20.0);
+  press.down({0, 0}, {}, s1, 1, 20.0);
   press.dragged({10, 0}, 20.1);
   EXPECT_EQ(press.cancelIfStale(false, 20.3), std::nullopt);
   EXPECT_EQ(press.cancelIfStale(false, 20.4), (Result{StripPress::Cancelled{true}}));
 
-  press.down({0, 0}, {}, "s1", 3, 30.0);
+  press.down({0, 0}, {}, s1, 3, 30.0);
   EXPECT_EQ(press.cancelIfStale(false, 31.0), (Result{StripPress::Cancelled{false}}));
   EXPECT_FALSE(press.swallowing());
 }
@@ -149,13 +156,6 @@ TEST(StripFoldTiming, DelaysAndTotals) {
   EXPECT_DOUBLE_EQ(StripFold::totalDuration(0), 0.26);
   EXPECT_DOUBLE_EQ(StripFold::totalDuration(1), 0.26);
   EXPECT_DOUBLE_EQ(StripFold::totalDuration(5), 0.40);
-}
-
-TEST(StripFoldIDs, LeadingControlCharacter) {
-  EXPECT_EQ(StripFold::buttonID.size(), 18u);
-  EXPECT_EQ(StripFold::badgeID.size(), 17u);
-  EXPECT_EQ(StripFold::buttonID, std::string("\x01") + "strip-fold-button");
-  EXPECT_EQ(StripFold::badgeID, std::string("\x01") + "strip-fold-badge");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Concurrency/Executor.h"
+#include "Time/SteadySeconds.h"
 
 // An executor whose background tasks run, in order, on one real worker thread, while the test's
 // own thread stands for the main thread: main-thread tasks wait until the test runs them.
@@ -44,10 +45,7 @@ class ThreadExecutor : public Executor {
     changed_.notify_all();
   }
   Cancellation afterDelay(double, Task) override { return {}; }
-  double monotonicNow() const override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
+  double monotonicNow() const override { return SteadySeconds::now(); }
 
   // Runs main-thread tasks as they arrive until `done` holds, and `meanwhile` over and over
   // while none is there, so that it races the worker. A run that hangs fails the test instead

@@ -84,7 +84,6 @@ TEST(WaitingFilter, EnabledOnlyByAStoredTrue) {
             (WaitingFilter::Settings{.strip = false, .corvel = true}));
   EXPECT_EQ(WaitingFilter::stripKey, "waitingOnlyStrip");
   EXPECT_EQ(WaitingFilter::corvelKey, "waitingOnlyCorvel");
-  EXPECT_EQ(WaitingFilter::hintID, "waiting-filter-hint");
 }
 
 TEST(WaitingFilter, StripHintOnlyWhileFilteringHidesSome) {

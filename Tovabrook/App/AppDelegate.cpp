@@ -11,6 +11,7 @@
 #include "Model/AppModel.h"
 #include "Notify/Notifier.h"
 #include "Platform/OpenLog.h"
+#include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "Strip/Picture/PaintStats.h"
@@ -42,8 +43,8 @@ void AppDelegate::willFinishLaunching() {
   LightLook::apply();
   model_ = &LiveModel::shared();
   AppModel& model = *model_;
-  windows_ = std::make_unique<AppWindows>(
-      model, std::make_shared<X11Desktop>(X11Desktop::ofApplication()));
+  desktop_ = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
+  windows_ = std::make_unique<AppWindows>(model, desktop_);
   model.setWindowOpener(windows_.get());
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);
   notifier_ = std::make_unique<Notifier>(
@@ -60,7 +61,8 @@ void AppDelegate::didFinishLaunching() {
   model_->launch();
   if (windows_->policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_, *windows_);
-  strip_ = std::make_unique<DesktopOverlay>(*model_);
+  strip_ = std::make_unique<DesktopOverlay>(
+      *model_, DesktopOverlay::Desk::of(desktop_, RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip_->start();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
     strip_->panel()->view().countPaints(std::move(stats));

@@ -10,6 +10,7 @@ class DesktopOverlay;
 class Notifier;
 class SingleInstance;
 class TrayIcon;
+class X11Desktop;
 
 // Builds and starts the app's services in a fixed order around the start of the event loop, and
 // stops them when the app quits. The tray icon and the windows belong here, to the running app,
@@ -39,6 +40,8 @@ class AppDelegate : public QObject {
 
   SingleInstance* instance_;
   AppModel* model_ = nullptr;
+  // The one X11 layer, which the windows and the strip share.
+  std::shared_ptr<X11Desktop> desktop_;
   // Before the rest, so that it goes last: what is below may open windows until it goes.
   std::unique_ptr<AppWindows> windows_;
   std::unique_ptr<Notifier> notifier_;

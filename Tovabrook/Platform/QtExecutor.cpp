@@ -1,13 +1,14 @@
 #include "Platform/QtExecutor.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
+
+#include "Time/SteadySeconds.h"
 
 QtExecutor::QtExecutor() { utility_.setThreadPriority(QThread::LowPriority); }
 
@@ -37,8 +38,4 @@ Executor::Cancellation QtExecutor::afterDelay(double seconds, Task task) {
   return cancellation;
 }
 
-double QtExecutor::monotonicNow() const {
-  using Seconds = std::chrono::duration<double>;
-  return std::chrono::duration_cast<Seconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
+double QtExecutor::monotonicNow() const { return SteadySeconds::now(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QRegion>
 
@@ -19,4 +20,7 @@ class StripWindows {
   virtual bool restackBelow(std::uint32_t window, std::uint32_t sibling) = 0;
   // Whether a compositing manager draws the screen, so that translucent windows blend.
   virtual bool compositing() const = 0;
+  // Whether the pointer's first button is held now, as the window system knows it; none when it
+  // cannot tell.
+  virtual std::optional<bool> leftButtonDown() const = 0;
 };

@@ -1,6 +1,5 @@
 #include "Tray/TrayPanel.h"
 
-#include <chrono>
 #include <utility>
 
 #include <QEvent>
@@ -17,10 +16,6 @@ TrayPanel::TrayPanel(Clock clock, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-double TrayPanel::steadySeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void TrayPanel::setContentMaker(ContentMaker maker) { maker_ = std::move(maker); }

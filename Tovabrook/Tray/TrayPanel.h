@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "Time/SteadySeconds.h"
+
 // The frameless panel that a click on the tray icon opens, holding the content the menu bar
 // registers. It hides on focus loss, Escape and a second click on the icon. Main thread only.
 class TrayPanel : public QWidget {
@@ -21,9 +23,7 @@ class TrayPanel : public QWidget {
   // away: the tray host may take it before telling the app of the click.
   static constexpr double secondClickWindow = 0.3;
 
-  explicit TrayPanel(Clock clock = steadySeconds, QWidget* parent = nullptr);
-
-  static double steadySeconds();
+  explicit TrayPanel(Clock clock = SteadySeconds::now, QWidget* parent = nullptr);
 
   // The content is made on the first click that opens the panel, then kept.
   void setContentMaker(ContentMaker maker);

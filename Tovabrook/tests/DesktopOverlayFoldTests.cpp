@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "EventCount.h"
-#include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
 
@@ -62,7 +61,7 @@ TEST(DesktopOverlayFold, RequestsDuringAPhaseAreIgnoredButASettingChangePlaysAft
   strip.fold();
   EXPECT_FALSE(fixture.model().settings().stripFolded()) << "the menu's fold is ignored";
   fixture.artNow += 1;
-  fixture.panel().view().content().onFold(true);  // the fold button's own path
+  fixture.model().settings().setStripFolded(true);  // as the settings write it
   StripControllerFixture::settle();
   EXPECT_EQ(strip.state().fold(), unfolding) << "waits for the unfold";
   ASSERT_TRUE(QTest::qWaitFor(

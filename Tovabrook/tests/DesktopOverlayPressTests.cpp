@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
-#include "Filters/WaitingFilter.h"
 #include "SignalCount.h"
 #include "Sound/SoundEffect.h"
-#include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
 
@@ -62,7 +61,7 @@ TEST(DesktopOverlayPress, AThreePointMoveEntersTheFriendAndAFourPointMoveCarries
   fixture.press(b);
   EXPECT_TRUE(fixture.dragTo({b.x + 4, b.y}));
   ASSERT_TRUE(strip.state().drag());
-  EXPECT_EQ(strip.state().grabbed(), "b");
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::ofFriend("b"));
   EXPECT_EQ(strip.state().drag()->samples.back(), (DragSample{StripFixture::now, b.x + 4, -b.y}))
       << "the pointer in the drawing's downward y";
   EXPECT_EQ(strip.placement().offset, (Vector{4, 0}));
@@ -146,7 +145,7 @@ TEST(DesktopOverlayPress, TheFoldButtonFoldsOnAClickAndCarriesTheStripOnADrag) {
 
   fixture.press(button);
   fixture.dragTo({button.x - 10, button.y});
-  EXPECT_EQ(strip.state().grabbed(), std::string(StripFold::buttonID));
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::foldButton());
   fixture.release({button.x - 10, button.y});
   EXPECT_FALSE(fixture.model().settings().stripFolded());
   EXPECT_EQ(fixture.model().settings().stripOffset(), (Vector{-10, 0}));
@@ -160,7 +159,8 @@ TEST(DesktopOverlayPress, TheFoldButtonFoldsOnAClickAndCarriesTheStripOnADrag) {
   EXPECT_TRUE(fixture.entered().empty());
 }
 
-TEST(DesktopOverlayPress, ALostReleaseIsForgottenAfterAQuarterSecondWithTheButtonUpOrAtTheNextPress) {
+TEST(DesktopOverlayPress,
+     ALostReleaseIsForgottenAfterAQuarterSecondWithTheButtonUpOrAtTheNextPress) {
   PressFixture fixture(nlohmann::json{{"stripOffset", {-30, 0}}});
   DesktopOverlay& strip = fixture.strip();
   const Rect home = unionOf(strip.placement().cells);
@@ -315,33 +315,70 @@ TEST(DesktopOverlayPress, APickUpWithinTheLandingKeepsItsNewRecord) {
   fixture.dragTo({b.x + 10, b.y});
   ASSERT_TRUE(strip.state().drag());
   EXPECT_EQ(strip.state().drag()->startedAt, StripFixture::now + 0.2) << "a new record";
-  EXPECT_EQ(strip.state().grabbed(), "b");
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::ofFriend("b"));
   QTest::qWait(600);
   ASSERT_TRUE(strip.state().drag()) << "the old landing leaves it alone";
   EXPECT_FALSE(strip.state().drag()->droppedAt);
-  EXPECT_EQ(strip.state().grabbed(), "b");
+  EXPECT_EQ(strip.state().grabbed(), StripTarget::ofFriend("b"));
 }
 
-TEST(DesktopOverlayPress, TheHintPillAsksToShowEveryFriend) {
-  for (const bool yes : {true, false}) {
-    StripControllerFixture fixture(nlohmann::json{{"waitingOnlyStrip", true}});
-    fixture.model().store().friends.set(
-        {StripFixture::friendNamed("ask", "ask",
-                                   CorvelState::needsAttention(AttentionKind::approval, "ok?")),
-         StripFixture::friendNamed("busy", "busy", CorvelState::working()),
-         StripFixture::friendNamed("busy2", "busy2", CorvelState::working())});
-    fixture.strip().start();
-    const auto pill = fixture.strip().placement().hintRect();
-    ASSERT_TRUE(pill);
-    fixture.models.alerts->next.push_back(yes ? 0 : 1);
-    fixture.click(middle(*pill));
-    EXPECT_TRUE(fixture.models.alerts->asked.empty()) << "asked after the press";
-    StripControllerFixture::settle();
-    ASSERT_EQ(fixture.models.alerts->asked.size(), 1U);
-    EXPECT_EQ(fixture.models.alerts->asked.front().message, "친구 2명을 숨겨 두었어요");
-    EXPECT_EQ(fixture.model().settings().waitingOnlyStrip(), !yes);
-    EXPECT_TRUE(fixture.model().inFlight().empty());
+// Presses the element of `target` as assistive technology does.
+void pressAccessibly(OverlayView& view, const StripTarget& target) {
+  QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&view);
+  const std::vector<OverlayElement>& elements = view.elements();
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (elements[i].target != target) continue;
+    root->child(static_cast<int>(i))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    return;
   }
+  ADD_FAILURE() << "no element for the target";
+}
+
+TEST(DesktopOverlayPress, AnAccessibilityPressActsAsAClickOnTheSameTarget) {
+  PressFixture fixture;
+  DesktopOverlay& strip = fixture.strip();
+  OverlayView& view = fixture.panel().view();
+  pressAccessibly(view, StripTarget::ofFriend("b"));
+  EXPECT_EQ(fixture.entered(), std::set<std::string>{"b"});
+
+  pressAccessibly(view, StripTarget::foldButton());
+  EXPECT_TRUE(fixture.model().settings().stripFolded());
+  EXPECT_EQ(strip.state().fold(), FoldPhase::folding(StripFixture::now));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return strip.state().fold() == FoldPhase::none(); }, 2000));
+  ASSERT_TRUE(strip.placement().badge);
+
+  pressAccessibly(view, StripTarget::badge());
+  EXPECT_FALSE(fixture.model().settings().stripFolded());
+  EXPECT_EQ(strip.state().fold(), FoldPhase::unfolding(StripFixture::now));
+}
+
+// The same question from a click on the pill and from its press in the accessibility tree.
+TEST(DesktopOverlayPress, TheHintPillAsksToShowEveryFriend) {
+  for (const bool accessibly : {false, true})
+    for (const bool yes : {true, false}) {
+      StripControllerFixture fixture(nlohmann::json{{"waitingOnlyStrip", true}});
+      fixture.model().store().friends.set(
+          {StripFixture::friendNamed("ask", "ask",
+                                     CorvelState::needsAttention(AttentionKind::approval, "ok?")),
+           StripFixture::friendNamed("busy", "busy", CorvelState::working()),
+           StripFixture::friendNamed("busy2", "busy2", CorvelState::working())});
+      fixture.strip().start();
+      const auto pill = fixture.strip().placement().hintRect();
+      ASSERT_TRUE(pill);
+      fixture.models.alerts->next.push_back(yes ? 0 : 1);
+      if (accessibly)
+        pressAccessibly(fixture.panel().view(), StripTarget::hint());
+      else
+        fixture.click(middle(*pill));
+      EXPECT_TRUE(fixture.models.alerts->asked.empty()) << "asked after the press";
+      StripControllerFixture::settle();
+      ASSERT_EQ(fixture.models.alerts->asked.size(), 1U);
+      EXPECT_EQ(fixture.models.alerts->asked.front().message, "친구 2명을 숨겨 두었어요");
+      EXPECT_EQ(fixture.model().settings().waitingOnlyStrip(), !yes);
+      EXPECT_TRUE(fixture.model().inFlight().empty());
+    }
 }
 
 }  // namespace

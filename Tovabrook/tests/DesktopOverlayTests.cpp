@@ -10,11 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Filters/WaitingFilter.h"
 #include "Platform/Screens.h"
 #include "SignalCount.h"
 #include "Strip/HoverPoll.h"
-#include "Strip/StripFold.h"
 #include "Strip/Window/OverlayPanel.h"
 #include "StripControllerFixture.h"
 
@@ -117,7 +115,7 @@ TEST(DesktopOverlay, HidingTheStripHidesThePanelAndClearsTheDragAndOcclusion) {
   fixture.setFriends({"a", "b"});
   fixture.strip().start();
   fixture.strip().state().setDrag(CorvelDragState(StripFixture::now, false));
-  fixture.strip().state().setGrabbed("a");
+  fixture.strip().state().setGrabbed(StripTarget::ofFriend("a"));
   fixture.model().gate().setOverlayOccluded(true);
   fixture.model().settings().setStripHidden(true);
   StripControllerFixture::settle();
@@ -163,7 +161,7 @@ TEST(DesktopOverlay, ChangingTheFoldSettingLaysOutTheBadgeAfterItsPhaseAndBack) 
   fixture.setFriends({"a", "b"});
   fixture.strip().start();
   fixture.strip().state().setHovered("a");
-  fixture.panel().view().content().onFold(true);
+  fixture.model().settings().setStripFolded(true);
   StripControllerFixture::settle();
   EXPECT_TRUE(fixture.model().settings().stripFolded());
   EXPECT_FALSE(fixture.strip().state().hovered());
@@ -231,7 +229,7 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
   ASSERT_TRUE(pill);
   fixture.moveTo({pill->midX(), pill->midY()});
   strip.updateHover(false);
-  EXPECT_EQ(strip.friendID({pill->midX(), pill->midY()}), std::string(WaitingFilter::hintID));
+  EXPECT_EQ(strip.targetAt({pill->midX(), pill->midY()}), StripTarget::hint());
   EXPECT_FALSE(fixture.panel().clickThrough());
   EXPECT_FALSE(strip.state().hovered());
 
@@ -242,7 +240,7 @@ TEST(DesktopOverlay, TheHintPillAndTheBadgeTakeClicksButAreNeverHovered) {
   ASSERT_TRUE(badge);
   fixture.moveTo({badge->midX(), badge->midY()});
   strip.updateHover(false);
-  EXPECT_EQ(strip.friendID({badge->midX(), badge->midY()}), std::string(StripFold::badgeID));
+  EXPECT_EQ(strip.targetAt({badge->midX(), badge->midY()}), StripTarget::badge());
   EXPECT_FALSE(fixture.panel().clickThrough());
   EXPECT_FALSE(strip.state().hovered());
 }
@@ -259,7 +257,7 @@ void expectTheWindowKeepsExactlyTheTargets(StripControllerFixture& fixture,
   const QRect panel = fixture.panel().geometry();
   const auto hit = [&](QPoint local) {
     const QPoint cursor = panel.topLeft() + local;
-    return strip.friendID(Screens::fromQt(cursor, StripControllerFixture::primary)).has_value();
+    return strip.targetAt(Screens::fromQt(cursor, StripControllerFixture::primary)).has_value();
   };
   int kept = 0;
   for (int x = 0; x < panel.width(); ++x) {
@@ -360,17 +358,28 @@ TEST(DesktopOverlay, AfterStopNothingActsAnyMore) {
   EXPECT_EQ(strip.panel(), nullptr) << "a stopped strip stays stopped";
 }
 
-TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
-  StripControllerFixture fixture;
-  fixture.setFriends({"a"});
-  DesktopOverlay& strip = fixture.strip();
-  strip.start();
+// A started strip of one friend below a titled window of the app's own, which has the focus
+// while the app is active.
+struct OwnWindowFixture : StripControllerFixture {
+  OwnWindowFixture() {
+    setFriends({"a"});
+    strip().start();
+    window.setWindowTitle("Tovabrook");
+    window.show();
+    window.activateWindow();
+    active = true;
+  }
+  bool focused() {
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+  }
   QWidget window;
-  window.setWindowTitle("Tovabrook");
-  window.show();
-  window.activateWindow();
-  QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
-  fixture.active = true;
+};
+
+TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
+  OwnWindowFixture fixture;
+  DesktopOverlay& strip = fixture.strip();
+  QWidget& window = fixture.window;
+  ASSERT_TRUE(fixture.focused());
   strip.keepOnTop();
   EXPECT_FALSE(fixture.panel().staysOnTop());
   EXPECT_FALSE(fixture.panel().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -384,6 +393,22 @@ TEST(DesktopOverlay, OurOwnTitledWindowStandsAboveTheStripWhileTheAppIsActive) {
   EXPECT_TRUE(fixture.panel().staysOnTop());
   EXPECT_TRUE(fixture.panel().windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(fixture.panel().isVisible());
+}
+
+// Another workspace or another active window may have covered the panel or uncovered it.
+TEST(DesktopOverlay, EachDesktopChangeStacksThePanelAgainUntilTheStripStops) {
+  OwnWindowFixture fixture;
+  DesktopOverlay& strip = fixture.strip();
+  QWidget& window = fixture.window;
+  ASSERT_TRUE(fixture.focused());
+  fixture.windows->restacks.clear();
+  emit fixture.desktop->changed();
+  ASSERT_EQ(fixture.windows->restacks.size(), 1u);
+  EXPECT_EQ(fixture.windows->restacks.back().second, static_cast<std::uint32_t>(window.winId()));
+
+  strip.stop();
+  emit fixture.desktop->changed();
+  EXPECT_EQ(fixture.windows->restacks.size(), 1u);
 }
 
 TEST(DesktopOverlay, WithLowPowerEveryFriendIsCalm) {

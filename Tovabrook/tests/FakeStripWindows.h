@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,4 +30,5 @@ class FakeStripWindows : public StripWindows {
     return canRestack;
   }
   bool compositing() const override { return composited; }
+  std::optional<bool> leftButtonDown() const override { return std::nullopt; }
 };

@@ -10,11 +10,14 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "Paint/QtGeometry.h"
 #include "Palette/Palette.h"
 #include "Strip/Picture/OverlayView.h"
 #include "Strip/Picture/SpeechBubble.h"
 #include "Strip/Picture/StripBubbleLine.h"
 #include "Strip/Picture/StripHintPill.h"
+#include "Strip/Picture/StripMotion.h"
+#include "Strip/Picture/StripPicture.h"
 #include "Strip/Window/OverlayShape.h"
 #include "StripFixture.h"
 #include "Style/Theme.h"
@@ -26,7 +29,7 @@ using StripFixture::content;
 using StripFixture::friendNamed;
 using StripFixture::now;
 
-QImage render(const OverlayContent& strip, const StripPicture::Transitions& transitions = {},
+QImage render(const OverlayContent& strip, const StripMotion::Transitions& transitions = {},
               double at = now) {
   return OverlayView::picture(strip, transitions, at);
 }
@@ -65,8 +68,7 @@ TEST(OverlayView, APaintLimitedToOneCellLeavesTheCellsOutOfItsReachUnpainted) {
   QImage image(render(strip).size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const Rect first = strip.characterRect(0);
-  const QRegion dirty(
-      QRectF(first.minX(), first.minY(), first.width(), first.height()).toAlignedRect());
+  const QRegion dirty(QtGeometry::alignedToQt(first));
   QPainter painter(&image);
   StripPicture::paintStrip(painter, strip, {}, now, nullptr, &dirty);
   painter.end();
@@ -313,7 +315,7 @@ TEST(OverlayView, KeptTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
   for (const double ratio : {1.0, 2.0}) {
     OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
     strip.environment.frozenTime.reset();
-    strip.calm = [](const std::string&) { return true; };
+    strip.calm = StripFixture::idsOf(strip);
     StripPicture::KeptShadows kept;
     paintedWith(strip, now, ratio, &kept);
     const double next = now + 0.25;
@@ -328,12 +330,12 @@ TEST(OverlayView, KeptTagsDrawCalmFramesAsTheyWouldBeDrawnAfresh) {
 
 TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
   OverlayContent strip = content(threeFriends(), AppTheme::dessert, StripFixture::bottomDock);
-  strip.calm = [](const std::string&) { return true; };
+  strip.calm = StripFixture::idsOf(strip);
   StripPicture::KeptShadows kept;
   paintedWith(strip, now, 1, &kept);
   strip.friends.pop_back();
   strip = content(strip.friends, AppTheme::dessert, StripFixture::bottomDock);
-  strip.calm = [](const std::string&) { return true; };
+  strip.calm = StripFixture::idsOf(strip);
   paintedWith(strip, now, 1, &kept);
   EXPECT_EQ(kept.tags.size(), 2u);
   EXPECT_FALSE(kept.tags.contains("c"));

@@ -12,6 +12,8 @@
 #include "Motion/TimelineMode.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/Picture/OverlayView.h"
+#include "Strip/Picture/StripFrameDates.h"
+#include "Strip/Picture/StripMotion.h"
 #include "Strip/StripFold.h"
 #include "StripFixture.h"
 #include "Tiles/SeriousTile.h"
@@ -55,14 +57,13 @@ TEST(OverlayViewWidget, AnEqualContentAsksForNoRepaint) {
   const int painted = view.paints;
   ASSERT_GT(painted, 0);
 
-  int entered = 0;
-  strip.onEnter = [&entered](const std::string&) { ++entered; };
-  strip.calm = [](const std::string&) { return false; };
+  std::vector<StripTarget> activated;
+  view.onActivate([&activated](const StripTarget& target) { activated.push_back(target); });
   view.setContent(strip);
   settle();
-  EXPECT_EQ(view.paints, painted) << "callbacks aside, the same";
+  EXPECT_EQ(view.paints, painted) << "the same content";
   view.press(0);
-  EXPECT_EQ(entered, 1) << "the new callback is kept";
+  EXPECT_EQ(activated, std::vector<StripTarget>{StripTarget::ofFriend("a")});
 
   strip.busy = {"a"};
   view.setContent(strip);
@@ -89,8 +90,8 @@ TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {
   EXPECT_EQ(view.transitions().foldButton->start, 101);
   const Rect button =
       OverlayGeometry::localRect(*strip.placement.foldButtonRect, strip.placement.panelFrame);
-  const StripPicture::ButtonPose early =
-      StripPicture::foldButtonPose(strip, view.transitions(), 101.1);
+  const StripMotion::ButtonPose early =
+      StripMotion::foldButtonPose(strip, view.transitions(), 101.1);
   EXPECT_GT(early.scale, 0.5);
   EXPECT_LT(early.opacity, 1);
   const QImage popping = OverlayView::picture(strip, view.transitions(), 101.1);
@@ -107,11 +108,11 @@ TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {
   clock = 104;
   strip.fold = FoldPhase::folding(104);
   view.setContent(strip);
-  EXPECT_EQ(view.transitions().foldButtonHidden, (StripPicture::HiddenButton{0.15, -200}))
+  EXPECT_EQ(view.transitions().foldButtonHidden, (StripMotion::HiddenButton{0.15, -200}))
       << "spins away";
   ASSERT_TRUE(view.transitions().bubbleLine);
-  EXPECT_EQ(StripPicture::bubbleLineOpacity(strip, view.transitions(), 104), 1);
-  EXPECT_EQ(StripPicture::bubbleLineOpacity(strip, view.transitions(), 104.2), 0);
+  EXPECT_EQ(StripMotion::bubbleLineOpacity(strip, view.transitions(), 104), 1);
+  EXPECT_EQ(StripMotion::bubbleLineOpacity(strip, view.transitions(), 104.2), 0);
 }
 
 TEST(OverlayViewWidget, EveryNewFoldPopsInAFreshBadge) {
@@ -156,10 +157,8 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   OverlayContent strip =
       content(twoFriends(), AppTheme::dessert, StripFixture::bottomDock, -1, 3, {40, 32});
   strip.showFoldButton = true;
-  std::vector<std::string> entered;
-  std::vector<bool> folds;
-  strip.onEnter = [&](const std::string& id) { entered.push_back(id); };
-  strip.onFold = [&](bool fold) { folds.push_back(fold); };
+  std::vector<StripTarget> activated;
+  view.onActivate([&](const StripTarget& target) { activated.push_back(target); });
   view.setContent(strip);
 
   QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&view);
@@ -179,11 +178,13 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
   }
   EXPECT_EQ(root->child(2)->text(QAccessible::Help).toStdString(), here.tr("모두 보기"));
   EXPECT_EQ(root->child(3)->text(QAccessible::Help).toStdString(), here.tr("줄 접기"));
-  root->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  root->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(entered, std::vector<std::string>{"b"});
-  EXPECT_EQ(folds, std::vector<bool>{true});
-  EXPECT_TRUE(root->child(2)->actionInterface()->actionNames().isEmpty());
+  for (const int pressed : {1, 3, 2}) {
+    QAccessibleActionInterface* actions = root->child(pressed)->actionInterface();
+    ASSERT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+  }
+  EXPECT_EQ(activated, (std::vector<StripTarget>{StripTarget::ofFriend("b"),
+                                                 StripTarget::foldButton(), StripTarget::hint()}));
 
   strip.theme = AppTheme::serious;
   view.setContent(strip);
@@ -199,7 +200,8 @@ TEST(OverlayViewWidget, EachElementIsAnAccessibleButton) {
             StripFold::accessibilityText(2, 1, AppTheme::serious, here));
   EXPECT_EQ(root->child(0)->text(QAccessible::Help).toStdString(), here.tr("줄 펼치기"));
   root->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(folds, (std::vector<bool>{true, false}));
+  EXPECT_EQ(activated.back(), StripTarget::badge());
+  EXPECT_EQ(activated.size(), 4u);
 }
 
 TEST(OverlayViewWidget, ItsOwnPaintsKeepTheBubblesShadowsAndDrawTheSamePicture) {
@@ -227,31 +229,31 @@ TEST(OverlayViewWidget, TheNextFrameComesFromWhatMoves) {
   constexpr double frame = 1.0 / 60;
   OverlayContent strip = content(twoFriends());
   strip.environment.frozenTime.reset();
-  strip.calm = [](const std::string&) { return true; };
-  const StripPicture::Transitions none;
+  strip.calm = StripFixture::idsOf(strip);
+  const StripMotion::Transitions none;
   const std::optional<double> calmDate = TimelineMode::calm(false).nextUpdate(50, frame);
   ASSERT_TRUE(calmDate);
-  EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50, frame), calmDate) << "all calm";
+  EXPECT_EQ(StripFrameDates::nextFrameAfter(strip, none, 50, frame), calmDate) << "all calm";
 
   strip.environment.paused = true;
-  EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50, frame), std::nullopt)
+  EXPECT_EQ(StripFrameDates::nextFrameAfter(strip, none, 50, frame), std::nullopt)
       << "all calm and paused";
-  EXPECT_TRUE(StripPicture::changedRegion(strip, none, 50, 51, frame).isEmpty());
+  EXPECT_TRUE(StripFrameDates::changedRegion(strip, none, 50, 51, frame).isEmpty());
 
   strip.environment.paused = false;
   strip.fold = FoldPhase::folding(50);
-  EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50.1, frame), 50.1 + frame, 1e-9);
-  EXPECT_EQ(StripPicture::changedRegion(strip, none, 50.1, 50.1 + frame, frame).boundingRect(),
+  EXPECT_NEAR(*StripFrameDates::nextFrameAfter(strip, none, 50.1, frame), 50.1 + frame, 1e-9);
+  EXPECT_EQ(StripFrameDates::changedRegion(strip, none, 50.1, 50.1 + frame, frame).boundingRect(),
             QRect(0, 0, static_cast<int>(strip.placement.panelFrame.width()),
                   static_cast<int>(strip.placement.panelFrame.height())));
   strip.fold = FoldPhase::none();
-  EXPECT_EQ(StripPicture::nextFrameAfter(strip, none, 50.5, frame),
+  EXPECT_EQ(StripFrameDates::nextFrameAfter(strip, none, 50.5, frame),
             TimelineMode::calm(false).nextUpdate(50.5, frame))
       << "then the characters' own schedule";
 
-  strip.calm = [](const std::string&) { return false; };
-  EXPECT_NEAR(*StripPicture::nextFrameAfter(strip, none, 50, frame), 50 + frame, 1e-9);
-  EXPECT_FALSE(StripPicture::changedRegion(strip, none, 50, 50 + frame, frame).isEmpty());
+  strip.calm = {};
+  EXPECT_NEAR(*StripFrameDates::nextFrameAfter(strip, none, 50, frame), 50 + frame, 1e-9);
+  EXPECT_FALSE(StripFrameDates::changedRegion(strip, none, 50, 50 + frame, frame).isEmpty());
 }
 
 // A friend that moves every frame repaints its own reach; a calm one far from it waits for its
@@ -263,8 +265,8 @@ TEST(OverlayViewWidget, AFrameRepaintsOnlyTheCellsWhoseUpdateHasCome) {
     five.push_back(StripFixture::friendNamed(id, id, CorvelState::working(), CharacterID::pudding));
   OverlayContent strip = content(five);
   strip.environment.frozenTime.reset();
-  strip.calm = [](const std::string& id) { return id != "a"; };
-  const StripPicture::Transitions none;
+  strip.calm = StripFixture::idsOf(strip, {"a"});
+  const StripMotion::Transitions none;
   const Rect calmFar = strip.characterRect(4);
   const QPoint farCentre(static_cast<int>(calmFar.midX()), static_cast<int>(calmFar.midY()));
   const Rect moving = strip.characterRect(0);
@@ -273,11 +275,12 @@ TEST(OverlayViewWidget, AFrameRepaintsOnlyTheCellsWhoseUpdateHasCome) {
   const double since = 50.01;
   const double calmDate = *TimelineMode::calm(false).nextUpdate(since, frame);
   ASSERT_GT(calmDate, since + frame) << "the example needs a frame before the calm date";
-  const QRegion between = StripPicture::changedRegion(strip, none, since, since + frame, frame);
+  const QRegion between = StripFrameDates::changedRegion(strip, none, since, since + frame, frame);
   EXPECT_TRUE(between.contains(movingCentre));
   EXPECT_FALSE(between.contains(farCentre)) << "its next date has not come";
 
-  const QRegion onDate = StripPicture::changedRegion(strip, none, calmDate - 0.01, calmDate, frame);
+  const QRegion onDate =
+      StripFrameDates::changedRegion(strip, none, calmDate - 0.01, calmDate, frame);
   EXPECT_TRUE(onDate.contains(farCentre));
 }
 
@@ -295,25 +298,25 @@ OverlayContent threePuddings(const CorvelState& state) {
 TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
   constexpr double frame = 1.0 / 30;
   OverlayContent strip = threePuddings(CorvelState::drowsy());
-  strip.calm = [](const std::string&) { return true; };
-  const StripPicture::Transitions none;
+  strip.calm = StripFixture::idsOf(strip);
+  const StripMotion::Transitions none;
   CharacterFrames frames;
 
   double t = 40;
   int calmDates = 0;
   int changes = 0;
   while (t < 40 + 4.2) {
-    StripPicture::FrameDates dates = StripPicture::frameDates(strip, none, t, frame, &frames);
+    StripFrameDates::Dates dates = StripFrameDates::datesAfter(strip, none, t, frame, &frames);
     const std::optional<double> kept = dates.earliest();
     ASSERT_TRUE(kept);
     // Every calm date up to the kept one is one at which nothing a friend shows changes.
     for (double date = *CalmSchedule{}.next(t); date < *kept - 1e-9;
          date = *CalmSchedule{}.next(date), ++calmDates)
-      EXPECT_TRUE(StripPicture::changedRegion(strip, none, t, date, frame, &frames).isEmpty())
+      EXPECT_TRUE(StripFrameDates::changedRegion(strip, none, t, date, frame, &frames).isEmpty())
           << "at " << date;
     ++calmDates;
     ++changes;
-    const QRegion changed = StripPicture::advance(dates, strip, none, *kept, frame, &frames);
+    const QRegion changed = StripFrameDates::advance(dates, strip, none, *kept, frame, &frames);
     EXPECT_FALSE(changed.isEmpty());
     t = *kept;
   }
@@ -325,10 +328,10 @@ TEST(OverlayViewWidget, KeptFramesRepaintACalmCellOnlyWhenItsPoseChanges) {
 TEST(OverlayViewWidget, ADueCellRepaintsItsOwnAreaAlone) {
   constexpr double frame = 1.0 / 30;
   OverlayContent strip = threePuddings(CorvelState::working());
-  strip.calm = [](const std::string& id) { return id != "b"; };
-  const StripPicture::Transitions none;
-  StripPicture::FrameDates dates = StripPicture::frameDates(strip, none, 50, frame);
-  const QRegion changed = StripPicture::advance(dates, strip, none, 50 + frame, frame);
+  strip.calm = StripFixture::idsOf(strip, {"b"});
+  const StripMotion::Transitions none;
+  StripFrameDates::Dates dates = StripFrameDates::datesAfter(strip, none, 50, frame);
+  const QRegion changed = StripFrameDates::advance(dates, strip, none, 50 + frame, frame);
   const auto centre = [&](std::size_t cell) {
     const Rect r = strip.characterRect(cell);
     return QPoint(static_cast<int>(r.midX()), static_cast<int>(r.midY()));

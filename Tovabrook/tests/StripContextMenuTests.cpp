@@ -11,9 +11,7 @@
 #include <QTimer>
 
 #include "Art/ActionMenuItem.h"
-#include "Filters/WaitingFilter.h"
 #include "Strip/Controller/StripContextMenu.h"
-#include "Strip/StripFold.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
 
@@ -51,8 +49,8 @@ struct MenuFixture {
   explicit MenuFixture(nlohmann::json stored = nlohmann::json::object()) : models(stored) {}
 
   AppSettings& settings() { return models.model().settings(); }
-  std::unique_ptr<QMenu> menuFor(const std::string& id) {
-    return StripContextMenu::build(Menu::of(id, settings()), settings(), &context,
+  std::unique_ptr<QMenu> menuFor(const StripTarget& under) {
+    return StripContextMenu::build(Menu::of(under, settings()), settings(), &context,
                                    [this](OverlayMenuItem item) { chosen.push_back(item); });
   }
 
@@ -63,28 +61,28 @@ struct MenuFixture {
 
 TEST(StripContextMenu, TheTargetsFlagsComeFromItsIdAndTheStoredPlace) {
   MenuFixture fixture;
-  const Menu friendTarget = Menu::of("a", fixture.settings());
+  const Menu friendTarget = Menu::of(StripTarget::ofFriend("a"), fixture.settings());
   EXPECT_TRUE(friendTarget.onFriend);
   EXPECT_FALSE(friendTarget.folded);
   EXPECT_FALSE(friendTarget.moved);
-  for (const std::string_view control : {WaitingFilter::hintID, StripFold::buttonID}) {
-    const Menu target = Menu::of(std::string(control), fixture.settings());
-    EXPECT_FALSE(target.onFriend) << control;
-    EXPECT_FALSE(target.folded) << control;
+  for (const StripTarget& control : {StripTarget::hint(), StripTarget::foldButton()}) {
+    const Menu target = Menu::of(control, fixture.settings());
+    EXPECT_FALSE(target.onFriend) << static_cast<int>(control.kind());
+    EXPECT_FALSE(target.folded) << static_cast<int>(control.kind());
   }
-  const Menu badge = Menu::of(std::string(StripFold::badgeID), fixture.settings());
+  const Menu badge = Menu::of(StripTarget::badge(), fixture.settings());
   EXPECT_FALSE(badge.onFriend);
   EXPECT_TRUE(badge.folded);
 
   MenuFixture onAnotherScreen(nlohmann::json{{"stripScreen", "HDMI-2"}});
-  EXPECT_TRUE(Menu::of("a", onAnotherScreen.settings()).moved);
+  EXPECT_TRUE(Menu::of(StripTarget::ofFriend("a"), onAnotherScreen.settings()).moved);
   MenuFixture dragged(nlohmann::json{{"stripOffset", {-120, 0}}});
-  EXPECT_TRUE(Menu::of("a", dragged.settings()).moved);
+  EXPECT_TRUE(Menu::of(StripTarget::ofFriend("a"), dragged.settings()).moved);
 }
 
 TEST(StripContextMenu, OnAFriendTheMenuListsItsActionsThenTheStripsWithTheirChecks) {
   MenuFixture fixture(nlohmann::json{{"showStripNames", true}});
-  const auto menu = fixture.menuFor("a");
+  const auto menu = fixture.menuFor(StripTarget::ofFriend("a"));
   EXPECT_EQ(entriesOf(*menu), (Items{"들어가기",
                                      "코르벨에서 보기",
                                      "—",
@@ -116,7 +114,7 @@ TEST(StripContextMenu, OnAFriendTheMenuListsItsActionsThenTheStripsWithTheirChec
 
 TEST(StripContextMenu, TheBadgeHasTheShortMenuAndTheControlsTheGeneralOne) {
   MenuFixture fixture(nlohmann::json{{"stripOffset", {-120, 0}}});
-  EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::badgeID))),
+  EXPECT_EQ(entriesOf(*fixture.menuFor(StripTarget::badge())),
             (Items{"줄 펼치기", "줄 숨기기", "—", "코르벨 열기", "지난 친구들…", "친구 모습 뜻…",
                    "설정…", "—", "토바브룩 종료"}));
   const Items general{"코르벨 열기",
@@ -134,13 +132,13 @@ TEST(StripContextMenu, TheBadgeHasTheShortMenuAndTheControlsTheGeneralOne) {
                       "독 위로 돌려놓기",
                       "—",
                       "토바브룩 종료"};
-  EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(WaitingFilter::hintID))), general);
-  EXPECT_EQ(entriesOf(*fixture.menuFor(std::string(StripFold::buttonID))), general);
+  EXPECT_EQ(entriesOf(*fixture.menuFor(StripTarget::hint())), general);
+  EXPECT_EQ(entriesOf(*fixture.menuFor(StripTarget::foldButton())), general);
 }
 
 TEST(StripContextMenu, ThePlainLookUsesItsOwnWordsAndChecksWaitingOnly) {
   MenuFixture fixture(nlohmann::json{{"theme", "serious"}, {"waitingOnlyStrip", true}});
-  const Items entries = entriesOf(*fixture.menuFor("a"));
+  const Items entries = entriesOf(*fixture.menuFor(StripTarget::ofFriend("a")));
   EXPECT_EQ(entries.at(0), "열기");
   EXPECT_EQ(entries.at(5), "목록에서 빼기…");
   EXPECT_EQ(entries.at(15), "✓나를 기다리는 세션만");
@@ -148,27 +146,29 @@ TEST(StripContextMenu, ThePlainLookUsesItsOwnWordsAndChecksWaitingOnly) {
 
 TEST(StripContextMenu, TheSubmenusListEveryCaseWithTheCurrentOneChecked) {
   MenuFixture fixture(nlohmann::json{{"stripRows", "two"}, {"stripSize", "large"}});
-  const auto menu = fixture.menuFor("a");
+  const auto menu = fixture.menuFor(StripTarget::ofFriend("a"));
   ASSERT_NE(submenu(*menu, "방향"), nullptr);
   EXPECT_EQ(entriesOf(*submenu(*menu, "방향")), (Items{"✓가로", "세로"}));
   EXPECT_EQ(entriesOf(*submenu(*menu, "줄")), (Items{"한 줄", "✓두 줄", "여러 줄"}));
   EXPECT_EQ(entriesOf(*submenu(*menu, "크기")), (Items{"작게", "보통", "✓크게"}));
 
   MenuFixture stored(nlohmann::json{{"stripDirection", "vertical"}});
-  EXPECT_EQ(entriesOf(*submenu(*stored.menuFor("a"), "방향")), (Items{"가로", "✓세로"}));
+  EXPECT_EQ(entriesOf(*submenu(*stored.menuFor(StripTarget::ofFriend("a")), "방향")),
+            (Items{"가로", "✓세로"}));
 }
 
 TEST(StripContextMenu, WithNoStoredDirectionALeftDockChecksVertical) {
   MenuFixture fixture;
   fixture.models.dockDirection = [] { return StripDirection::vertical; };
-  EXPECT_EQ(entriesOf(*submenu(*fixture.menuFor("a"), "방향")), (Items{"가로", "✓세로"}));
+  EXPECT_EQ(entriesOf(*submenu(*fixture.menuFor(StripTarget::ofFriend("a")), "방향")),
+            (Items{"가로", "✓세로"}));
 }
 
 // The choice runs after the menu has gone, in a later turn of the loop, and a direction equal
 // to the derived one is still stored.
 TEST(StripContextMenu, ChoicesRunLaterAndASubmenuWritesItsValue) {
   MenuFixture fixture;
-  const auto menu = fixture.menuFor("a");
+  const auto menu = fixture.menuFor(StripTarget::ofFriend("a"));
   entry(*menu, "들어가기")->trigger();
   entry(*submenu(*menu, "방향"), "가로")->trigger();
   entry(*submenu(*menu, "크기"), "작게")->trigger();
@@ -183,9 +183,9 @@ TEST(StripContextMenu, ChoicesRunLaterAndASubmenuWritesItsValue) {
 TEST(StripContextMenu, AChoiceWhoseContextIsGoneDoesNothing) {
   MenuFixture fixture;
   auto context = std::make_unique<QObject>();
-  const auto menu =
-      StripContextMenu::build(Menu::of("a", fixture.settings()), fixture.settings(), context.get(),
-                              [&](OverlayMenuItem item) { fixture.chosen.push_back(item); });
+  const auto menu = StripContextMenu::build(
+      Menu::of(StripTarget::ofFriend("a"), fixture.settings()), fixture.settings(), context.get(),
+      [&](OverlayMenuItem item) { fixture.chosen.push_back(item); });
   entry(*menu, "줄 접기")->trigger();
   entry(*submenu(*menu, "줄"), "여러 줄")->trigger();
   context.reset();

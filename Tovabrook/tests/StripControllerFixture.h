@@ -17,6 +17,7 @@
 #include "FakeWindowStates.h"
 #include "ManualScheduler.h"
 #include "ModelFixture.h"
+#include "Platform/DesktopChanges.h"
 #include "Platform/Screens.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "Strip/Window/OverlayPanel.h"
@@ -61,6 +62,7 @@ struct StripControllerFixture {
       desk.artNow = [this] { return artNow; };
       desk.states = states;
       desk.windows = windows;
+      desk.desktopChanges = desktop;
       if (framesByHand)
         desk.frames = [this] {
           auto owned = std::make_unique<ArtFrames>(artNow);
@@ -130,6 +132,8 @@ struct StripControllerFixture {
   bool buttonDown = false;
   std::shared_ptr<FakeWindowStates> states = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeStripWindows> windows = std::make_shared<FakeStripWindows>();
+  // The test emits its `changed()` for the desktop's.
+  std::shared_ptr<DesktopChanges> desktop = std::make_shared<DesktopChanges>();
   // Set before the strip is made: the panel's repaints then wait for `stepFrame`.
   bool framesByHand = false;
   ArtFrames* frames = nullptr;  // the panel's, once made

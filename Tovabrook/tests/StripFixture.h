@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ inline OverlayContent content(std::vector<Friend> friends, AppTheme theme = AppT
   made.theme = theme;
   made.environment.frozenTime = now;
   return made;
+}
+
+// The ids of the strip's friends, but those in `except`: a calm set where only those move.
+inline std::set<std::string> idsOf(const OverlayContent& strip,
+                                   const std::set<std::string>& except = {}) {
+  std::set<std::string> ids;
+  for (const Friend& f : strip.friends)
+    if (!except.contains(f.id)) ids.insert(f.id);
+  return ids;
 }
 
 }  // namespace StripFixture

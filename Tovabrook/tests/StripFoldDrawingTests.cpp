@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Strip/Picture/FoldedBadge.h"
+#include "Strip/Picture/StripCells.h"
 #include "Strip/Picture/StripHintPill.h"
+#include "Strip/Picture/StripMotion.h"
 #include "Strip/Picture/StripPicture.h"
 #include "StripFixture.h"
 #include "Tags/StripNameTag.h"
@@ -27,34 +29,34 @@ TEST(StripFoldDrawing, TheFoldOrderCountsEveryCellFarthestFirst) {
   OverlayContent strip = content(friends(2), AppTheme::dessert, StripFixture::bottomDock, 4);
   strip.fold = FoldPhase::folding(10);
   // The end cell is the rightmost; without a badge target it is the target itself.
-  EXPECT_EQ(StripPicture::foldOrder(strip), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(StripMotion::foldOrder(strip), (std::vector<int>{0, 1, 2, 3}));
   strip.placement.badge = StripBadge{2, 0, {}};
-  EXPECT_TRUE(StripPicture::foldOrder(strip).empty()) << "folded";
+  EXPECT_TRUE(StripMotion::foldOrder(strip).empty()) << "folded";
   strip.placement.badge.reset();
   strip.placement.cells.clear();
-  EXPECT_TRUE(StripPicture::foldOrder(strip).empty()) << "no end cell";
+  EXPECT_TRUE(StripMotion::foldOrder(strip).empty()) << "no end cell";
 }
 
 TEST(StripFoldDrawing, TheEndCharacterFoldingIntoItsOwnRectOnlyShrinksAndFades) {
   OverlayContent strip = content(friends(3));
   strip.placement.foldTargetRect.reset();
   strip.fold = FoldPhase::folding(10);
-  const std::vector<int> order = StripPicture::foldOrder(strip);
+  const std::vector<int> order = StripMotion::foldOrder(strip);
   const std::size_t end = *strip.placement.endCellIndex();
   const Rect home = strip.characterRect(end);
-  const StripPicture::Pose pose = StripPicture::foldPose(strip, end, order, 10.2);
+  const StripMotion::Pose pose = StripMotion::foldPose(strip, end, order, 10.2);
   EXPECT_EQ(pose.centre, (Point{home.midX(), home.midY()}));
   EXPECT_LT(pose.scale, 1);
   EXPECT_LT(pose.opacity, 1);
 
-  const StripPicture::Pose first = StripPicture::foldPose(strip, 0, order, 10.4);
+  const StripMotion::Pose first = StripMotion::foldPose(strip, 0, order, 10.4);
   EXPECT_NEAR(first.centre.x, home.midX(), 1e-9) << "gathered at the end";
   EXPECT_NEAR(first.scale, 0.15, 1e-9);
   EXPECT_EQ(first.opacity, 0);
   strip.fold = FoldPhase::none();
   EXPECT_EQ(
-      StripPicture::foldPose(strip, 0, order, 10.4),
-      (StripPicture::Pose{{strip.characterRect(0).midX(), strip.characterRect(0).midY()}, 1, 1}));
+      StripMotion::foldPose(strip, 0, order, 10.4),
+      (StripMotion::Pose{{strip.characterRect(0).midX(), strip.characterRect(0).midY()}, 1, 1}));
 }
 
 TEST(StripFoldDrawing, TheHintPillFadesWithThePhase) {
@@ -73,7 +75,7 @@ TEST(StripFoldDrawing, TheHintPillFadesWithThePhase) {
     OverlayContent strip = content(friends(2));
     strip.fold = each.fold;
     strip.environment.reduceMotion = each.reduceMotion;
-    EXPECT_NEAR(StripPicture::hintOpacity(strip, each.at), each.opacity, 1e-9)
+    EXPECT_NEAR(StripMotion::hintOpacity(strip, each.at), each.opacity, 1e-9)
         << static_cast<int>(each.fold.kind()) << " at " << each.at;
   }
 }
@@ -82,7 +84,7 @@ TEST(StripFoldDrawing, TheFoldButtonHidesByLookAndMotion) {
   struct Case {
     AppTheme theme;
     bool moving, reduceMotion;
-    StripPicture::HiddenButton hidden;
+    StripMotion::HiddenButton hidden;
   };
   const std::vector<Case> cases = {
       {AppTheme::dessert, true, false, {0.15, -200}}, {AppTheme::dessert, false, false, {0.5, 0}},
@@ -93,7 +95,7 @@ TEST(StripFoldDrawing, TheFoldButtonHidesByLookAndMotion) {
     OverlayContent strip = content(friends(2), each.theme);
     strip.fold = each.moving ? FoldPhase::folding(10) : FoldPhase::none();
     strip.environment.reduceMotion = each.reduceMotion;
-    EXPECT_EQ(StripPicture::hiddenButton(strip), each.hidden);
+    EXPECT_EQ(StripMotion::hiddenButton(strip), each.hidden);
   }
 }
 
@@ -102,28 +104,28 @@ TEST(StripFoldDrawing, TheFoldButtonsCurveIsTheFirstThatApplies) {
   OverlayContent strip = content(friends(2));
   strip.environment.reduceMotion = true;
   strip.fold = FoldPhase::folding(10);
-  EXPECT_EQ(std::get<Timed>(StripPicture::foldButtonTransition(strip, false, 10).curve),
+  EXPECT_EQ(std::get<Timed>(StripMotion::foldButtonTransition(strip, false, 10).curve),
             StripTransition::easeOut(0.2));
   strip.environment.reduceMotion = false;
-  EXPECT_EQ(std::get<Timed>(StripPicture::foldButtonTransition(strip, false, 10).curve),
+  EXPECT_EQ(std::get<Timed>(StripMotion::foldButtonTransition(strip, false, 10).curve),
             StripTransition::easeIn(0.22));
   strip.fold = FoldPhase::none();
   const DampedSpring spring =
-      std::get<DampedSpring>(StripPicture::foldButtonTransition(strip, true, 10).curve);
+      std::get<DampedSpring>(StripMotion::foldButtonTransition(strip, true, 10).curve);
   EXPECT_EQ(spring.response, 0.35);
   EXPECT_EQ(spring.damping, 0.5);
-  EXPECT_EQ(std::get<Timed>(StripPicture::foldButtonTransition(strip, false, 10).curve),
+  EXPECT_EQ(std::get<Timed>(StripMotion::foldButtonTransition(strip, false, 10).curve),
             StripTransition::easeOut(0.15));
   strip.theme = AppTheme::serious;
-  EXPECT_EQ(std::get<Timed>(StripPicture::foldButtonTransition(strip, true, 10).curve),
+  EXPECT_EQ(std::get<Timed>(StripMotion::foldButtonTransition(strip, true, 10).curve),
             StripTransition::easeOut(0.15));
 }
 
 TEST(StripFoldDrawing, TheDoneBurstsRadius) {
   const OverlayContent bottom = content(friends(2));
-  EXPECT_NEAR(StripPicture::doneBurstRadius(bottom.placement), 41.6, 1e-9);
+  EXPECT_NEAR(StripCells::doneBurstRadius(bottom.placement), 41.6, 1e-9);
   const OverlayContent side = content(friends(2), AppTheme::dessert, StripFixture::leftDock);
-  EXPECT_EQ(StripPicture::doneBurstRadius(side.placement), 34);
+  EXPECT_EQ(StripCells::doneBurstRadius(side.placement), 34);
 }
 
 TEST(StripFoldDrawing, TheDragReachesDessertCharactersInTheirFollowOrder) {
@@ -131,15 +133,15 @@ TEST(StripFoldDrawing, TheDragReachesDessertCharactersInTheirFollowOrder) {
   strip.drag = CorvelDragState(5, false);
   const std::vector<OverlayContent::Cell> cells = strip.cells();
   for (const OverlayContent::Cell& cell : cells)
-    EXPECT_EQ(StripPicture::cellEnvironment(strip, cell).dragState->order, 0) << "none grabbed";
-  strip.grabbed = "0";
-  EXPECT_EQ(StripPicture::cellEnvironment(strip, cells[2]).dragState->order, 2);
-  strip.calm = [](const std::string& id) { return id == "1"; };
-  EXPECT_TRUE(StripPicture::cellEnvironment(strip, cells[1]).calmMotion);
-  EXPECT_FALSE(StripPicture::cellEnvironment(strip, cells[2]).calmMotion);
+    EXPECT_EQ(StripCells::cellEnvironment(strip, cell).dragState->order, 0) << "none grabbed";
+  strip.grabbed = StripTarget::ofFriend("0");
+  EXPECT_EQ(StripCells::cellEnvironment(strip, cells[2]).dragState->order, 2);
+  strip.calm = {"1"};
+  EXPECT_TRUE(StripCells::cellEnvironment(strip, cells[1]).calmMotion);
+  EXPECT_FALSE(StripCells::cellEnvironment(strip, cells[2]).calmMotion);
   strip.theme = AppTheme::serious;
   for (const OverlayContent::Cell& cell : cells)
-    EXPECT_FALSE(StripPicture::cellEnvironment(strip, cell).dragState) << "plain tiles stay still";
+    EXPECT_FALSE(StripCells::cellEnvironment(strip, cell).dragState) << "plain tiles stay still";
 }
 
 TEST(StripFoldDrawing, AHoverTagWiderThanThePanelIsCutInTheDessertLookAndOnlyCentredInThePlain) {

@@ -6,6 +6,7 @@
 // sounds played.
 
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 
 #include "ModelFixture.h"
 #include "Platform/Screens.h"
+#include "Platform/X11/RootPropertyWatch.h"
+#include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "StripFixture.h"
 
@@ -26,7 +29,10 @@ int main(int argc, char** argv) {
   for (const char* id : {"a", "b", "c"})
     friends.push_back(StripFixture::friendNamed(id, id, CorvelState::working()));
   model.store().friends.set(friends);
-  DesktopOverlay strip(model);
+  // The app's own desktop, as its delegate makes it.
+  DesktopOverlay strip(
+      model, DesktopOverlay::Desk::of(std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
+                                      RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip.start();
   if (!strip.panel() || !QTest::qWaitForWindowExposed(strip.panel()->windowHandle())) return 1;
   const QRect primary = QGuiApplication::primaryScreen()->geometry();

@@ -6,9 +6,8 @@
 
 #include "Platform/X11/X11Desktop.h"
 
-RootPropertyWatch::RootPropertyWatch(const std::vector<std::string>& properties,
-                                     QObject* parent)
-    : QObject(parent) {
+RootPropertyWatch::RootPropertyWatch(const std::vector<std::string>& properties, QObject* parent)
+    : DesktopChanges(parent) {
   X11Desktop desktop = X11Desktop::ofApplication();
   atoms_ = desktop.atomsNamed(properties);
   if (atoms_.empty()) return;
@@ -17,12 +16,16 @@ RootPropertyWatch::RootPropertyWatch(const std::vector<std::string>& properties,
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
+std::shared_ptr<RootPropertyWatch> RootPropertyWatch::ofDesktopAndActiveWindow() {
+  return std::make_shared<RootPropertyWatch>(
+      std::vector<std::string>{"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"});
+}
+
 RootPropertyWatch::~RootPropertyWatch() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool RootPropertyWatch::nativeEventFilter(const QByteArray& eventType, void* message,
-                                          qintptr*) {
+bool RootPropertyWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,21 +9,21 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
+#include "Platform/DesktopChanges.h"
+
 // Tells when one of the named properties of the root window changes, such as the window
 // manager's current desktop or active window. Over the application's X11 connection; without one
 // it never signals.
-class RootPropertyWatch : public QObject, public QAbstractNativeEventFilter {
+class RootPropertyWatch : public DesktopChanges, public QAbstractNativeEventFilter {
   Q_OBJECT
 
  public:
-  explicit RootPropertyWatch(const std::vector<std::string>& properties,
-                             QObject* parent = nullptr);
+  explicit RootPropertyWatch(const std::vector<std::string>& properties, QObject* parent = nullptr);
+  // The current desktop and the active window: what changes the stacking of the app's windows.
+  static std::shared_ptr<RootPropertyWatch> ofDesktopAndActiveWindow();
   ~RootPropertyWatch() override;
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-
- signals:
-  void changed();
 
  private:
   xcb_window_t root_ = XCB_WINDOW_NONE;

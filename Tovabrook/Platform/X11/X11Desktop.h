@@ -39,9 +39,8 @@ class X11Desktop final : public DesktopWindows, public WindowStates, public Stri
   // Someone owns the selection _NET_WM_CM_S<n> of this root's screen.
   bool compositing() const override;
 
-  // Whether the pointer's first button is held now, as the server knows it; none without a
-  // connection.
-  std::optional<bool> leftButtonDown() const;
+  // As the server knows it; none without a connection.
+  std::optional<bool> leftButtonDown() const override;
 
   // Adds PropertyChange to the root's event mask, keeping what the application selected.
   void watchRootProperties();

@@ -1,6 +1,6 @@
 #include "Strip/Controller/DesktopOverlay.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -18,10 +18,10 @@
 #include "L10n/Localizer.h"
 #include "Model/AppModel.h"
 #include "Motion/ArtTime.h"
+#include "Platform/DesktopChanges.h"
 #include "Platform/QtScreenSource.h"
 #include "Platform/Screens.h"
-#include "Platform/X11/RootPropertyWatch.h"
-#include "Platform/X11/X11Desktop.h"
+#include "Platform/StripWindows.h"
 #include "Strip/Controller/OverlayRoot.h"
 #include "Strip/Controller/StripHover.h"
 #include "Strip/Controller/StripLayout.h"
@@ -31,6 +31,7 @@
 #include "Strip/Picture/StripHintPill.h"
 #include "Strip/Window/OverlayPanel.h"
 #include "Strip/Window/OverlayShape.h"
+#include "Time/SteadySeconds.h"
 
 Q_LOGGING_CATEGORY(stripLog, "Tovabrook.strip")
 
@@ -56,32 +57,26 @@ DesktopOverlay::Desk withDefaults(DesktopOverlay::Desk desk, const AppModel& mod
   if (!desk.primary) desk.primary = Screens::primaryGeometry;
   if (!desk.appActive)
     desk.appActive = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; };
-  if (!desk.uptime)
-    desk.uptime = [] {
-      return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
+  if (!desk.uptime) desk.uptime = SteadySeconds::now;
+  // Qt knows the buttons only from the events it got, so a release outside the app would go
+  // unseen; the window manager's server knows. Without one Qt's word is all there is.
+  if (!desk.leftButtonDown)
+    desk.leftButtonDown = [windows = desk.windows] {
+      const std::optional<bool> held = windows ? windows->leftButtonDown() : std::nullopt;
+      return held.value_or(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
     };
-  if (!desk.states || !desk.windows || !desk.leftButtonDown) {
-    auto x11 = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
-    if (!desk.states) desk.states = x11;
-    if (!desk.windows) desk.windows = x11;
-    // Qt knows the buttons only from the events it got, so a release outside the app would
-    // go unseen; the server knows. Without X11 Qt's word is all there is.
-    if (!desk.leftButtonDown)
-      desk.leftButtonDown = [x11] {
-        return x11->leftButtonDown().value_or(
-            QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
-      };
-  }
   return desk;
 }
 
 }  // namespace
 
-DesktopOverlay::DesktopOverlay(AppModel& model) : DesktopOverlay(model, Desk{}) {}
-
 DesktopOverlay::DesktopOverlay(AppModel& model, Desk desk)
-    : model_(model), desk_(withDefaults(std::move(desk), model)) {}
+    : model_(model),
+      desk_(withDefaults(std::move(desk), model)),
+      carry_(model, state_, desk_.artNow),
+      folding_(model, state_, desk_.artNow,
+               {[this] { relayout(); }, [this]() -> const OverlayPlacement& { return placement_; },
+                [this] { return panel_ && panel_->isVisible(); }}) {}
 
 DesktopOverlay::~DesktopOverlay() { stop(); }
 
@@ -123,6 +118,10 @@ void DesktopOverlay::start() {
   panel_->onPress = [self](QMouseEvent& event, int clickCount) {
     return self && self->handlePress(event, clickCount);
   };
+  // Assistive technology presses the same targets a click lands on, to the same effect.
+  panel_->view().onActivate([self](const StripTarget& target) {
+    if (self) self->activate(target);
+  });
   // What fades or pops in is not drawn yet when the drawing changes, so the cut follows it.
   panel_->onMotionFrame = [self] {
     if (self) self->applyShape();
@@ -131,14 +130,15 @@ void DesktopOverlay::start() {
   const auto restackNow = [this] { restack(); };
   tokens_.push_back(
       connect(desk_.screens, &ScreenSource::changed, context, [this] { relayout(); }));
-  auto* desktop = new RootPropertyWatch({"_NET_CURRENT_DESKTOP", "_NET_ACTIVE_WINDOW"}, context);
-  tokens_.push_back(connect(desktop, &RootPropertyWatch::changed, context, restackNow));
+  if (desk_.desktopChanges)
+    tokens_.push_back(
+        connect(desk_.desktopChanges.get(), &DesktopChanges::changed, context, restackNow));
   tokens_.push_back(connect(qApp, &QGuiApplication::applicationStateChanged, context, restackNow));
   tokens_.push_back(connect(qApp, &QGuiApplication::focusWindowChanged, context, restackNow));
   qApp->installEventFilter(this);
 
   arm();
-  lastFolded_ = model_.settings().stripFolded();
+  folding_.start();
   friendsChanged();
   poll_ = new QTimer(context);
   poll_->setSingleShot(true);
@@ -196,16 +196,16 @@ void DesktopOverlay::arm() {
     std::vector<std::string> now = lineup();
     if (now == lastLineup_) return;
     lastLineup_ = std::move(now);
-    if (lastFolded_) relayout();
+    if (folding_.folded()) relayout();
   });
   watch(&model, &AppModel::storeFriendsChanged, lineupCheck);
   watch(&settings, &AppSettings::waitingOnlyStripChanged, lineupCheck);
   watch(&settings, &AppSettings::stripFoldedChanged,
         tracker(onChange<bool>([&settings] { return settings.stripFolded(); },
-                               [this] { foldedChanged(); })));
+                               [this] { folding_.foldedChanged(); })));
   relayoutOn(&AppSettings::stripHiddenChanged, [&settings] { return settings.stripHidden(); });
   const auto badgeCheck = tracker([this, &model] {
-    if (!lastFolded_ || state_.fold().kind() != FoldPhase::Kind::none) return;
+    if (!folding_.folded() || state_.fold().kind() != FoldPhase::Kind::none) return;
     if (AppModel::badge(model.store().friends.value(), true) != shownBadge_) relayout();
   });
   watch(&model, &AppModel::storeFriendsChanged, badgeCheck);
@@ -230,8 +230,8 @@ void DesktopOverlay::stop() {
   if (qApp) qApp->removeEventFilter(this);
   context_.reset();
   press_ = StripPress();
-  forgetCarry();
-  state_.setFold(FoldPhase::none());
+  carry_.forget();
+  folding_.stop();
   state_.setShowFoldButton(false);
   if (panel_) {
     panel_->hide();
@@ -242,6 +242,7 @@ void DesktopOverlay::stop() {
     desk_.screens = nullptr;
     ownScreens_.reset();
   }
+  desk_.desktopChanges.reset();
   stopped_ = true;
 }
 
@@ -249,7 +250,7 @@ void DesktopOverlay::friendsChanged() {
   model_.gate().noteFriends(
       ShowFilter::strip(model_.store().friends.value(), model_.settings().waitingOnlyStrip()).shown,
       model_.now());
-  if (model_.settings().stripFolded() != lastFolded_) return;
+  if (model_.settings().stripFolded() != folding_.folded()) return;
   const Shown now{static_cast<int>(model_.stripFriends().size()), model_.stripHint()};
   if (now == shown_ && shownDockInset_ && dockInset() == *shownDockInset_) {
     updateHover(false);
@@ -265,7 +266,7 @@ void DesktopOverlay::relayout() {
   const double inset = dockInset();
   shownDockInset_ = inset;
 
-  const std::optional<ScreenInfo> screen = currentScreen(desk_.screens->screens());
+  const std::optional<ScreenInfo> screen = carry_.screenAmong(desk_.screens->screens());
   if (!screen) return;
 
   const AppTheme theme = settings.theme();
@@ -281,13 +282,13 @@ void DesktopOverlay::relayout() {
            : Size{};
 
   StripMode mode;
-  mode.folded = lastFolded_;
+  mode.folded = folding_.folded();
   mode.fold = fold;
   mode.badge = AppModel::badge(friends, true);
   if (mode.badge) mode.badgeSize = StripFoldBadge::size(*mode.badge, theme, scale);
   mode.hidden = settings.stripHidden();
   const bool folding = fold.kind() == FoldPhase::Kind::folding;
-  shownBadge_ = lastFolded_ && !folding ? mode.badge : std::nullopt;
+  shownBadge_ = folding_.folded() && !folding ? mode.badge : std::nullopt;
 
   const OverlayPlacement next = StripLayout::choose(
       *screen, shape(), theme, static_cast<int>(filtered.shown.size()),
@@ -309,7 +310,7 @@ void DesktopOverlay::relayout() {
     // The drag ends here with nothing written, so no part of it may outlive it: a screen it
     // crossed to would hold the strip there when it shows again.
     press_ = StripPress();
-    forgetCarry();
+    carry_.forget();
     state_.setDrag(std::nullopt);
     state_.setGrabbed(std::nullopt);
     panel_->hide();
@@ -318,18 +319,22 @@ void DesktopOverlay::relayout() {
   updateHover(false);
 }
 
-std::optional<ScreenInfo> DesktopOverlay::currentScreen(
-    const std::vector<ScreenInfo>& screens) const {
-  const std::optional<std::string>& id =
-      dragScreen_ ? dragScreen_ : model_.settings().stripScreen();
-  if (std::optional<ScreenInfo> named = OverlayPlacement::stripScreen(id, screens)) return named;
-  return OverlayPlacement::dockScreen(screens);
+std::optional<Point> DesktopOverlay::home(const ScreenInfo& screen) const {
+  StripShape atHome = shape();
+  atHome.offset.reset();
+  const int count = std::max(1, static_cast<int>(placement_.cells.size()));
+  const OverlayPlacement placement = StripLayout::unfolded(
+      screen, atHome, model_.settings().theme(), count, std::nullopt, {}, dockInset());
+  if (placement.cells.empty()) return std::nullopt;
+  Rect cells = Rect::null();
+  for (const Rect& cell : placement.cells) cells = cells.united(cell);
+  return Point{cells.minX(), cells.minY()};
 }
 
 StripShape DesktopOverlay::shape() const {
   const AppSettings& settings = model_.settings();
   StripShape shape;
-  shape.offset = dragOffset_ ? dragOffset_ : settings.stripOffset();
+  shape.offset = carry_.offset() ? carry_.offset() : settings.stripOffset();
   shape.names = settings.showStripNames();
   shape.direction = settings.stripDirection();
   shape.rows = settings.stripRows();
@@ -374,6 +379,10 @@ void DesktopOverlay::keepOnTop() {
   updateHover(false);
 }
 
+void DesktopOverlay::fold() { folding_.fold(); }
+
+void DesktopOverlay::unfold() { folding_.unfold(); }
+
 void DesktopOverlay::restack() {
   keepOnTop();
   if (panel_ && (!shownDockInset_ || dockInset() != *shownDockInset_)) relayout();
@@ -381,8 +390,8 @@ void DesktopOverlay::restack() {
 
 Point DesktopOverlay::cursor() const { return Screens::fromQt(desk_.cursor(), desk_.primary()); }
 
-std::optional<std::string> DesktopOverlay::friendID(Point at) const {
-  return StripHover::friendID(placement_, at, state_.showFoldButton(), state_.fold(),
+std::optional<StripTarget> DesktopOverlay::targetAt(Point at) const {
+  return StripHover::targetAt(placement_, at, state_.showFoldButton(), state_.fold(),
                               model_.stripFriends());
 }
 

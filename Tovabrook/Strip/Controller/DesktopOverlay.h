@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QObject>
@@ -12,16 +13,19 @@
 #include <QRect>
 
 #include "Geometry/Point.h"
-#include "Geometry/Vector.h"
 #include "Motion/TimelineScheduler.h"
 #include "Strip/Controller/OverlayLiveState.h"
+#include "Strip/Controller/StripCarry.h"
+#include "Strip/Controller/StripFolding.h"
 #include "Strip/Controller/StripLayout.h"
 #include "Strip/OverlayPlacement.h"
 #include "Strip/StripBadge.h"
 #include "Strip/StripPress.h"
+#include "Strip/StripTarget.h"
 #include "Strip/Window/OverlayPanel.h"
 
 class AppModel;
+class DesktopChanges;
 class OverlayRoot;
 class QMouseEvent;
 class QTimer;
@@ -38,7 +42,8 @@ class DesktopOverlay : public QObject {
   Q_OBJECT
 
  public:
-  // What the controller reads of the desktop; each has the running app's default.
+  // What the controller reads of the desktop. The window manager's parts are the composition
+  // root's to give; every other has the running app's default.
   struct Desk {
     // Not owned; none means the application's screens.
     ScreenSource* screens = nullptr;
@@ -49,17 +54,30 @@ class DesktopOverlay : public QObject {
     std::function<bool()> appActive;
     // Seconds on the steady clock, read as each event arrives.
     std::function<double()> uptime;
-    // Whether the pointer's left button is held now, whichever window has the pointer.
+    // Whether the pointer's left button is held now, whichever window has the pointer; none
+    // asks `windows`, then Qt.
     std::function<bool()> leftButtonDown;
     // Seconds since 2001, for the drawing.
     std::function<double()> artNow;
     std::shared_ptr<WindowStates> states;
     std::shared_ptr<StripWindows> windows;
+    // Restacks the panel at each of its changes; none for a desktop that tells of none.
+    std::shared_ptr<DesktopChanges> desktopChanges;
     // Makes what wakes the panel's repaints; none means a precise Qt timer.
     std::function<std::unique_ptr<TimelineScheduler>()> frames;
+
+    // The window manager's parts from the one object that answers for both, the rest defaults.
+    template <typename WindowManager>
+    static Desk of(std::shared_ptr<WindowManager> manager,
+                   std::shared_ptr<DesktopChanges> changes) {
+      Desk desk;
+      desk.states = manager;
+      desk.windows = std::move(manager);
+      desk.desktopChanges = std::move(changes);
+      return desk;
+    }
   };
 
-  explicit DesktopOverlay(AppModel& model);
   DesktopOverlay(AppModel& model, Desk desk);
   ~DesktopOverlay() override;
 
@@ -72,12 +90,14 @@ class DesktopOverlay : public QObject {
   void relayout();
   void keepOnTop();
   void friendsChanged();
-  void foldedChanged();
   // Folds the strip into its badge and back, with their phases; ignored while a phase runs.
   void fold();
   void unfold();
   // Offers to show the friends that waiting-only hides, when the strip mentions any.
   void askShowAll();
+  // What a click or an accessibility press on the target does: enter the friend, fold, unfold,
+  // or offer to show all.
+  void activate(const StripTarget& target);
   // The panel's presses: a click enters, a drag carries the strip, Ctrl or the right button
   // opens the menu. True consumes the event.
   bool handlePress(QMouseEvent& event, int clickCount);
@@ -87,7 +107,7 @@ class DesktopOverlay : public QObject {
   void startPolling();
   // Seconds until the next poll.
   double pollCursor();
-  std::optional<std::string> friendID(Point at) const;
+  std::optional<StripTarget> targetAt(Point at) const;
   static double dockInset();
 
   OverlayLiveState& state() { return state_; }
@@ -104,27 +124,13 @@ class DesktopOverlay : public QObject {
     bool operator==(const Shown&) const = default;
   };
 
-  // How long the strip's last drag record lingers after the drop for the landing.
-  static constexpr int landingMs = 450;
-
   void restack();
   bool apply(const StripPress::Result& result);
-  void enter(const std::string& id);
-  void drop();
-  void carry();
-  void carryAcrossScreens();
   // The bottom-left corner of the strip at home on the screen, as many cells as now.
   std::optional<Point> home(const ScreenInfo& screen) const;
-  void land();
   // Forgets a press whose release never came; a carried strip goes back to its stored place. A new
   // press proves the last one's release was lost, whatever the pointer says and however soon.
   void dropStalePress(bool atNewPress = false);
-  // Back to the stored offset and screen: where a drag carried the strip is forgotten.
-  void forgetCarry();
-  void finishFold(double after, double start);
-  // The screen a pass lays the strip out on: the one the drag carried it to, else the stored
-  // one, else the Dock's.
-  std::optional<ScreenInfo> currentScreen(const std::vector<ScreenInfo>& screens) const;
   StripShape shape() const;
   // The app's own titled window that has the focus while the app is active, if any.
   QWidget* ownFrontWindow() const;
@@ -143,15 +149,13 @@ class DesktopOverlay : public QObject {
   std::optional<double> shownDockInset_;
   OverlayPlacement placement_;
   StripPress press_;
-  std::optional<Vector> dragOffset_;
-  std::optional<std::string> dragScreen_;
-  Vector dragShift_;
   QTimer* poll_ = nullptr;
-  bool lastFolded_ = false;
   std::vector<std::string> lastLineup_;
   std::optional<StripBadge> shownBadge_;
 
   Desk desk_;
+  StripCarry carry_;
+  StripFolding folding_;
   std::unique_ptr<ScreenSource> ownScreens_;
   // Holds the trackers' and the delayed restacks' pending calls; dropped by `stop()`.
   std::unique_ptr<QObject> context_;

@@ -20,7 +20,7 @@ void OverlayLiveState::setDrag(const std::optional<CorvelDragState>& value) {
   assign(drag_, value, &OverlayLiveState::dragChanged);
 }
 
-void OverlayLiveState::setGrabbed(const std::optional<std::string>& value) {
+void OverlayLiveState::setGrabbed(const std::optional<StripTarget>& value) {
   assign(grabbed_, value, &OverlayLiveState::grabbedChanged);
 }
 

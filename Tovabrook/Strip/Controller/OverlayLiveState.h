@@ -8,6 +8,7 @@
 #include "Drag/CorvelDragState.h"
 #include "Strip/Controller/FoldPhase.h"
 #include "Strip/OverlayPlacement.h"
+#include "Strip/StripTarget.h"
 
 // The strip's transient state that its controller shares with its view. Each setter signals
 // only when the value changes; an equal value is stored silently.
@@ -23,8 +24,9 @@ class OverlayLiveState : public QObject {
   void setHovered(const std::optional<std::string>& value);
   const std::optional<CorvelDragState>& drag() const { return drag_; }
   void setDrag(const std::optional<CorvelDragState>& value);
-  const std::optional<std::string>& grabbed() const { return grabbed_; }
-  void setGrabbed(const std::optional<std::string>& value);
+  // What the carried strip was picked up by.
+  const std::optional<StripTarget>& grabbed() const { return grabbed_; }
+  void setGrabbed(const std::optional<StripTarget>& value);
   const FoldPhase& fold() const { return fold_; }
   void setFold(const FoldPhase& value);
   bool showFoldButton() const { return showFoldButton_; }
@@ -45,7 +47,7 @@ class OverlayLiveState : public QObject {
   OverlayPlacement placement_;
   std::optional<std::string> hovered_;
   std::optional<CorvelDragState> drag_;
-  std::optional<std::string> grabbed_;
+  std::optional<StripTarget> grabbed_;
   FoldPhase fold_;
   bool showFoldButton_ = false;
 };

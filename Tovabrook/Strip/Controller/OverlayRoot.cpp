@@ -39,10 +39,10 @@ OverlayContent OverlayRoot::content() const {
   content.hovered = state_.hovered();
   content.busy = model_.inFlight();
   for (const std::string& id : model_.store().waking.value()) content.busy.insert(id);
+  // Only the friends drawn, so that a change of the others' calm changes no content.
   const bool lowPower = gate.lowPowerMode();
-  content.calm = [lowPower, calm = gate.calmIDs()](const std::string& id) {
-    return lowPower || calm.contains(id);
-  };
+  for (const Friend& shown : content.friends)
+    if (lowPower || gate.calmIDs().contains(shown.id)) content.calm.insert(shown.id);
   content.drag = state_.drag();
   content.grabbed = state_.grabbed();
   content.celebrating = model_.celebrating();
@@ -50,11 +50,6 @@ OverlayContent OverlayRoot::content() const {
   content.theme = settings.theme();
   content.fold = state_.fold();
   content.showFoldButton = state_.showFoldButton();
-  AppModel* model = &model_;
-  content.onFold = [model](bool fold) { model->settings().setStripFolded(fold); };
-  content.onEnter = [model](const std::string& id) {
-    model->perform(SessionAction::enter(), id, false);
-  };
   content.environment.paused = gate.overlayPaused();
   content.environment.minimumFrameInterval = minimumFrameInterval;
   content.environment.reduceMotion = model_.reduceMotion().value();

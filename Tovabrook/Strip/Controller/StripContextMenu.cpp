@@ -6,8 +6,6 @@
 #include "Model/AppModel.h"
 #include "Prompts/Prompts.h"
 #include "Settings/AppSettings.h"
-#include "Strip/Controller/StripHover.h"
-#include "Strip/StripFold.h"
 #include "Strip/StripRows.h"
 #include "Strip/StripSize.h"
 #include "Text/EnumText.h"
@@ -61,10 +59,19 @@ std::optional<bool> checkOf(OverlayMenuItem entry, const AppSettings& settings) 
 
 }  // namespace
 
-Target Target::of(const std::string& id, const AppSettings& settings) {
+Target Target::of(const StripTarget& under, const AppSettings& settings) {
   Target target;
-  target.onFriend = !StripHover::isControlID(id);
-  target.folded = id == StripFold::badgeID;
+  switch (under.kind()) {
+    case StripTarget::Kind::friendCell:
+      target.onFriend = true;
+      break;
+    case StripTarget::Kind::badge:
+      target.folded = true;
+      break;
+    case StripTarget::Kind::foldButton:
+    case StripTarget::Kind::hint:
+      break;
+  }
   target.moved = settings.stripOffset().has_value() || settings.stripScreen().has_value();
   return target;
 }

@@ -8,6 +8,7 @@
 
 #include "Strip/OverlayMenuItem.h"
 #include "Strip/StripDirection.h"
+#include "Strip/StripTarget.h"
 
 class AppModel;
 class AppSettings;
@@ -16,7 +17,7 @@ class AppSettings;
 // each does once chosen.
 namespace StripContextMenu {
 
-// What the menu derives from the id under the cursor, a friend's or one of the strip's own
+// What the menu derives from what lies under the cursor, a friend or one of the strip's own
 // controls, and from the settings.
 struct Target {
   bool onFriend = false;
@@ -24,7 +25,7 @@ struct Target {
   // Dragged away from its place on the Dock, or onto another screen.
   bool moved = false;
 
-  static Target of(const std::string& id, const AppSettings& settings);
+  static Target of(const StripTarget& under, const AppSettings& settings);
 };
 
 // The strip's own steps that the menu offers besides the model's.
@@ -42,7 +43,8 @@ StripDirection currentDirection(const AppSettings& settings);
 std::unique_ptr<QMenu> build(const Target& target, AppSettings& settings, QObject* context,
                              std::function<void(OverlayMenuItem)> choose);
 
-// What a chosen entry does for the friend or control `id`.
+// What a chosen entry does for the friend `id`; empty under a control, whose menu has no entry
+// of a friend's.
 void perform(OverlayMenuItem entry, const std::string& id, AppModel& model,
              const StripSteps& strip);
 

@@ -1,42 +1,39 @@
 #include "Strip/Controller/StripHover.h"
 
-#include <QRectF>
-
-#include "Filters/WaitingFilter.h"
+#include "Paint/QtGeometry.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/OverlayGeometry.h"
-#include "Strip/StripFold.h"
 
 namespace StripHover {
 namespace {
 
-std::optional<std::string> idOf(const std::optional<OverlayPlacement::Target>& target,
-                                bool showFoldButton, const FoldPhase& fold,
-                                const std::vector<Friend>& stripFriends) {
-  if (!target) return std::nullopt;
+std::optional<StripTarget> targetOf(const std::optional<OverlayPlacement::Target>& area,
+                                    bool showFoldButton, const FoldPhase& fold,
+                                    const std::vector<Friend>& stripFriends) {
+  if (!area) return std::nullopt;
   using Kind = OverlayPlacement::Target::Kind;
-  switch (target->kind) {
+  switch (area->kind) {
     case Kind::hint:
-      return std::string(WaitingFilter::hintID);
+      return StripTarget::hint();
     case Kind::foldButton:
       if (!showFoldButton) return std::nullopt;
-      return std::string(StripFold::buttonID);
+      return StripTarget::foldButton();
     case Kind::badge:
-      return std::string(StripFold::badgeID);
+      return StripTarget::badge();
     case Kind::friendCell:
-      if (fold.kind() == FoldPhase::Kind::unfolding || target->index >= stripFriends.size())
+      if (fold.kind() == FoldPhase::Kind::unfolding || area->index >= stripFriends.size())
         return std::nullopt;
-      return stripFriends[target->index].id;
+      return StripTarget::ofFriend(stripFriends[area->index].id);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
+std::optional<StripTarget> targetAt(const OverlayPlacement& placement, Point at,
                                     bool showFoldButton, const FoldPhase& fold,
                                     const std::vector<Friend>& stripFriends) {
-  return idOf(placement.target(at), showFoldButton, fold, stripFriends);
+  return targetOf(placement.target(at), showFoldButton, fold, stripFriends);
 }
 
 QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const FoldPhase& fold,
@@ -48,17 +45,11 @@ QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const
     const Rect local = OverlayGeometry::localRect(each.area, placement.panelFrame);
     // A cursor pixel stands for the point at its top edge, so an area's rows hold the pixels
     // just below them.
-    const QRegion area(QRectF(local.minX(), local.minY(), local.width(), local.height())
-                           .toAlignedRect()
-                           .translated(0, 1));
-    if (idOf(each.target, showFoldButton, fold, stripFriends)) taking += area - decided;
+    const QRegion area(QtGeometry::alignedToQt(local).translated(0, 1));
+    if (targetOf(each.target, showFoldButton, fold, stripFriends)) taking += area - decided;
     decided += area;
   }
   return taking;
-}
-
-bool isControlID(const std::string& id) {
-  return id == WaitingFilter::hintID || id == StripFold::buttonID || id == StripFold::badgeID;
 }
 
 bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,
@@ -73,11 +64,11 @@ Hover at(const OverlayPlacement& placement, Point cursor, bool visible, const Fo
          const std::vector<Friend>& stripFriends) {
   Hover hover;
   hover.showFoldButton = foldButtonShown(placement, cursor, visible, fold);
-  const std::optional<std::string> id =
-      visible ? friendID(placement, cursor, hover.showFoldButton, fold, stripFriends)
+  const std::optional<StripTarget> target =
+      visible ? targetAt(placement, cursor, hover.showFoldButton, fold, stripFriends)
               : std::nullopt;
-  hover.clickThrough = !id;
-  if (id && !isControlID(*id)) hover.hovered = id;
+  hover.clickThrough = !target;
+  if (target && target->isFriend()) hover.hovered = target->friendID();
   return hover;
 }
 

@@ -11,6 +11,7 @@
 #include "Geometry/Rect.h"
 #include "Strip/Controller/FoldPhase.h"
 #include "Strip/OverlayPlacement.h"
+#include "Strip/StripTarget.h"
 
 // What the cursor alone decides on the strip: what lies under it, whether the fold button shows,
 // whether the panel takes the mouse, and which friend is hovered. Points are the strip's
@@ -20,20 +21,17 @@ namespace StripHover {
 // How far around the cells and the fold button the cursor calls the button up.
 inline constexpr double buttonReach = 6;
 
-// The friend's id or a control's id under the point: the button only while shown, no cell while
+// The friend or the control under the point: the button only while shown, no cell while
 // unfolding or beyond the strip's friends.
-std::optional<std::string> friendID(const OverlayPlacement& placement, Point at,
+std::optional<StripTarget> targetAt(const OverlayPlacement& placement, Point at,
                                     bool showFoldButton, const FoldPhase& fold,
                                     const std::vector<Friend>& stripFriends);
 
-// Where `friendID` finds an id, panel-local and rounded out to whole points: where the panel
+// Where `targetAt` finds a target, panel-local and rounded out to whole points: where the panel
 // takes clicks even while it lets the others through, so that a click that comes before any
 // hover update has seen the cursor arrive is still the strip's.
 QRegion targetArea(const OverlayPlacement& placement, bool showFoldButton, const FoldPhase& fold,
                    const std::vector<Friend>& stripFriends);
-
-// The hint pill's, the fold button's and the badge's ids: the strip's controls, never a friend.
-bool isControlID(const std::string& id);
 
 // The fold button shows while the cursor is near the cells of a still, visible strip.
 bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visible,
@@ -42,7 +40,7 @@ bool foldButtonShown(const OverlayPlacement& placement, Point cursor, bool visib
 struct Hover {
   bool showFoldButton = false;
   bool clickThrough = true;
-  // Never a control's id.
+  // A friend's id; a control is never hovered.
   std::optional<std::string> hovered;
 
   bool operator==(const Hover&) const = default;

@@ -35,8 +35,7 @@ void FoldedBadge::paint(QPainter& painter, const QRectF& frame, double now, doub
   painter.scale(grown, grown);
   painter.translate(-frame.center());
   const StripFoldBadge drawn(badge, theme, scale);
-  // The corner count stands 7 × scale beyond the frame, its pulse and the shadow a little more.
-  const double margin = 20 * scale;
+  const double margin = StripFoldBadge::reach * scale;
   const auto draw = [&](QPainter& layer) { drawn.paint(layer, frame, now, environment); };
   if (opacity < 1)
     TransparencyLayer::paint(painter, frame.adjusted(-margin, -margin, margin, margin), opacity,

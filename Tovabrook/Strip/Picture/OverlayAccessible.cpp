@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "Paint/QtGeometry.h"
 #include "Strip/Picture/OverlayView.h"
 
 namespace OverlayAccessible {
@@ -47,8 +48,7 @@ class ElementInterface : public QAccessibleInterface, public QAccessibleActionIn
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const Rect& r = element().rect;
-    const QRect local = QRectF(r.minX(), r.minY(), r.width(), r.height()).toAlignedRect();
+    const QRect local = QtGeometry::alignedToQt(element().rect);
     return QRect(view_->mapToGlobal(local.topLeft()), local.size());
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
@@ -59,9 +59,8 @@ class ElementInterface : public QAccessibleInterface, public QAccessibleActionIn
     return nullptr;
   }
 
-  // The hint pill's press belongs to the strip's press handling.
   QStringList actionNames() const override {
-    if (!isValid() || element().kind == OverlayElement::Kind::hint) return {};
+    if (!isValid()) return {};
     return {pressAction()};
   }
   void doAction(const QString& name) override {

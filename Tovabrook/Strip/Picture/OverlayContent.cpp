@@ -33,15 +33,3 @@ std::optional<Rect> OverlayContent::foldTarget() const {
 Point OverlayContent::local(Point screen) const {
   return OverlayGeometry::localPoint(screen, placement.panelFrame);
 }
-
-bool OverlayContent::drawsLike(const OverlayContent& other) const {
-  const bool sameFields = friends == other.friends && placement == other.placement &&
-                          hovered == other.hovered && busy == other.busy && drag == other.drag &&
-                          grabbed == other.grabbed && celebrating == other.celebrating &&
-                          waking == other.waking && theme == other.theme && fold == other.fold &&
-                          showFoldButton == other.showFoldButton &&
-                          environment == other.environment;
-  return sameFields && std::all_of(friends.begin(), friends.end(), [&](const Friend& f) {
-           return isCalm(f.id) == other.isCalm(f.id);
-         });
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -16,6 +15,7 @@
 #include "Motion/ArtEnvironment.h"
 #include "Strip/Controller/FoldPhase.h"
 #include "Strip/OverlayPlacement.h"
+#include "Strip/StripTarget.h"
 
 // Everything the strip draws from, for one evaluation. Times are art times.
 struct OverlayContent {
@@ -30,22 +30,21 @@ struct OverlayContent {
   std::optional<std::string> hovered;
   // Friends with an action in flight or being woken, drawn dimmed.
   std::set<std::string> busy;
-  // Whether a friend's character moves calmly.
-  std::function<bool(const std::string& id)> calm;
+  // The friends whose characters move calmly.
+  std::set<std::string> calm;
   std::optional<CorvelDragState> drag;
-  std::optional<std::string> grabbed;
+  // What the carried strip was picked up by; its friend's cell leads the others.
+  std::optional<StripTarget> grabbed;
   std::map<std::string, double> celebrating;
   std::map<std::string, double> waking;
   AppTheme theme;
   FoldPhase fold;
   bool showFoldButton = false;
-  std::function<void(bool fold)> onFold;
-  std::function<void(const std::string& id)> onEnter;
   ArtEnvironment environment;
 
   // The friends paired with the cells, cut to the shorter of the two.
   std::vector<Cell> cells() const;
-  bool isCalm(const std::string& id) const { return calm && calm(id); }
+  bool isCalm(const std::string& id) const { return calm.contains(id); }
   bool isBusy(const std::string& id) const { return busy.contains(id); }
   // Whether a fold or unfold is playing.
   bool isMoving() const { return fold.kind() != FoldPhase::Kind::none; }
@@ -56,6 +55,5 @@ struct OverlayContent {
   std::optional<Rect> foldTarget() const;
   Point local(Point screen) const;
 
-  // The same picture: every field but the callbacks, and `calm` as it answers for the friends.
-  bool drawsLike(const OverlayContent& other) const;
+  bool operator==(const OverlayContent&) const = default;
 };

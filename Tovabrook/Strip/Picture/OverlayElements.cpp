@@ -13,7 +13,7 @@ std::vector<OverlayElement> OverlayElement::of(const OverlayContent& content,
   if (placement.badge) {
     if (placement.badgeRect) {
       elements.push_back(
-          {Kind::badge, "",
+          {StripTarget::badge(),
            StripFold::accessibilityText(placement.badge->total, placement.badge->waiting,
                                         content.theme, localizer),
            localizer.tr("줄 펼치기"),
@@ -26,18 +26,18 @@ std::vector<OverlayElement> OverlayElement::of(const OverlayContent& content,
     const std::string name = content.theme == AppTheme::serious
                                  ? SeriousTile::accessibilityText(f.name, f.state, localizer)
                                  : f.name + ", " + f.state.label(localizer);
-    elements.push_back({Kind::friendCell, f.id, name, "", content.characterRect(cell.index)});
+    elements.push_back({StripTarget::ofFriend(f.id), name, "", content.characterRect(cell.index)});
   }
   if (placement.hint) {
     if (const std::optional<Rect> hint = placement.localHint()) {
-      elements.push_back({Kind::hint, "",
+      elements.push_back({StripTarget::hint(),
                           StripPicture::hintText(content, *placement.hint, localizer),
                           StripHintPill::help(localizer), *hint});
     }
   }
   if (placement.foldButtonRect) {
     elements.push_back(
-        {Kind::foldButton, "", localizer.tr("줄 접기"), localizer.tr("줄 접기"),
+        {StripTarget::foldButton(), localizer.tr("줄 접기"), localizer.tr("줄 접기"),
          OverlayGeometry::localRect(*placement.foldButtonRect, placement.panelFrame)});
   }
   return elements;
@@ -48,20 +48,4 @@ std::optional<OverlayElement> OverlayElement::at(const std::vector<OverlayElemen
   for (auto each = elements.rbegin(); each != elements.rend(); ++each)
     if (each->rect.contains(point)) return *each;
   return std::nullopt;
-}
-
-void OverlayElement::press(const OverlayContent& content) const {
-  switch (kind) {
-    case Kind::friendCell:
-      if (content.onEnter) content.onEnter(id);
-      return;
-    case Kind::foldButton:
-      if (content.onFold) content.onFold(true);
-      return;
-    case Kind::badge:
-      if (content.onFold) content.onFold(false);
-      return;
-    case Kind::hint:
-      return;
-  }
 }

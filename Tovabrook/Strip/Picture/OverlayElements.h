@@ -8,16 +8,13 @@
 #include "Geometry/Rect.h"
 #include "L10n/Localizer.h"
 #include "Strip/Picture/OverlayContent.h"
+#include "Strip/StripTarget.h"
 
 // The strip's elements as assistive technology sees them: every character, the hint pill, the
-// fold button and the folded badge, each a button with a name and a help text. Bubbles are left
-// out.
+// fold button and the folded badge, each a button with a name and a help text, whose press
+// activates its target as a click on it would. Bubbles are left out.
 struct OverlayElement {
-  enum class Kind { friendCell, hint, foldButton, badge };
-
-  Kind kind = Kind::friendCell;
-  // The friend's id for a character; empty otherwise.
-  std::string id;
+  StripTarget target;
   std::string name;
   // Also the element's tooltip; empty for none.
   std::string help;
@@ -30,8 +27,4 @@ struct OverlayElement {
                                         const Localizer& localizer = Localizer::current());
   // The topmost element under a panel-local point.
   static std::optional<OverlayElement> at(const std::vector<OverlayElement>& elements, Point point);
-
-  // Runs the element's action through the content's callbacks: enter the friend, fold or
-  // unfold. The hint pill has none of its own; the strip's press handling opens it.
-  void press(const OverlayContent& content) const;
 };

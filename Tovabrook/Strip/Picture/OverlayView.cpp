@@ -29,24 +29,19 @@ OverlayView::OverlayView(Clock clock, QWidget* parent) : QWidget(parent), clock_
 }
 
 bool OverlayView::setContent(Content content) {
-  if (content.drawsLike(content_)) {
-    content_.onFold = std::move(content.onFold);
-    content_.onEnter = std::move(content.onEnter);
-    content_.calm = std::move(content.calm);
-    return false;
-  }
+  if (content == content_) return false;
   const double now = clock_();
   const bool wasStill = !content_.isMoving();
   const bool isStill = !content.isMoving();
   // The first content appears as it is; only the folded badge pops in.
   if (hasContent_ && wasStill != isStill)
-    transitions_.bubbleLine = StripPicture::bubbleLineTransition(isStill, now);
+    transitions_.bubbleLine = StripMotion::bubbleLineTransition(isStill, now);
 
-  const bool wasShown = StripPicture::foldButtonShown(content_);
-  const bool isShown = StripPicture::foldButtonShown(content);
+  const bool wasShown = StripMotion::foldButtonShown(content_);
+  const bool isShown = StripMotion::foldButtonShown(content);
   if (hasContent_ && wasShown != isShown) {
-    transitions_.foldButton = StripPicture::foldButtonTransition(content, isShown, now);
-    transitions_.foldButtonHidden = StripPicture::hiddenButton(isShown ? content_ : content);
+    transitions_.foldButton = StripMotion::foldButtonTransition(content, isShown, now);
+    transitions_.foldButtonHidden = StripMotion::hiddenButton(isShown ? content_ : content);
   }
 
   if (content.placement.badge && !content_.placement.badge)
@@ -69,15 +64,15 @@ bool OverlayView::setContent(Content content) {
       QAccessible::updateAccessibility(&reordered);
     }
   }
-  dates_ = StripPicture::frameDates(content_, transitions_, now, frameInterval(), &frames_);
-  standing_ = StripPicture::standing(content_, now);
+  dates_ = StripFrameDates::datesAfter(content_, transitions_, now, frameInterval(), &frames_);
+  standing_ = StripCells::standing(content_, now);
   update();
   return true;
 }
 
 void OverlayView::keepFrames(bool keep) {
   frames_.setEnabled(keep);
-  dates_ = StripPicture::frameDates(content_, transitions_, clock_(), frameInterval(), &frames_);
+  dates_ = StripFrameDates::datesAfter(content_, transitions_, clock_(), frameInterval(), &frames_);
   update();
 }
 
@@ -87,20 +82,20 @@ double OverlayView::frameInterval() const {
 }
 
 std::optional<double> OverlayView::nextFrameAfter(double now) const {
-  return StripPicture::nextFrameAfter(content_, transitions_, dates_, now, frameInterval());
+  return StripFrameDates::nextFrameAfter(content_, transitions_, dates_, now, frameInterval());
 }
 
 QRegion OverlayView::advanceFrame(double since, double now) {
-  return StripPicture::advanceFrame(dates_, content_, transitions_, since, now, frameInterval(),
-                                    &frames_, &standing_);
+  return StripFrameDates::advanceFrame(dates_, content_, transitions_, since, now, frameInterval(),
+                                       &frames_, &standing_);
 }
 
 bool OverlayView::runsEveryFrame(double at) const {
-  return StripPicture::runsEveryFrame(content_, transitions_, at);
+  return StripMotion::runsEveryFrame(content_, transitions_, at);
 }
 
 void OverlayView::press(std::size_t element) const {
-  if (element < elements_.size()) elements_[element].press(content_);
+  if (activate_ && element < elements_.size()) activate_(elements_[element].target);
 }
 
 bool OverlayView::event(QEvent* event) {
@@ -115,7 +110,7 @@ bool OverlayView::event(QEvent* event) {
   return true;
 }
 
-QImage OverlayView::picture(const Content& content, const StripPicture::Transitions& transitions,
+QImage OverlayView::picture(const Content& content, const StripMotion::Transitions& transitions,
                             double now, double ratio) {
   const QSize size(static_cast<int>(std::ceil(content.placement.panelFrame.width() * ratio)),
                    static_cast<int>(std::ceil(content.placement.panelFrame.height() * ratio)));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -12,25 +13,29 @@
 #include "Strip/Picture/OverlayContent.h"
 #include "Strip/Picture/OverlayElements.h"
 #include "Strip/Picture/PaintStats.h"
+#include "Strip/Picture/StripCells.h"
+#include "Strip/Picture/StripFrameDates.h"
+#include "Strip/Picture/StripMotion.h"
 #include "Strip/Picture/StripPicture.h"
+#include "Strip/StripTarget.h"
 
 // The strip panel's content: it paints the strip from one content value and keeps the implicit
 // animations that value's changes start. It has no handling of presses; its only actions are
-// the accessibility actions of its elements.
+// the accessibility actions of its elements, which hand their targets to `onActivate`.
 class OverlayView : public QWidget {
  public:
   using Content = OverlayContent;
   // The art time now.
   using Clock = std::function<double()>;
+  using Activate = std::function<void(const StripTarget& target)>;
 
   explicit OverlayView(Clock clock, QWidget* parent = nullptr);
 
-  // A content that draws like the current one only takes its callbacks; any other starts the
-  // animations of the values that flipped and asks for a repaint.
-  // Whether the drawing changed: content that draws the same only takes the new callbacks.
+  // A content equal to the current one changes nothing; any other starts the animations of the
+  // values that flipped and asks for a repaint. Whether the drawing changed.
   bool setContent(Content content);
   const Content& content() const { return content_; }
-  const StripPicture::Transitions& transitions() const { return transitions_; }
+  const StripMotion::Transitions& transitions() const { return transitions_; }
 
   // When the picture next changes, paced by the display the view stands on; none until the
   // content changes.
@@ -42,9 +47,11 @@ class OverlayView : public QWidget {
   bool runsEveryFrame(double at) const;
   double frameInterval() const;
 
-  // The elements assistive technology sees, and the action of one of them.
+  // The elements assistive technology sees, and the action of one of them: its target goes to
+  // `onActivate`, when set.
   const std::vector<OverlayElement>& elements() const { return elements_; }
   void press(std::size_t element) const;
+  void onActivate(Activate activate) { activate_ = std::move(activate); }
 
   // Counts and times every paint of the strip from now on; none stops counting.
   void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
@@ -54,7 +61,7 @@ class OverlayView : public QWidget {
 
   // The picture at `now` on a transparent image of the panel's size; a null image for a panel of
   // no size.
-  static QImage picture(const Content& content, const StripPicture::Transitions& transitions,
+  static QImage picture(const Content& content, const StripMotion::Transitions& transitions,
                         double now, double ratio = 1);
 
  protected:
@@ -63,9 +70,10 @@ class OverlayView : public QWidget {
 
  private:
   Clock clock_;
+  Activate activate_;
   Content content_;
   bool hasContent_ = false;
-  StripPicture::Transitions transitions_;
+  StripMotion::Transitions transitions_;
   std::vector<OverlayElement> elements_;
   StripPicture::KeptShadows shadows_;
   CharacterFrames frames_;
@@ -73,7 +81,7 @@ class OverlayView : public QWidget {
   std::size_t keptPeak_ = 0;
   static constexpr std::size_t releasedBeforeReturning = std::size_t{2} << 20;
   // Each part's next change, from the last content or frame.
-  StripPicture::FrameDates dates_;
-  StripPicture::Standing standing_;
+  StripFrameDates::Dates dates_;
+  StripCells::Standing standing_;
   std::unique_ptr<PaintStats> paintStats_;
 };

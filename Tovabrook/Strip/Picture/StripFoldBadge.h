@@ -25,6 +25,10 @@ class StripFoldBadge {
   // The width of a text in the badge's font.
   using Measure = std::function<double(std::string_view text)>;
 
+  // How far beyond its frame the badge draws, at scale 1: its corner count stands 7 beyond it,
+  // its pulse and its shadow a little more.
+  static constexpr double reach = 20;
+
   StripFoldBadge(StripBadge badge, AppTheme theme, double scale);
 
   const StripBadge& badge() const { return badge_; }

@@ -1,51 +1,34 @@
 #include "Strip/Picture/StripPicture.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
 
-#include "Animations/ArtContent.h"
-#include "Animations/DoneBurst.h"
-#include "Animations/WakeUp.h"
-#include "Drag/DragMotion.h"
+#include "Paint/QtGeometry.h"
 #include "Paint/TransparencyLayer.h"
 #include "Strip/OverlayGeometry.h"
 #include "Strip/Picture/FoldedBadge.h"
 #include "Strip/Picture/SpeechBubble.h"
-#include "Strip/Picture/StripBubbleLine.h"
 #include "Strip/Picture/StripFoldBadge.h"
 #include "Strip/Picture/StripFoldButton.h"
 #include "Strip/Picture/StripHintPill.h"
-#include "Tags/StripNameTag.h"
 #include "Tiles/SeriousLabel.h"
 #include "Tiles/SeriousTile.h"
-#include "View/CharacterView.h"
 
 namespace StripPicture {
 namespace {
 
 constexpr double busyOpacity = 0.6;
-constexpr double smallestFoldScale = 0.01;
-constexpr double foldShrink = 0.85;
 constexpr double plainTileSize = 44;
+// The hover tag keeps this far inside the panel's sides.
 constexpr double hoverTagInset = 4;
 constexpr double hoverTagHeight = 16;
-constexpr double spunRotation = -200;
-constexpr double lineFade = 0.2;
-// A name tag stands this far above its band's middle, at scale 1, and draws its shadow within
-// this room round it, and this much lower.
-constexpr double tagLift = 4;
-constexpr double tagRoom = 4;
-constexpr double tagShadowDrop = 4;
-// The folded badge draws its bump and shadow within this room round it, at scale 1.
-constexpr double foldBadgeRoom = 20;
-
-QRectF qt(const Rect& rect) { return {rect.minX(), rect.minY(), rect.width(), rect.height()}; }
-QPointF qt(Point point) { return {point.x, point.y}; }
-
-Point centreOf(const Rect& rect) { return {rect.midX(), rect.midY()}; }
-
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Without a name band the hover tag stands this far below its character.
+constexpr double hoverTagDrop = 8;
+// The hint pill draws its shadow within this room round it.
+constexpr double hintPillRoom = 6;
+// The plain hover tag is given this room round it, and more above it and to its right, where a
+// label's count would stand out of its corner.
+constexpr double plainTagRoom = 4;
+constexpr double plainTagCountRoom = 12;
 
 // Paints `draw` at `opacity`, through a layer only when it is needed.
 void atOpacity(QPainter& painter, const QRectF& bounds, double opacity,
@@ -58,142 +41,39 @@ void atOpacity(QPainter& painter, const QRectF& bounds, double opacity,
   TransparencyLayer::paint(painter, bounds, opacity, draw);
 }
 
-ArtEnvironment environmentFollowing(const OverlayContent& content, const OverlayContent::Cell& cell,
-                                    const std::optional<Rect>& grabbed) {
-  ArtEnvironment environment = content.environment;
-  environment.calmMotion = content.isCalm(cell.friendRecord->id);
-  environment.dragState.reset();
-  if (content.theme == AppTheme::dessert && content.drag) {
-    const int order =
-        grabbed ? DragMotion::followOrder(content.placement.cells[cell.index], *grabbed) : 0;
-    environment.dragState = content.drag->following(order);
-  }
-  return environment;
-}
-
-std::optional<Rect> grabbedCell(const OverlayContent& content,
-                                const std::vector<OverlayContent::Cell>& cells) {
-  if (!content.grabbed) return std::nullopt;
-  for (const OverlayContent::Cell& cell : cells)
-    if (cell.friendRecord->id == *content.grabbed) return content.placement.cells[cell.index];
-  return std::nullopt;
-}
-
-std::optional<double> startOf(const std::map<std::string, double>& starts, const std::string& id) {
-  const auto found = starts.find(id);
-  return found == starts.end() ? std::nullopt : std::optional(found->second);
-}
-
-// The dessert's square, centred in the character rect.
-QRectF characterFrame(const Rect& r) {
-  return {r.midX() - r.width() / 2, r.midY() - r.width() / 2, r.width(), r.width()};
-}
-
-bool playing(std::optional<double> start, double duration, double t) {
-  return start && t >= *start && t - *start < duration;
-}
-
-// A friend's dessert inside its wake-up, inside its done burst, drawn through `frames` where it
-// can and scheduled by `schedule`'s changes.
-ArtContent characterContent(const OverlayContent& content, const Friend& f, double side,
-                            CharacterFrames* frames = nullptr,
-                            const CharacterFrames* schedule = nullptr) {
-  const CharacterView view(f.character, f.state, side);
-  const std::optional<double> celebrating = startOf(content.celebrating, f.id);
-  const std::optional<double> waking = startOf(content.waking, f.id);
-  const ArtContent character{
-      [view, frames, celebrating, waking](QPainter& p, const QRectF& at, double t,
-                                          const ArtEnvironment& env) {
-        // The wrapping animations carry the character through places it passes once.
-        const bool wrapped =
-            playing(celebrating, DoneBurst::duration, t) || playing(waking, WakeUp::duration, t);
-        view.paint(p, at.topLeft(), t, env, wrapped ? nullptr : frames);
-      },
-      [view, schedule](const ArtEnvironment& env, double after, double frameInterval) {
-        return schedule ? schedule->nextChange(view, env, after, frameInterval)
-                        : CharacterView::nextUpdate(env, after, frameInterval);
-      }};
-  return DoneBurst{celebrating, doneBurstRadius(content.placement)}.around(
-      WakeUp{waking, side}.around(character));
-}
-
-// What a cell may paint, posed or not: room for the hop, the sparkles and the badge.
-Rect cellReach(const OverlayContent& content, std::size_t cell) {
-  const Rect r = content.characterRect(cell);
-  const Rect band = content.labelBand(cell);
-  return r.united(band).insetBy(-r.width(), -r.height());
-}
-
-// Where a cell's name tag stands, unposed: its centre, and its frame about it.
-struct TagFrame {
-  Point at;
-  QRectF frame;
-};
-
-TagFrame tagFrame(const OverlayContent& content, std::size_t cell, const StripNameTag& tag,
-                  Point centre) {
-  const Rect r = content.characterRect(cell);
-  const Rect band = content.labelBand(cell);
-  const QSizeF size = tag.size();
-  return {{centre.x + band.midX() - r.midX(),
-           centre.y + band.midY() - r.midY() - tagLift * content.placement.scale},
-          QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height())};
-}
-
-QRectF tagReach(const QRectF& frame) {
-  return frame.adjusted(-tagRoom, -tagRoom, tagRoom, tagRoom + tagShadowDrop);
-}
-
-StripNameTag nameTag(const OverlayContent& content, const OverlayContent::Cell& cell) {
-  const Friend& f = *cell.friendRecord;
-  return {f.name,
-          f.state,
-          content.labelBand(cell.index).width(),
-          content.characterRect(cell.index).width(),
-          content.theme,
-          content.placement.scale};
-}
-
-// What a still cell paints: its character's canvas and badge, and its name tag; where an
-// animation wraps the character, or in the plain look, its whole reach.
-Rect cellArea(const OverlayContent& content, const OverlayContent::Cell& cell,
-              const ArtEnvironment& environment, double now) {
-  const Friend& f = *cell.friendRecord;
-  if (content.theme == AppTheme::serious || content.celebrating.contains(f.id) ||
-      content.waking.contains(f.id))
-    return cellReach(content, cell.index);
-  const Rect r = content.characterRect(cell.index);
-  const QRectF frame = characterFrame(r);
-  const CharacterView view(f.character, f.state, r.width());
-  QRectF area = view.overflowRect(environment, now).translated(frame.topLeft());
-  if (content.placement.labelHeight > 0) {
-    const TagFrame tag = tagFrame(content, cell.index, nameTag(content, cell), centreOf(r));
-    area |= tagReach(tag.frame).translated(qt(tag.at));
-  }
-  // A pixel of antialiasing round it.
-  area.adjust(-1, -1, 1, 1);
-  return {area.x(), area.y(), area.width(), area.height()};
+// Drops what is kept for friends no longer on the strip; while none left there is nothing to
+// look for.
+template <typename Kept>
+void forgetLeavers(std::map<std::string, Kept>& kept,
+                   const std::vector<OverlayContent::Cell>& cells) {
+  if (kept.size() <= cells.size()) return;
+  std::erase_if(kept, [&](const auto& entry) {
+    return std::none_of(cells.begin(), cells.end(), [&](const OverlayContent::Cell& cell) {
+      return cell.friendRecord->id == entry.first;
+    });
+  });
 }
 
 // Scales about the pose's centre after moving `home` onto it.
-void applyPose(QPainter& painter, const Pose& pose, Point home) {
-  painter.translate(qt(pose.centre));
+void applyPose(QPainter& painter, const StripMotion::Pose& pose, Point home) {
+  painter.translate(QtGeometry::toQt(pose.centre));
   painter.scale(pose.scale, pose.scale);
   painter.translate(-home.x, -home.y);
 }
 
 void paintCharacter(QPainter& painter, const OverlayContent& content,
-                    const Transitions& transitions, const OverlayContent::Cell& cell,
-                    const Pose& pose, const ArtEnvironment& environment, double now,
+                    const StripMotion::Transitions& transitions, const OverlayContent::Cell& cell,
+                    const StripMotion::Pose& pose, const ArtEnvironment& environment, double now,
                     CharacterFrames* frames) {
   const Friend& f = *cell.friendRecord;
   const Rect r = content.characterRect(cell.index);
   const double opacity = pose.opacity * (content.isBusy(f.id) ? busyOpacity : 1);
   if (opacity <= 0) return;
   painter.save();
-  applyPose(painter, pose, centreOf(r));
+  applyPose(painter, pose, r.centre());
   // Room for the hop, the burst's sparkles and the badge.
-  const QRectF bounds = qt(r).adjusted(-r.width(), -r.height(), r.width(), r.height());
+  const QRectF bounds =
+      QtGeometry::toQt(r).adjusted(-r.width(), -r.height(), r.width(), r.height());
   atOpacity(painter, bounds, opacity, [&](QPainter& layer) {
     if (content.theme == AppTheme::serious) {
       const SeriousTile tile{f.name, f.state, plainTileSize * content.placement.scale, true};
@@ -201,25 +81,25 @@ void paintCharacter(QPainter& painter, const OverlayContent& content,
       tile.paint(layer, topLeft, now, transitions.tiles.of(f.id));
       return;
     }
-    characterContent(content, f, r.width(), frames)
-        .paint(layer, characterFrame(r), now, environment);
+    StripCells::characterContent(content, f, r.width(), frames)
+        .paint(layer, StripCells::characterFrame(r), now, environment);
   });
   painter.restore();
 }
 
 void paintNameTag(QPainter& painter, const OverlayContent& content,
-                  const OverlayContent::Cell& cell, const Pose& pose,
+                  const OverlayContent::Cell& cell, const StripMotion::Pose& pose,
                   const ArtEnvironment& environment, double now,
                   KeptPicture<StripNameTag>* keptTag) {
   const double opacity = pose.opacity * (content.isBusy(cell.friendRecord->id) ? busyOpacity : 1);
   if (opacity <= 0) return;
-  const StripNameTag tag = nameTag(content, cell);
-  const TagFrame placed = tagFrame(content, cell.index, tag, pose.centre);
+  const StripNameTag tag = StripCells::nameTag(content, cell);
+  const StripCells::TagFrame placed = StripCells::tagFrame(content, cell.index, tag, pose.centre);
   painter.save();
-  painter.translate(qt(placed.at));
+  painter.translate(QtGeometry::toQt(placed.at));
   painter.scale(pose.scale, pose.scale);
   const QRectF& frame = placed.frame;
-  const QRectF reach = tagReach(frame);
+  const QRectF reach = StripCells::tagReach(frame);
   const auto draw = [&](QPainter& layer) { tag.paint(layer, frame.topLeft(), now, environment); };
   atOpacity(painter, reach, opacity, [&](QPainter& layer) {
     if (keptTag && tag.isStill(environment))
@@ -246,15 +126,17 @@ void paintHoverTag(QPainter& painter, const OverlayContent& content,
   if (plain) {
     const QSizeF size = label.size();
     const QPointF topLeft(centreX - size.width() / 2, middle - size.height() / 2);
-    atOpacity(painter, QRectF(topLeft, size).adjusted(-4, -12, 12, 4), opacity,
-              [&](QPainter& layer) { label.paint(layer, topLeft); });
+    atOpacity(painter,
+              QRectF(topLeft, size)
+                  .adjusted(-plainTagRoom, -plainTagCountRoom, plainTagCountRoom, plainTagRoom),
+              opacity, [&](QPainter& layer) { label.paint(layer, topLeft); });
     return;
   }
   const StripNameTag tag{hover.text, state, w, r.width(), AppTheme::dessert, 1};
   const QPointF topLeft(centreX - w / 2, middle - hoverTagHeight / 2);
   ArtEnvironment still = content.environment;
   still.dragState.reset();
-  atOpacity(painter, QRectF(topLeft, QSizeF(w, hoverTagHeight)).adjusted(-4, -4, 4, 8), opacity,
+  atOpacity(painter, StripCells::tagReach(QRectF(topLeft, QSizeF(w, hoverTagHeight))), opacity,
             [&](QPainter& layer) { tag.paint(layer, topLeft, now, still); });
 }
 
@@ -287,20 +169,22 @@ void paintBubbleLine(QPainter& painter, const OverlayContent& content,
 }
 
 void paintFoldButton(QPainter& painter, const OverlayContent& content,
-                     const Transitions& transitions, double now) {
+                     const StripMotion::Transitions& transitions, double now) {
   const Rect r =
       OverlayGeometry::localRect(*content.placement.foldButtonRect, content.placement.panelFrame);
-  const ButtonPose pose = foldButtonPose(content, transitions, now);
+  const StripMotion::ButtonPose pose = StripMotion::foldButtonPose(content, transitions, now);
   if (pose.opacity <= 0) return;
   const StripFoldButton button(content.theme, content.placement.edge == DockEdge::bottom,
-                               foldButtonShown(content));
+                               StripMotion::foldButtonShown(content));
   painter.save();
   painter.translate(r.midX(), r.midY());
   painter.rotate(pose.rotation);
   painter.scale(pose.scale, pose.scale);
   painter.translate(-r.midX(), -r.midY());
-  atOpacity(painter, qt(r).adjusted(-r.width(), -r.height(), r.width(), r.height()), pose.opacity,
-            [&](QPainter& layer) { button.paint(layer, qt(r), now, content.environment); });
+  atOpacity(painter, QtGeometry::toQt(r).adjusted(-r.width(), -r.height(), r.width(), r.height()),
+            pose.opacity, [&](QPainter& layer) {
+              button.paint(layer, QtGeometry::toQt(r), now, content.environment);
+            });
   painter.restore();
 }
 
@@ -314,12 +198,12 @@ void paintLeavingBadge(QPainter& painter, const OverlayContent& content, double 
   const std::optional<Rect> target = content.foldTarget();
   if (!leaving || !target) return;
   const StripFoldBadge badge(*placement.foldBadge, content.theme, placement.scale);
-  const QRectF frame = qt(*target);
+  const QRectF frame = QtGeometry::toQt(*target);
   painter.save();
   painter.translate(frame.center());
   painter.scale(leaving->scale, leaving->scale);
   painter.translate(-frame.center());
-  const double margin = foldBadgeRoom * placement.scale;
+  const double margin = StripFoldBadge::reach * placement.scale;
   atOpacity(painter, frame.adjusted(-margin, -margin, margin, margin), leaving->opacity,
             [&](QPainter& layer) { badge.paint(layer, frame, now, content.environment); });
   painter.restore();
@@ -331,76 +215,34 @@ void paintHintPill(QPainter& painter, const OverlayContent& content, double now,
   const std::optional<Rect> local = placement.localHint();
   if (!placement.hint || !local) return;
   const StripHintPill pill{hintText(content, *placement.hint), content.theme, placement.scale};
-  const QRectF frame = qt(*local);
-  atOpacity(painter, frame.adjusted(-6, -6, 6, 6), hintOpacity(content, now),
+  const QRectF frame = QtGeometry::toQt(*local);
+  atOpacity(painter, frame.adjusted(-hintPillRoom, -hintPillRoom, hintPillRoom, hintPillRoom),
+            StripMotion::hintOpacity(content, now),
             [&](QPainter& layer) { pill.paint(layer, frame, kept ? &kept->hintPill : nullptr); });
 }
 
-void paintFolded(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                 double now) {
+void paintFolded(QPainter& painter, const OverlayContent& content,
+                 const StripMotion::Transitions& transitions, double now) {
   const OverlayPlacement& placement = content.placement;
   if (!placement.badgeRect) return;
   const FoldedBadge badge{*placement.badge, content.theme, placement.scale};
-  badge.paint(painter, qt(OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame)),
-              now, FoldedBadge::arrival(transitions.badgeArrival, now, content.environment),
-              content.environment);
+  badge.paint(
+      painter,
+      QtGeometry::toQt(OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame)), now,
+      FoldedBadge::arrival(transitions.badgeArrival, now, content.environment),
+      content.environment);
 }
 
 }  // namespace
-
-std::vector<int> foldOrder(const OverlayContent& content) {
-  const OverlayPlacement& placement = content.placement;
-  const std::optional<Rect> target = content.foldTarget();
-  if (placement.badge || !placement.endCellIndex() || !target) return {};
-  const Point centre = centreOf(*target);
-  const std::size_t count = placement.cells.size();
-  std::vector<std::size_t> byDistance(count);
-  std::iota(byDistance.begin(), byDistance.end(), 0);
-  std::vector<double> distances(count);
-  for (std::size_t i = 0; i < count; ++i)
-    distances[i] = distance(centreOf(content.characterRect(i)), centre);
-  std::stable_sort(byDistance.begin(), byDistance.end(),
-                   [&](std::size_t a, std::size_t b) { return distances[a] > distances[b]; });
-  std::vector<int> order(count);
-  for (std::size_t place = 0; place < count; ++place)
-    order[byDistance[place]] = static_cast<int>(place);
-  return order;
-}
-
-Pose foldPose(const OverlayContent& content, std::size_t cell, const std::vector<int>& order,
-              double now) {
-  const Point home = centreOf(content.characterRect(cell));
-  const std::optional<Rect> target = content.foldTarget();
-  if (!content.isMoving() || content.placement.badge || !content.placement.endCellIndex() ||
-      !target)
-    return {home, 1, 1};
-  const int place = cell < order.size() ? order[cell] : 0;
-  const FoldPhase::Progress progress =
-      content.fold.progress(place, static_cast<int>(content.placement.cells.size()), now,
-                            content.environment.reduceMotion);
-  const Point goal = centreOf(*target);
-  const double g = progress.gather;
-  return {{home.x + g * (goal.x - home.x), home.y + g * (goal.y - home.y)},
-          std::max(1 - foldShrink * g, smallestFoldScale),
-          progress.opacity};
-}
-
-ArtEnvironment cellEnvironment(const OverlayContent& content, const OverlayContent::Cell& cell) {
-  return environmentFollowing(content, cell, grabbedCell(content, content.cells()));
-}
-
-double doneBurstRadius(const OverlayPlacement& placement) {
-  const double label = placement.edge == DockEdge::bottom ? placement.labelHeight : 0;
-  return std::min(std::floor((0.5 * placement.cell + 14 + label) / 1.35), 0.65 * placement.cell);
-}
 
 HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
                             const std::string& text) {
   const Rect r = content.characterRect(cell);
   const double W = content.placement.panelFrame.width();
   const double s = content.placement.scale;
-  const double middle =
-      (content.placement.labelHeight > 0 ? content.labelBand(cell).midY() : r.maxY() + 8) - 4 * s;
+  const double middle = (content.placement.labelHeight > 0 ? content.labelBand(cell).midY()
+                                                           : r.maxY() + hoverTagDrop) -
+                        StripCells::tagLift * s;
   const double natural = content.theme == AppTheme::serious
                              ? SeriousLabel::size(text).width()
                              : StripNameTag::idealWidth(text, AppTheme::dessert, 1);
@@ -410,280 +252,15 @@ HoverTagFrame hoverTagFrame(const OverlayContent& content, std::size_t cell,
   return {{x, middle}, w};
 }
 
-double hintOpacity(const OverlayContent& content, double now) {
-  const double d = content.environment.reduceMotion ? 0.2 : 0.15;
-  const double t = (now - content.fold.start()) / d;
-  switch (content.fold.kind()) {
-    case FoldPhase::Kind::folding:
-      return t <= 0 ? 1 : 1 - std::min(t, 1.0);
-    case FoldPhase::Kind::unfolding:
-      return std::clamp(t, 0.0, 1.0);
-    case FoldPhase::Kind::none:
-      break;
-  }
-  return 1;
-}
-
-bool foldButtonShown(const OverlayContent& content) {
-  return content.showFoldButton && !content.isMoving();
-}
-
-bool foldButtonSpins(const OverlayContent& content) {
-  return content.theme == AppTheme::dessert && content.isMoving() &&
-         !content.environment.reduceMotion;
-}
-
-HiddenButton hiddenButton(const OverlayContent& content) {
-  const bool spins = foldButtonSpins(content);
-  double scale = content.theme == AppTheme::dessert ? 0.5 : 0.7;
-  if (spins) scale = 0.15;
-  if (content.environment.reduceMotion) scale = 1;
-  return {scale, spins ? spunRotation : 0};
-}
-
-StripTransition foldButtonTransition(const OverlayContent& content, bool shown, double start) {
-  const double from = shown ? 0 : 1;
-  const double to = shown ? 1 : 0;
-  if (content.environment.reduceMotion) return {start, from, to, StripTransition::easeOut(0.2)};
-  if (foldButtonSpins(content)) return {start, from, to, StripTransition::easeIn(0.22)};
-  if (shown && content.theme == AppTheme::dessert)
-    return {start, from, to, DampedSpring{0.35, 0.5}};
-  return {start, from, to, StripTransition::easeOut(0.15)};
-}
-
-ButtonPose foldButtonPose(const OverlayContent& content, const Transitions& transitions,
-                          double now) {
-  const bool shown = foldButtonShown(content);
-  const double p = transitions.foldButton ? transitions.foldButton->value(now) : (shown ? 1 : 0);
-  const HiddenButton hidden =
-      transitions.foldButton ? transitions.foldButtonHidden : hiddenButton(content);
-  return {hidden.scale + (1 - hidden.scale) * p, hidden.rotation * (1 - p),
-          std::clamp(p, 0.0, 1.0)};
-}
-
-double bubbleLineOpacity(const OverlayContent& content, const Transitions& transitions,
-                         double now) {
-  if (transitions.bubbleLine) return std::clamp(transitions.bubbleLine->value(now), 0.0, 1.0);
-  return content.isMoving() ? 0 : 1;
-}
-
-StripTransition bubbleLineTransition(bool still, double start) {
-  return {start, still ? 0.0 : 1.0, still ? 1.0 : 0.0, StripTransition::easeOut(lineFade)};
-}
-
 std::string hintText(const OverlayContent& content, int hidden, const Localizer& localizer) {
   if (content.theme == AppTheme::serious) return localizer.trnc("serious", "%ld개 숨김", hidden);
   return localizer.trnc(std::nullopt, "%ld명 숨김", hidden);
 }
 
-namespace {
-
-class Earliest {
- public:
-  void consider(std::optional<double> t) {
-    if (t && (!soonest_ || *t < *soonest_)) soonest_ = t;
-  }
-  std::optional<double> soonest() const { return soonest_; }
-
- private:
-  std::optional<double> soonest_;
-};
-
-bool isRunning(const std::optional<StripTransition>& transition, double now) {
-  return transition && transition->isRunning(now);
-}
-
-// The next update of one cell's own art, its character or tile and its name tag.
-std::optional<double> cellUpdate(const OverlayContent& content, const Transitions& transitions,
-                                 const OverlayContent::Cell& cell,
-                                 const ArtEnvironment& environment, double now,
-                                 double frameInterval, const CharacterFrames* frames) {
-  const Friend& f = *cell.friendRecord;
-  if (content.theme == AppTheme::serious)
-    return SeriousTile::nextUpdate(environment, transitions.tiles.of(f.id), now, frameInterval);
-  Earliest earliest;
-  const Rect r = content.characterRect(cell.index);
-  earliest.consider(characterContent(content, f, r.width(), nullptr, frames)
-                        .nextUpdate(environment, now, frameInterval));
-  if (content.placement.labelHeight > 0)
-    earliest.consider(nameTag(content, cell).nextUpdate(environment, now, frameInterval));
-  return earliest.soonest();
-}
-
-// The dessert badge's corner pulse and its calm faces.
-std::optional<double> badgeUpdate(const OverlayContent& content, const StripBadge& badge,
-                                  double now, double frameInterval) {
-  if (content.theme != AppTheme::dessert) return std::nullopt;
-  const ArtEnvironment& environment = content.environment;
-  Earliest earliest;
-  if (badge.waiting >= 1 && !environment.reduceMotion && !environment.paused)
-    earliest.consider(StripFoldBadge::pulseTimeline(environment).nextUpdate(now, frameInterval));
-  if (!badge.characters.empty()) {
-    ArtEnvironment calm = environment;
-    calm.calmMotion = true;
-    earliest.consider(CharacterView::nextUpdate(calm, now, frameInterval));
-  }
-  return earliest.soonest();
-}
-
-bool buttonRocks(const OverlayContent& content) {
-  return content.placement.foldButtonRect && content.theme == AppTheme::dessert &&
-         foldButtonShown(content) && !content.environment.reduceMotion;
-}
-
-std::optional<double> buttonUpdate(const OverlayContent& content, double after,
-                                   double frameInterval) {
-  if (!buttonRocks(content)) return std::nullopt;
-  const StripFoldButton button(content.theme, content.placement.edge == DockEdge::bottom, true);
-  return button.timeline(content.environment).nextUpdate(after, frameInterval);
-}
-
-QRect aligned(const Rect& rect) {
-  return QRectF(rect.minX(), rect.minY(), rect.width(), rect.height()).toAlignedRect();
-}
-
-// Drops what is kept for friends no longer on the strip; while none left there is nothing to
-// look for.
-template <typename Kept>
-void forgetLeavers(std::map<std::string, Kept>& kept,
-                   const std::vector<OverlayContent::Cell>& cells) {
-  if (kept.size() <= cells.size()) return;
-  std::erase_if(kept, [&](const auto& entry) {
-    return std::none_of(cells.begin(), cells.end(), [&](const OverlayContent::Cell& cell) {
-      return cell.friendRecord->id == entry.first;
-    });
-  });
-}
-
-}  // namespace
-
-bool runsEveryFrame(const OverlayContent& content, const Transitions& transitions, double now) {
-  if (content.isMoving() || isRunning(transitions.bubbleLine, now) ||
-      isRunning(transitions.foldButton, now))
-    return true;
-  return content.placement.badge && isRunning(transitions.badgeArrival, now) &&
-         !content.environment.paused;
-}
-
-FrameDates frameDates(const OverlayContent& content, const Transitions& transitions, double after,
-                      double frameInterval, const CharacterFrames* frames) {
-  FrameDates dates;
-  if (content.placement.badge) {
-    dates.badge = badgeUpdate(content, *content.placement.badge, after, frameInterval);
-    return dates;
-  }
-  const std::vector<OverlayContent::Cell> cells = content.cells();
-  const std::optional<Rect> grabbed = grabbedCell(content, cells);
-  dates.cells.reserve(cells.size());
-  for (const OverlayContent::Cell& cell : cells)
-    dates.cells.push_back(cellUpdate(content, transitions, cell,
-                                     environmentFollowing(content, cell, grabbed), after,
-                                     frameInterval, frames));
-  dates.button = buttonUpdate(content, after, frameInterval);
-  return dates;
-}
-
-std::optional<double> FrameDates::earliest() const {
-  Earliest earliest;
-  for (const std::optional<double>& cell : cells) earliest.consider(cell);
-  earliest.consider(button);
-  earliest.consider(badge);
-  return earliest.soonest();
-}
-
-QRegion advance(FrameDates& dates, const OverlayContent& content, const Transitions& transitions,
-                double now, double frameInterval, const CharacterFrames* frames,
-                const Standing* laidOut) {
-  // The frame's timer is rounded to whole milliseconds; a date missed by more is the next frame's.
-  const auto due = [now](const std::optional<double>& next) { return next && *next <= now + 1e-3; };
-  const OverlayPlacement& placement = content.placement;
-  const Rect panel(0, 0, placement.panelFrame.width(), placement.panelFrame.height());
-  QRegion region;
-  if (placement.badge) {
-    if (placement.badgeRect && due(dates.badge)) {
-      const Rect badge = OverlayGeometry::localRect(*placement.badgeRect, placement.panelFrame);
-      region += aligned(
-          badge.insetBy(-foldBadgeRoom * placement.scale, -foldBadgeRoom * placement.scale));
-      dates.badge = badgeUpdate(content, *placement.badge, now, frameInterval);
-    }
-    return region;
-  }
-  const std::vector<OverlayContent::Cell> fresh =
-      laidOut ? std::vector<OverlayContent::Cell>{} : content.cells();
-  const std::vector<OverlayContent::Cell>& cells = laidOut ? laidOut->cells : fresh;
-  const std::optional<Rect> grabbed = grabbedCell(content, cells);
-  for (std::size_t i = 0; i < cells.size() && i < dates.cells.size(); ++i) {
-    if (!due(dates.cells[i])) continue;
-    const ArtEnvironment environment = environmentFollowing(content, cells[i], grabbed);
-    region += laidOut && i < laidOut->areas.size()
-                  ? laidOut->areas[i]
-                  : aligned(cellArea(content, cells[i], environment, now));
-    dates.cells[i] =
-        cellUpdate(content, transitions, cells[i], environment, now, frameInterval, frames);
-  }
-  if (due(dates.button)) {
-    const Rect button = OverlayGeometry::localRect(*placement.foldButtonRect, placement.panelFrame);
-    region += aligned(button.insetBy(-button.width() / 2, -button.height() / 2));
-    dates.button = buttonUpdate(content, now, frameInterval);
-  }
-  return region.intersected(aligned(panel));
-}
-
-std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
-                                     const FrameDates& dates, double now, double frameInterval) {
-  Earliest earliest;
-  if (runsEveryFrame(content, transitions, now)) earliest.consider(now + frameInterval);
-  earliest.consider(dates.earliest());
-  return earliest.soonest();
-}
-
-QRegion advanceFrame(FrameDates& dates, const OverlayContent& content,
-                     const Transitions& transitions, double since, double now, double frameInterval,
-                     const CharacterFrames* frames, const Standing* laidOut) {
-  // What ran at the last frame needs this one too, to be drawn where it came to rest.
-  if (runsEveryFrame(content, transitions, since)) {
-    dates = frameDates(content, transitions, now, frameInterval, frames);
-    return wholePanel(content);
-  }
-  return advance(dates, content, transitions, now, frameInterval, frames, laidOut);
-}
-
-std::optional<double> nextFrameAfter(const OverlayContent& content, const Transitions& transitions,
-                                     double now, double frameInterval,
-                                     const CharacterFrames* frames) {
-  return nextFrameAfter(content, transitions,
-                        frameDates(content, transitions, now, frameInterval, frames), now,
-                        frameInterval);
-}
-
-QRegion changedRegion(const OverlayContent& content, const Transitions& transitions, double since,
-                      double now, double frameInterval, const CharacterFrames* frames) {
-  FrameDates dates = frameDates(content, transitions, since, frameInterval, frames);
-  return advanceFrame(dates, content, transitions, since, now, frameInterval, frames);
-}
-
-QRegion wholePanel(const OverlayContent& content) {
-  const Rect panel = content.placement.panelFrame;
-  return QRegion(aligned(Rect(0, 0, panel.width(), panel.height())));
-}
-
-Standing standing(const OverlayContent& content, double now) {
-  Standing made;
-  made.cells = content.cells();
-  made.line = StripBubbleLine::layout(content, made.cells);
-  // A drag moves every cell's reach from frame to frame.
-  if (content.drag) return made;
-  const std::optional<Rect> grabbed = grabbedCell(content, made.cells);
-  made.areas.reserve(made.cells.size());
-  for (const OverlayContent::Cell& cell : made.cells)
-    made.areas.push_back(
-        aligned(cellArea(content, cell, environmentFollowing(content, cell, grabbed), now)));
-  return made;
-}
-
-void paintStrip(QPainter& painter, const OverlayContent& content, const Transitions& transitions,
-                double now, KeptShadows* kept, const QRegion* dirty, CharacterFrames* frames,
-                const Standing* laidOut) {
+void paintStrip(QPainter& painter, const OverlayContent& content,
+                const StripMotion::Transitions& transitions, double now, KeptShadows* kept,
+                const QRegion* dirty, CharacterFrames* frames,
+                const StripCells::Standing* laidOut) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (content.placement.badge) {
@@ -691,12 +268,14 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
     painter.restore();
     return;
   }
-  const Standing fresh = laidOut ? Standing{} : standing(content, now);
-  const Standing& here = laidOut ? *laidOut : fresh;
+  const StripCells::Standing fresh =
+      laidOut ? StripCells::Standing{} : StripCells::standing(content, now);
+  const StripCells::Standing& here = laidOut ? *laidOut : fresh;
   const std::vector<OverlayContent::Cell>& cells = here.cells;
   const StripBubbleLine::Line& line = here.line;
-  const std::vector<int> order = content.isMoving() ? foldOrder(content) : std::vector<int>{};
-  const std::optional<Rect> grabbed = grabbedCell(content, cells);
+  const std::vector<int> order =
+      content.isMoving() ? StripMotion::foldOrder(content) : std::vector<int>{};
+  const std::optional<Rect> grabbed = StripCells::grabbedCell(content, cells);
   const bool still = !content.isMoving();
 
   paintLeavingBadge(painter, content, now);
@@ -708,17 +287,18 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
         dirty->intersects(
             i < here.areas.size()
                 ? here.areas[i]
-                : aligned(cellArea(content, cells[i],
-                                   environmentFollowing(content, cells[i], grabbed), now)));
+                : QtGeometry::alignedToQt(StripCells::cellArea(
+                      content, cells[i],
+                      StripCells::environmentFollowing(content, cells[i], grabbed), now)));
     if (needed) painted.push_back(i);
   }
-  std::vector<Pose> poses;
+  std::vector<StripMotion::Pose> poses;
   std::vector<ArtEnvironment> environments;
   poses.reserve(painted.size());
   environments.reserve(painted.size());
   for (const std::size_t i : painted) {
-    poses.push_back(foldPose(content, cells[i].index, order, now));
-    environments.push_back(environmentFollowing(content, cells[i], grabbed));
+    poses.push_back(StripMotion::foldPose(content, cells[i].index, order, now));
+    environments.push_back(StripCells::environmentFollowing(content, cells[i], grabbed));
   }
   if (kept) forgetLeavers(kept->tags, cells);
   for (std::size_t k = 0; k < painted.size(); ++k)
@@ -734,7 +314,8 @@ void paintStrip(QPainter& painter, const OverlayContent& content, const Transiti
   }
   paintHintPill(painter, content, now, kept);
   if (line.tag && still) paintHoverTag(painter, content, *line.tag, now);
-  paintBubbleLine(painter, content, line, bubbleLineOpacity(content, transitions, now), kept);
+  paintBubbleLine(painter, content, line, StripMotion::bubbleLineOpacity(content, transitions, now),
+                  kept);
   if (content.placement.foldButtonRect) paintFoldButton(painter, content, transitions, now);
   painter.restore();
 }

@@ -7,7 +7,7 @@
 
 namespace OverlayShape {
 
-QRegion drawn(const OverlayContent& content, const StripPicture::Transitions& transitions,
+QRegion drawn(const OverlayContent& content, const StripMotion::Transitions& transitions,
               double now) {
   const QRegion covered = DrawnRegion::of(OverlayView::picture(content, transitions, now));
   QRegion shape = covered;

@@ -3,7 +3,7 @@
 #include <QRegion>
 
 #include "Strip/Picture/OverlayContent.h"
-#include "Strip/Picture/StripPicture.h"
+#include "Strip/Picture/StripMotion.h"
 
 // Where the strip draws anything, panel-local: what a window without translucency is cut to.
 namespace OverlayShape {
@@ -13,7 +13,7 @@ namespace OverlayShape {
 inline constexpr int spill = 3;
 
 // The pixels the picture at `now` covers, grown by `spill`.
-QRegion drawn(const OverlayContent& content, const StripPicture::Transitions& transitions,
+QRegion drawn(const OverlayContent& content, const StripMotion::Transitions& transitions,
               double now);
 
 }  // namespace OverlayShape
