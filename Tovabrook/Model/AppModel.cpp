@@ -170,8 +170,9 @@ void AppModel::stripDropped() {
   play(SoundPlanner::drop(settings_->soundEffects(), gate_.screensDark()));
 }
 
-std::vector<Friend> AppModel::stripFriends() const {
-  if (settings_->stripFolded()) return {};
+const std::vector<Friend>& AppModel::stripFriends() const {
+  static const std::vector<Friend> none;
+  if (settings_->stripFolded()) return none;
   return stripLineup_.shown();
 }
 

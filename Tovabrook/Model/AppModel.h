@@ -152,7 +152,7 @@ class AppModel : public QObject {
   // The friends still on the strip, narrowed by the waiting-only mode, folded or not.
   const StripLineup& stripLineup() const { return stripLineup_; }
   // What the strip shows: nothing while folded, else the lineup's friends.
-  std::vector<Friend> stripFriends() const;
+  const std::vector<Friend>& stripFriends() const;
   // How many friends the waiting-only mode hides from the strip, when it hides any.
   std::optional<std::int64_t> stripHint() const;
   static std::optional<StripBadge> badge(const std::vector<Friend>& friends, bool folded) {

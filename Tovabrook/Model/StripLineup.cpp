@@ -9,11 +9,8 @@
 
 StripLineup::StripLineup(Published<std::vector<Friend>>& friends, const AppSettings& settings,
                          QObject* parent)
-    : QObject(parent),
-      friends_(friends.value()),
-      settings_(settings),
-      filtered_(ShowFilter::strip(friends_, settings_.waitingOnlyStrip())),
-      hint_(WaitingFilter::stripHint(settings_.waitingOnlyStrip(), filtered_.hidden)) {
+    : QObject(parent), friends_(friends.value()), settings_(settings) {
+  update();
   friends.observe([lineup = QPointer<StripLineup>(this)](const auto&) {
     if (lineup) lineup->update();
   });

@@ -12,6 +12,7 @@
 
 #include "Platform/Screens.h"
 #include "SignalCount.h"
+#include "Strip/Controller/OverlayRoot.h"
 #include "Strip/HoverPoll.h"
 #include "Strip/Window/OverlayPanel.h"
 #include "StripControllerFixture.h"
@@ -421,6 +422,22 @@ TEST(DesktopOverlay, WithLowPowerEveryFriendIsCalm) {
   EXPECT_TRUE(content.isCalm("a"));
   EXPECT_TRUE(content.isCalm("b"));
   EXPECT_EQ(content.environment.minimumFrameInterval, 1.0 / 30);
+}
+
+TEST(DesktopOverlay, AStoreChangeFeedsTheViewOnceWithTheNewLineupsCalm) {
+  StripControllerFixture fixture;
+  fixture.setFriends({"a", "b"}, CorvelState::done());
+  fixture.strip().start();
+  fixture.models.now = fixture.models.now + 61;
+  fixture.models.executor.advance(61);
+  ASSERT_TRUE(fixture.panel().view().content().isCalm("a"));
+  const auto* root = fixture.panel().findChild<OverlayRoot*>();
+  ASSERT_NE(root, nullptr);
+  const SignalCount feeds(root, &OverlayRoot::fed);
+  fixture.setFriends({"a", "b"}, CorvelState::needsAttention(AttentionKind::approval, "ok?"));
+  StripControllerFixture::settle();
+  EXPECT_EQ(feeds.count(), 1);
+  EXPECT_FALSE(fixture.panel().view().content().isCalm("a"));
 }
 
 TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {

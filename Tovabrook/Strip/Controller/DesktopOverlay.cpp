@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Filters/ShowFilter.h"
 #include "Filters/WaitingFilter.h"
 #include "L10n/Localizer.h"
 #include "Model/AppModel.h"
@@ -177,9 +176,8 @@ void DesktopOverlay::arm() {
 
   const auto friends = tracker(onChange<std::vector<Friend>>(
       [&model] { return model.stripFriends(); }, [this] { friendsChanged(); }));
-  watch(&model, &AppModel::storeFriendsChanged, friends);
+  watch(&model.stripLineup(), &StripLineup::changed, friends);
   watch(&settings, &AppSettings::stripFoldedChanged, friends);
-  watch(&settings, &AppSettings::waitingOnlyStripChanged, friends);
   relayoutOn(&AppSettings::stripOffsetChanged, [&settings] { return settings.stripOffset(); });
   // A strip at home on a display of its own stores that display alone, so putting it back on
   // the Dock changes only the screen.
@@ -198,8 +196,7 @@ void DesktopOverlay::arm() {
     lastLineup_ = std::move(now);
     if (folding_.folded()) relayout();
   });
-  watch(&model, &AppModel::storeFriendsChanged, lineupCheck);
-  watch(&settings, &AppSettings::waitingOnlyStripChanged, lineupCheck);
+  watch(&model.stripLineup(), &StripLineup::changed, lineupCheck);
   watch(&settings, &AppSettings::stripFoldedChanged,
         tracker(onChange<bool>([&settings] { return settings.stripFolded(); },
                                [this] { folding_.foldedChanged(); })));
@@ -215,10 +212,7 @@ void DesktopOverlay::arm() {
 
 std::vector<std::string> DesktopOverlay::lineup() const {
   std::vector<std::string> ids;
-  for (const Friend& shown :
-       ShowFilter::strip(model_.store().friends.value(), model_.settings().waitingOnlyStrip())
-           .shown)
-    ids.push_back(shown.id);
+  for (const Friend& shown : model_.stripLineup().shown()) ids.push_back(shown.id);
   return ids;
 }
 
@@ -247,9 +241,6 @@ void DesktopOverlay::stop() {
 }
 
 void DesktopOverlay::friendsChanged() {
-  model_.gate().noteFriends(
-      ShowFilter::strip(model_.store().friends.value(), model_.settings().waitingOnlyStrip()).shown,
-      model_.now());
   if (model_.settings().stripFolded() != folding_.folded()) return;
   const Shown now{static_cast<int>(model_.stripFriends().size()), model_.stripHint()};
   if (now == shown_ && shownDockInset_ && dockInset() == *shownDockInset_) {
@@ -272,9 +263,8 @@ void DesktopOverlay::relayout() {
   const AppTheme theme = settings.theme();
   const FoldPhase fold = state_.fold();
   const std::vector<Friend>& friends = model_.store().friends.value();
-  const bool waitingOnly = settings.waitingOnlyStrip();
-  const WaitingFilter::Filtered filtered = ShowFilter::strip(friends, waitingOnly);
-  const std::optional<std::int64_t> hint = WaitingFilter::stripHint(waitingOnly, filtered.hidden);
+  const StripLineup& lineup = model_.stripLineup();
+  const std::optional<std::int64_t>& hint = lineup.hint();
   const double scale = settings.stripSize().scale();
   const Size hintSize =
       hint ? StripHintPill::size(WaitingFilter::pillText(*hint, theme, Localizer::current()), theme,
@@ -291,7 +281,7 @@ void DesktopOverlay::relayout() {
   shownBadge_ = folding_.folded() && !folding ? mode.badge : std::nullopt;
 
   const OverlayPlacement next = StripLayout::choose(
-      *screen, shape(), theme, static_cast<int>(filtered.shown.size()),
+      *screen, shape(), theme, static_cast<int>(lineup.shown().size()),
       hint ? std::optional<int>(static_cast<int>(*hint)) : std::nullopt, hintSize, inset, mode);
 
   placement_ = next;

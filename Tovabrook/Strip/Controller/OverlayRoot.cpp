@@ -1,6 +1,5 @@
 #include "Strip/Controller/OverlayRoot.h"
 
-#include "Filters/ShowFilter.h"
 #include "Model/AppModel.h"
 #include "Strip/Controller/OverlayLiveState.h"
 #include "Strip/Picture/OverlayView.h"
@@ -15,17 +14,18 @@ OverlayRoot::OverlayRoot(AppModel& model, OverlayLiveState& state, OverlayView& 
         &OverlayLiveState::dragChanged, &OverlayLiveState::grabbedChanged,
         &OverlayLiveState::foldChanged, &OverlayLiveState::showFoldButtonChanged})
     connect(&state, signal, this, &OverlayRoot::feed);
-  for (const auto signal :
-       {&AppModel::storeFriendsChanged, &AppModel::storeWakingChanged, &AppModel::inFlightChanged,
-        &AppModel::celebratingChanged, &AppModel::wakingChanged})
+  for (const auto signal : {&AppModel::storeWakingChanged, &AppModel::inFlightChanged,
+                            &AppModel::celebratingChanged, &AppModel::wakingChanged})
     connect(&model, signal, this, &OverlayRoot::feed);
-  for (const auto signal : {&AppSettings::waitingOnlyStripChanged, &AppSettings::themeChanged})
-    connect(&settings, signal, this, &OverlayRoot::feed);
+  connect(&model.stripLineup(), &StripLineup::changed, this, &OverlayRoot::lineupChanged);
+  connect(&settings, &AppSettings::themeChanged, this, &OverlayRoot::feed);
   connect(&gate, &ActivityGate::lowPowerModeChanged, this, &OverlayRoot::feed);
-  connect(&gate, &ActivityGate::calmIDsChanged, this, &OverlayRoot::feed);
+  connect(&gate, &ActivityGate::calmIDsChanged, this, [this] {
+    if (!notingLineup_) feed();
+  });
   connect(&gate, &ActivityGate::overlayPausedChanged, this, &OverlayRoot::feed);
   connect(&model.reduceMotion(), &ReduceMotion::changed, this, &OverlayRoot::feed);
-  feed();
+  lineupChanged();
 }
 
 OverlayContent OverlayRoot::content() const {
@@ -33,9 +33,7 @@ OverlayContent OverlayRoot::content() const {
   const ActivityGate& gate = model_.gate();
   OverlayContent content;
   content.placement = state_.placement();
-  if (!content.placement.badge)
-    content.friends =
-        ShowFilter::strip(model_.store().friends.value(), settings.waitingOnlyStrip()).shown;
+  if (!content.placement.badge) content.friends = model_.stripLineup().shown();
   content.hovered = state_.hovered();
   content.busy = model_.inFlight();
   for (const std::string& id : model_.store().waking.value()) content.busy.insert(id);
@@ -57,3 +55,10 @@ OverlayContent OverlayRoot::content() const {
 }
 
 void OverlayRoot::feed() { emit fed(view_.setContent(content())); }
+
+void OverlayRoot::lineupChanged() {
+  notingLineup_ = true;
+  model_.gate().noteFriends(model_.stripLineup().shown(), model_.now());
+  notingLineup_ = false;
+  feed();
+}

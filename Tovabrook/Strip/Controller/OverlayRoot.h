@@ -9,7 +9,8 @@ class OverlayLiveState;
 class OverlayView;
 
 // Feeds the strip's view from the models and the controller's live state, again on each of their
-// changes.
+// changes. A new lineup is told to the activity gate before the view is fed, so that the view
+// takes the lineup and its calm in one content.
 class OverlayRoot : public QObject {
   Q_OBJECT
 
@@ -27,8 +28,10 @@ class OverlayRoot : public QObject {
 
  private:
   void feed();
+  void lineupChanged();
 
   AppModel& model_;
   OverlayLiveState& state_;
   OverlayView& view_;
+  bool notingLineup_ = false;
 };
