@@ -9,6 +9,7 @@
 #include "L10n/Localizer.h"
 #include "ModelFixture.h"
 #include "ModelRegistry.h"
+#include "SignalCount.h"
 #include "Store/LetGo.h"
 
 namespace {
@@ -55,6 +56,38 @@ TEST(AppModelStrip, ValuesFollowFoldingAndTheWaitingOnlyMode) {
     EXPECT_EQ(ids(model.stripFriends()), c.shown) << c.folded << c.waitingOnly;
     EXPECT_EQ(model.stripHint(), c.hint) << c.folded << c.waitingOnly;
   }
+}
+
+TEST(AppModelStrip, TheLineupFollowsTheFriendsAndTheWaitingOnlyModeButNotTheFold) {
+  ModelFixture fixture(nlohmann::json{{"stripFolded", true}});
+  AppModel& model = fixture.model();
+  const StripLineup& lineup = model.stripLineup();
+  model.store().friends.set(mixed());
+  EXPECT_EQ(ids(lineup.shown()), (std::vector<std::string>{"ask", "busy", "done"}));
+  EXPECT_EQ(lineup.hint(), std::nullopt);
+
+  model.settings().setWaitingOnlyStrip(true);
+  EXPECT_EQ(ids(lineup.shown()), (std::vector<std::string>{"ask", "done"}));
+  EXPECT_EQ(lineup.hidden(), 1);
+  EXPECT_EQ(lineup.hint(), 1);
+}
+
+TEST(AppModelStrip, TheLineupSignalsOncePerChangeOfWhatItHolds) {
+  ModelFixture fixture(nlohmann::json{{"waitingOnlyStrip", true}});
+  AppModel& model = fixture.model();
+  const SignalCount changes(&model.stripLineup(), &StripLineup::changed);
+  std::vector<Friend> friends = mixed();
+  model.store().friends.set(friends);
+  EXPECT_EQ(changes.count(), 1);
+  // A change to a friend off the strip changes the store's list but not the strip's.
+  friends[2].state = CorvelState::done();
+  model.store().friends.set(friends);
+  EXPECT_EQ(changes.count(), 1);
+  // Folding is the readers' to apply.
+  model.settings().setStripFolded(true);
+  EXPECT_EQ(changes.count(), 1);
+  model.settings().setWaitingOnlyStrip(false);
+  EXPECT_EQ(changes.count(), 2);
 }
 
 TEST(AppModelStrip, NoHintWhenTheWaitingOnlyModeHidesNothing) {
