@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -155,6 +157,26 @@ TEST(StripContextMenu, TheSubmenusListEveryCaseWithTheCurrentOneChecked) {
   MenuFixture stored(nlohmann::json{{"stripDirection", "vertical"}});
   EXPECT_EQ(entriesOf(*submenu(*stored.menuFor(StripTarget::ofFriend("a")), "방향")),
             (Items{"가로", "✓세로"}));
+}
+
+TEST(StripContextMenu, TheSubmenusAreOneOfSeveralAndTheTogglesPlainChecks) {
+  MenuFixture fixture(nlohmann::json{{"waitingOnlyStrip", true}});
+  const auto menu = fixture.menuFor(StripTarget::ofFriend("a"));
+  for (const std::string title : {"방향", "줄", "크기"}) {
+    for (const QAction* action : submenu(*menu, title)->actions()) {
+      EXPECT_TRUE(action->isCheckable()) << title;
+      ASSERT_NE(action->actionGroup(), nullptr) << title;
+      EXPECT_TRUE(action->actionGroup()->isExclusive()) << title;
+      EXPECT_EQ(action->actionGroup()->actions().size(), submenu(*menu, title)->actions().size());
+    }
+  }
+  for (const std::string title : {"이름 보이기", "나를 기다리는 친구만"}) {
+    const QAction* toggle = entry(*menu, title);
+    ASSERT_NE(toggle, nullptr) << title;
+    EXPECT_TRUE(toggle->isCheckable()) << title;
+    EXPECT_TRUE(toggle->isChecked()) << title;
+    EXPECT_EQ(toggle->actionGroup(), nullptr) << title;
+  }
 }
 
 TEST(StripContextMenu, WithNoStoredDirectionALeftDockChecksVertical) {

@@ -1,5 +1,6 @@
 #include "Strip/Controller/StripContextMenu.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 
 #include "Art/ActionMenuItem.h"
@@ -15,16 +16,20 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-// Every case of the shape, the current one checked; choosing one writes it.
+// Every case of the shape, the current one checked; choosing one writes it. The cases are one
+// exclusive group, so the style draws them as the radio items they are.
 template <typename Shape>
 QMenu* shapeSubmenu(const QString& title, Shape current, std::function<void(Shape)> write,
                     QObject* context, QWidget* parent) {
   auto* submenu = new QMenu(ActionMenuItem::literal(title), parent);
+  auto* cases = new QActionGroup(submenu);
+  cases->setExclusive(true);
   for (const Shape shape : allCases<Shape>()) {
     auto* item = new ActionMenuItem(
         qt(shape.title()), {}, [write, shape] { write(shape); }, submenu, context);
     item->setCheckable(true);
     item->setChecked(shape == current);
+    cases->addAction(item);
     submenu->addAction(item);
   }
   return submenu;
