@@ -14,7 +14,7 @@ std::optional<std::string> passwdHome() {
 
 std::optional<std::string> home(const char* environmentHome,
                                 const std::function<std::optional<std::string>()>& passwd) {
-  if (environmentHome && *environmentHome) return std::string(environmentHome);
+  if (environmentHome && environmentHome[0] == '/') return std::string(environmentHome);
   return passwd();
 }
 

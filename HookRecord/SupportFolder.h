@@ -14,7 +14,7 @@ std::string forHome(const std::string& home);
 // The home of the user this process runs as, from the passwd database.
 std::optional<std::string> passwdHome();
 
-// `HOME` when set and not empty, else the passwd home.
+// The agents' own rule: `HOME` when set and absolute, else the passwd home.
 std::optional<std::string> home(const char* environmentHome,
                                 const std::function<std::optional<std::string>()>& passwdHome);
 

@@ -7,7 +7,13 @@
 namespace AppHome {
 
 std::string current() {
-  return SupportFolder::home(std::getenv(variable), SupportFolder::passwdHome).value_or("");
+  return chosen(std::getenv(variable), std::getenv("HOME"), SupportFolder::passwdHome);
+}
+
+std::string chosen(const char* override, const char* environmentHome,
+                   const std::function<std::optional<std::string>()>& passwdHome) {
+  if (override && *override) return override;
+  return SupportFolder::home(environmentHome, passwdHome).value_or("");
 }
 
 }  // namespace AppHome

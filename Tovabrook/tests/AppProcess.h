@@ -42,6 +42,13 @@ class AppProcess {
   AppProcess(const AppProcess&) = delete;
   AppProcess& operator=(const AppProcess&) = delete;
 
+  // Before `start`: the app runs without the variable, as outside the tests.
+  void unset(const QString& name) {
+    QProcessEnvironment environment = process_.processEnvironment();
+    environment.remove(name);
+    process_.setProcessEnvironment(environment);
+  }
+
   void start() { process_.start(program_, arguments_); }
   bool running() const { return process_.state() != QProcess::NotRunning; }
   qint64 pid() const { return process_.processId(); }

@@ -52,6 +52,16 @@ TEST(HookHelperRun, SetHomeWinsWithoutAskingPasswd) {
   EXPECT_NE(readFile(home.path() / ".local/share/Tovabrook/hook-events.jsonl"), "");
 }
 
+TEST(HookHelperRun, ARelativeHomeFallsBackToThePasswdHome) {
+  TempDir passwdHome;
+  const HookHelper::Environment environment{
+      "relative/home", [&]() -> std::optional<std::string> { return passwdHome.path().string(); }};
+  const int input = pipeWith(R"({"hook_event_name":"Stop","session_id":"s"})");
+  HookHelper::run({}, input, environment);
+  ::close(input);
+  EXPECT_NE(readFile(passwdHome.path() / ".local/share/Tovabrook/hook-events.jsonl"), "");
+}
+
 TEST(HookHelperReadAll, KeepsUpToTheLimitAndDrainsTheRest) {
   const std::string big(200'000, 'x');
   int input = pipeWith(big);
