@@ -141,8 +141,11 @@ void CorvelStore::finishPass(const Entries& entries, Instant now, Done finished)
     if ((!allButLivenessOnDisk || due) && saveRegistry(now))
       allButLivenessOnDisk = equalWithoutLiveness(entries, lastSaved_);
   }
-  // Every pass publishes, changed or not: states age with the clock.
+  // Every pass publishes, changed or not: states age with the clock. Only a pass has read the
+  // sessions, so what published before the first one (the registry as loaded) is no baseline:
+  // against it every session would look new.
   publish(entries, now);
+  seeded_ = true;
   if (!allButLivenessOnDisk) {
     finished();
     return;
@@ -173,7 +176,6 @@ void CorvelStore::publish(const Entries& entries, Instant now) {
                                      .folderCache = &folderCache_});
   lastStates_ = std::move(result.states);
   kindSeen_ = std::move(result.kindSeen);
-  seeded_ = true;
   friends.set(std::move(result.friends));
   pastFriends.set(std::move(result.pastFriends));
   screenedCount.set(result.screenedCount);

@@ -260,7 +260,7 @@ class CorvelStore : public ActionPlatform, private SessionPerformer::Store {
   Publishing::States lastStates_;
   Publishing::KindsSeen kindSeen_;
   FolderCatalogCache folderCache_;
-  bool seeded_ = false;  // a publish has happened
+  bool seeded_ = false;  // a pass, which read the sessions, has published
 
   // Names given to sessions just created as background jobs, by job short id.
   RegistryUpkeep::HeldNames pendingNames_;

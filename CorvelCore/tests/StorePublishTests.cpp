@@ -119,6 +119,21 @@ TEST_F(StorePublish, CallbacksFireAfterTheFirstPublishOnceEveryPropertyIsSet) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(StorePublish, APublishBeforeTheFirstPassIsNoBaseline) {
+  int calls = 0;
+  store->onTransition = [&](const Friend&, const CorvelState&) { ++calls; };
+  // The launch's pin migration publishes the registry as loaded, before any pass.
+  ASSERT_TRUE(store->migratePins(false));
+  StoreTestAccess::registry(*store).upsert(codexEntry("a", CodexPhase::approval, 10));
+  tick();
+  EXPECT_EQ(calls, 0) << "the first pass's attention was already there";
+  setPhase("a", CodexPhase::working);
+  tick();
+  setPhase("a", CodexPhase::approval);
+  tick();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(StorePublish, ACallbackMayReachBackIntoTheStore) {
   StoreTestAccess::registry(*store).upsert(codexEntry("a", CodexPhase::working, 10));
   StoreTestAccess::registry(*store).upsert(codexEntry("b", CodexPhase::working, 20));

@@ -88,4 +88,28 @@ TEST(NotificationEndToEnd, ASessionThatTurnsToWaitingGivesOneNotifyWithItsTitle)
   EXPECT_EQ(app.exitCode(), 0);
 }
 
+// What a session already was when the app started is no news: the launch's publish of the
+// registry as loaded, before any pass read the sessions, is no baseline.
+TEST(NotificationEndToEnd, ASessionWaitingBeforeTheAppStartedGivesNoNotify) {
+  FakeNotificationServer server;
+  ASSERT_TRUE(server.ownsItsName());
+  const TempDir home;
+  LiveSession session(home.path());
+  session.write(R"("status":"waiting","waitingFor":"permission prompt",)");
+
+  AppProcess app(home.path());
+  app.start();
+  const fs::path registry = home.path() / ".local/share/Tovabrook/registry.json";
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return readFile(registry).find("5e551000-0000-4000-8000-00000000e2e0") != std::string::npos;
+      },
+      15000))
+      << app.output().toStdString();
+  waitFor([&] { return !server.notifies().empty(); }, 3000);
+  EXPECT_TRUE(server.notifies().empty());
+  app.signal(SIGTERM);
+  EXPECT_EQ(app.exitCode(), 0);
+}
+
 }  // namespace
