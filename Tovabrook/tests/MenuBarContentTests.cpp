@@ -1,3 +1,4 @@
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -400,6 +401,64 @@ TEST(MenuBarContent, TheCommandsRunFromTheirButtonsAndTheirShortcutsInTheOpenPan
   EXPECT_EQ(menu.quits, 1);
   commands->quitButton()->click();
   EXPECT_EQ(menu.quits, 2);
+}
+
+// The open panel with one friend working since the fixture's start, on the model's clock.
+struct AgingFriendFixture {
+  AgingFriendFixture() {
+    bori.stateSince = fixture.now;
+    fixture.model().store().showSample({bori}, {});
+    menu = std::make_unique<MenuPanel>(fixture);
+  }
+
+  std::string shownStatus() {
+    MenuPanel::settle();
+    return menu->content().friendList()->rows()[0]->button()->accessibleName().toStdString();
+  }
+  std::string statusNow() const {
+    return "보리, " + StateDescription::status(bori, fixture.now, AppTheme::dessert);
+  }
+  void step(double seconds) {
+    fixture.now = fixture.now + seconds;
+    fixture.executor.advance(seconds);
+    menu->panelSeconds += seconds;
+  }
+
+  ModelFixture fixture;
+  Friend bori = menuFriend("a", "보리", CorvelState::working());
+  std::unique_ptr<MenuPanel> menu;
+};
+
+TEST(MenuBarContent, TheAgesMoveOnEachMinuteWhileThePanelStaysShown) {
+  AgingFriendFixture aging;
+  std::string before = aging.shownStatus();
+  EXPECT_EQ(before, aging.statusNow());
+  for (int minute = 1; minute <= 3; ++minute) {
+    aging.step(60);
+    const std::string after = aging.shownStatus();
+    EXPECT_EQ(after, aging.statusNow()) << minute;
+    EXPECT_NE(after, before) << minute;
+    before = after;
+  }
+}
+
+TEST(MenuBarContent, NoTimerRunsWhileThePanelIsHiddenAndShowingItAgainWordsTheAgesAnew) {
+  AgingFriendFixture aging;
+  const std::string opened = aging.shownStatus();
+  const std::size_t whileShown = aging.fixture.executor.pendingTimers();
+  aging.menu->toggle();
+  ASSERT_FALSE(aging.menu->panel.isVisible());
+  EXPECT_EQ(aging.fixture.executor.pendingTimers() + 1, whileShown);
+
+  const MenuFriendList* hiddenList = aging.menu->content().friendList();
+  aging.step(93);
+  EXPECT_EQ(aging.menu->content().friendList(), hiddenList) << "nothing rebuilt while hidden";
+
+  aging.menu->toggle();
+  ASSERT_TRUE(aging.menu->panel.isVisible());
+  EXPECT_EQ(aging.shownStatus(), aging.statusNow());
+  EXPECT_NE(aging.shownStatus(), opened);
+  EXPECT_EQ(aging.fixture.executor.pendingTimers(), whileShown) << "one tick again";
 }
 
 TEST(MenuBarContent, ShowsNoUpdateOfferWhileTheCheckerHasNone) {

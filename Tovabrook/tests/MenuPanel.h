@@ -27,9 +27,12 @@ class MenuPanel {
     };
     panel.setContentMaker(
         [this, &model] { return std::make_unique<MenuBarContent>(model, [this] { ++quits; }); });
-    panel.toggle(QRect(400, 0, 24, 24));
+    toggle();
     settle();
   }
+
+  // A click on the tray icon.
+  void toggle() { panel.toggle(anchor); }
 
   MenuBarContent& content() { return *static_cast<MenuBarContent*>(panel.content()); }
 
@@ -51,6 +54,9 @@ class MenuPanel {
     return waitFor([this] { return panel.isActiveWindow(); });
   }
 
-  TrayPanel panel{[] { return 100.0; }};
+  const QRect anchor{400, 0, 24, 24};
+  // The panel's monotonic clock, which the test steps.
+  double panelSeconds = 100;
+  TrayPanel panel{[this] { return panelSeconds; }};
   int quits = 0;
 };

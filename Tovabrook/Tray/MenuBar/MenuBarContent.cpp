@@ -124,6 +124,27 @@ MenuBarContent::MenuBarContent(AppModel& model, std::function<void()> quit, QWid
     connect(&settings, changed, this, &MenuBarContent::followStripSettings);
 }
 
+// The pending refresh holds `this`.
+MenuBarContent::~MenuBarContent() { stopRefreshingAges(); }
+
+void MenuBarContent::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  refreshAges();
+}
+
+void MenuBarContent::hideEvent(QHideEvent* event) {
+  stopRefreshingAges();
+  QWidget::hideEvent(event);
+}
+
+void MenuBarContent::refreshAges() {
+  stopRefreshingAges();
+  rebuildFriends();
+  ageRefresh_ = model_.executor().afterDelay(ageRefreshSeconds, [this] { refreshAges(); });
+}
+
+void MenuBarContent::stopRefreshingAges() { ageRefresh_.cancel(); }
+
 void MenuBarContent::rebuildFriends() {
   if (model_.store().friends.value().empty())
     showEmptyTexts();

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "Concurrency/Executor.h"
+
 class AppModel;
 class MenuCommands;
 class MenuFriendList;
@@ -15,9 +17,10 @@ class UpdateOfferButton;
 class WaitingOnlyMenuToggles;
 
 // What the tray icon's panel shows: the counts by state, the friends with their quick buttons,
-// the update offer, the strip's waiting-only check and commands, and the app commands. It keeps
-// no timer and follows the model's and the settings' change signals while it lives; every action
-// goes through the model or a settings write. Dessert wording and characters in both looks.
+// the update offer, the strip's waiting-only check and commands, and the app commands. It follows
+// the model's and the settings' change signals while it lives, and words the friends' ages anew
+// on the model's clock when shown and each minute while shown; every action goes through the
+// model or a settings write. Dessert wording and characters in both looks.
 class MenuBarContent : public QWidget {
   Q_OBJECT
 
@@ -25,10 +28,12 @@ class MenuBarContent : public QWidget {
   static constexpr int fixedWidth = 320;
   static constexpr int minimumListHeight = 44;
   static constexpr int maximumListHeight = 380;
+  static constexpr double ageRefreshSeconds = 60;
 
   // `quit` ends the application; tests hand in their own.
   explicit MenuBarContent(AppModel& model, std::function<void()> quit = quitApplication,
                           QWidget* parent = nullptr);
+  ~MenuBarContent() override;
 
   static void quitApplication();
 
@@ -46,8 +51,15 @@ class MenuBarContent : public QWidget {
   PillButton* pastFriendsButton() const { return past_; }
   MenuCommands* commands() const { return commands_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void rebuildFriends();
+  // Rebuilds the friends for the model's now and again a minute later, until stopped.
+  void refreshAges();
+  void stopRefreshingAges();
   void showList();
   void showEmptyTexts();
   void rebuildOffer();
@@ -68,4 +80,5 @@ class MenuBarContent : public QWidget {
   PillButton* hide_;
   PillButton* past_;
   MenuCommands* commands_;
+  Executor::Cancellation ageRefresh_;
 };
