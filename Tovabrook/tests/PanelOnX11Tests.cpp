@@ -71,10 +71,10 @@ class PanelOnX11 : public ::testing::Test {
   virtual void startDesktop() {}
 
   std::vector<std::string> environment(std::vector<std::string> more) const {
-    more.insert(
-        more.end(),
-        {"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(), "HOME=" + home.path().string(),
-         "XDG_CONFIG_HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + home.path().string()});
+    more.insert(more.end(),
+                {"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
+                 "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
+                 "XDG_RUNTIME_DIR=" + home.path().string(), "TMPDIR=" + home.path().string()});
     return more;
   }
 

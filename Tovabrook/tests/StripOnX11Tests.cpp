@@ -35,11 +35,11 @@ class StripOnX11 : public ::testing::Test {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     child = std::make_unique<ChildProcess>(
         STRIP_ON_X11_PATH, std::vector<std::string>{},
-        std::vector<std::string>{"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
-                                 "QT_QPA_PLATFORM=xcb", "HOME=" + home.path().string(),
-                                 "XDG_RUNTIME_DIR=" + (home / "run"),
-                                 "XDG_CONFIG_HOME=" + (home / "config"),
-                                 std::string("DBUS_SESSION_BUS_ADDRESS=") + (bus ? bus : "")});
+        std::vector<std::string>{
+            "PATH=/usr/bin:/bin", "DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb",
+            "HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + (home / "run"),
+            "XDG_CONFIG_HOME=" + (home / "config"), "TMPDIR=" + home.path().string(),
+            std::string("DBUS_SESSION_BUS_ADDRESS=") + (bus ? bus : "")});
     for (std::string line = child->readLine(); line != "ready"; line = child->readLine()) {
       ASSERT_EQ(line.rfind("cell ", 0), 0u) << line;
       std::istringstream words(line.substr(5));
