@@ -11,7 +11,8 @@
 #include <unistd.h>
 
 // A child process with pipes on its standard input and output, killed and reaped when it goes
-// out of scope. posix_spawn returns after the exec, so `pid` already runs the program.
+// out of scope. posix_spawn returns after the exec, so `pid` already runs the program. A killed
+// child removes nothing it made, so its TMPDIR belongs inside a folder the test removes.
 class ChildProcess {
  public:
   ChildProcess(const std::string& program, std::vector<std::string> arguments,

@@ -14,6 +14,7 @@
 
 #include "Characters/CharacterID.h"
 #include "CorvelStateSamples.h"
+#include "TemporaryHome.h"
 #include "View/CharacterFrames.h"
 #include "View/CharacterView.h"
 
@@ -86,12 +87,12 @@ void registerRows() {
     const std::string kind(toString(state.kind()));
     const CharacterView view({CharacterID::takoyaki, 0}, state, cellSize);
     for (const bool isCalm : {false, true}) {
-      benchmark::RegisterBenchmark(
-          ((isCalm ? "KeptCalm/" : "KeptFrame/") + kind).c_str(),
-          [view, isCalm](benchmark::State& run) {
-            CharacterFrames kept;
-            frames(run, view, isCalm ? calm() : ArtEnvironment{}, 2, &kept);
-          })
+      benchmark::RegisterBenchmark(((isCalm ? "KeptCalm/" : "KeptFrame/") + kind).c_str(),
+                                   [view, isCalm](benchmark::State& run) {
+                                     CharacterFrames kept;
+                                     frames(run, view, isCalm ? calm() : ArtEnvironment{}, 2,
+                                            &kept);
+                                   })
           ->MeasureProcessCPUTime()
           ->Unit(benchmark::kMicrosecond);
     }
@@ -118,9 +119,11 @@ void registerRows() {
 
 }  // namespace
 
-// Off screen, so that the fonts load without a display.
+// Off screen, so that the fonts load without a display, and on a temporary home, so that
+// nothing Qt makes for the application stays behind.
 int main(int argc, char** argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const TemporaryHome home;
   QGuiApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   registerRows();

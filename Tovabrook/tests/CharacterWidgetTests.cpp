@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QWidget>
 
 #include "Art/CharacterWidget.h"
 #include "Motion/ArtTime.h"
+#include "WidgetPictures.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST(CharacterWidget, PaintsTheCharacterAndNoBackground) {
   image.setDevicePixelRatio(2);
   image.fill(Qt::transparent);
   fixture.widget->render(&image, {}, {}, QWidget::DrawChildren);
-  image.save(QDir::temp().filePath("corvel-character-widget.png"));
+  keepWidgetPicture(image, "corvel-character-widget");
   EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
   // The pudding's custard, lightened by the variant's hue turn, under its face centre.
   const QPointF face =

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ struct FlagCase {
   Arguments arguments;
   std::optional<Request> request;
 };
+
+// The case's arguments, as a person would type them.
+void PrintTo(const FlagCase& flagCase, std::ostream* out) {
+  if (flagCase.arguments.empty()) *out << "no arguments";
+  for (std::size_t i = 0; i < flagCase.arguments.size(); ++i)
+    *out << (i ? " " : "") << flagCase.arguments[i];
+}
 
 class DeveloperFlagsTable : public testing::TestWithParam<FlagCase> {};
 
@@ -111,27 +120,27 @@ TEST(RendererSlots, AFilledSlotGetsItsRequestAndGivesTheStatus) {
 }
 
 // Each flag of the built app, until its renderer exists, says so and fails.
-class UnbuiltRenderer : public testing::TestWithParam<std::vector<const char*>> {};
+class UnbuiltRenderer : public testing::TestWithParam<Arguments> {};
 
 TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
   const TempDir home;
   QStringList arguments;
-  for (const char* argument : GetParam()) arguments << argument;
+  for (const std::string& argument : GetParam()) arguments << QString::fromStdString(argument);
   AppProcess app(home.path(), arguments);
   app.start();
   EXPECT_EQ(app.exitCode(), 1);
-  EXPECT_EQ(app.output(), QString(GetParam().front()) + ": not built yet\n");
+  EXPECT_EQ(app.output(), QString::fromStdString(GetParam().front()) + ": not built yet\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, UnbuiltRenderer,
-    testing::Values(std::vector{"--app-icon", "icons"}, std::vector{"--marketing", "m"},
-                    std::vector{"--contact-sheet", "c"}, std::vector{"--legend", "l.png"},
-                    std::vector{"--candidate-sheet", "c"}, std::vector{"--bench-overlay"},
-                    std::vector{"--corvel-window", "w.png"}, std::vector{"--corvel-map", "m.png"}),
-    [](const testing::TestParamInfo<std::vector<const char*>>& flagCase) {
+    testing::Values(Arguments{"--app-icon", "icons"}, Arguments{"--marketing", "m"},
+                    Arguments{"--contact-sheet", "c"}, Arguments{"--legend", "l.png"},
+                    Arguments{"--candidate-sheet", "c"}, Arguments{"--bench-overlay"},
+                    Arguments{"--corvel-window", "w.png"}, Arguments{"--corvel-map", "m.png"}),
+    [](const testing::TestParamInfo<Arguments>& flagCase) {
       std::string name;
-      for (const char c : std::string(flagCase.param.front()))
+      for (const char c : flagCase.param.front())
         if (c != '-') name += c;
       return name;
     });

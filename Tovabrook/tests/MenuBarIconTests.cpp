@@ -1,5 +1,6 @@
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct Look {
   bool attention;
   std::optional<std::uint32_t> colorScheme;
 };
+
+void PrintTo(const Look& look, std::ostream* out) {
+  *out << look.ratio << "x " << (look.attention ? "attention" : "calm") << ", scheme "
+       << (look.colorScheme ? std::to_string(*look.colorScheme) : "none");
+}
 
 class MenuBarIconLook : public ::testing::TestWithParam<Look> {};
 

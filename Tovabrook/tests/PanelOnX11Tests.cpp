@@ -17,6 +17,7 @@
 
 #include "ChildProcess.h"
 #include "PrivateXServer.h"
+#include "TempDir.h"
 #include "WidgetPictures.h"
 
 namespace {
@@ -70,9 +71,10 @@ class PanelOnX11 : public ::testing::Test {
   virtual void startDesktop() {}
 
   std::vector<std::string> environment(std::vector<std::string> more) const {
-    more.insert(more.end(), {"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
-                             "HOME=" + home.string(), "XDG_CONFIG_HOME=" + home.string(),
-                             "XDG_RUNTIME_DIR=" + home.string()});
+    more.insert(more.end(),
+                {"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
+                 "HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(),
+                 "XDG_RUNTIME_DIR=" + home.path().string(), "TMPDIR=" + home.path().string()});
     return more;
   }
 
@@ -111,11 +113,9 @@ class PanelOnX11 : public ::testing::Test {
           << state;
   }
 
-  std::filesystem::path home = std::filesystem::temp_directory_path() /
-                               ("panel-on-x11-" + std::to_string(::getpid()));
+  TempDir home;
   PrivateXServer server{"1440x900x24"};
-  std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr,
-                                                                          &xcb_disconnect};
+  std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr, &xcb_disconnect};
   xcb_window_t root = XCB_WINDOW_NONE;
   std::unique_ptr<ChildProcess> manager;
   std::unique_ptr<ChildProcess> child;
@@ -124,11 +124,7 @@ class PanelOnX11 : public ::testing::Test {
   void TearDown() override {
     child.reset();
     manager.reset();
-    std::filesystem::remove_all(home);
   }
-
- public:
-  PanelOnX11() { std::filesystem::create_directories(home); }
 };
 
 TEST_F(PanelOnX11, ItStandsOnEveryDesktopOutOfTaskbarsAndStartsClickThrough) {
@@ -151,7 +147,7 @@ TEST_F(PanelOnX11, TogglingClickThroughAndStaysOnTopNeitherHidesNorRecreatesTheW
 
 TEST_F(PanelOnX11, WithoutACompositorTheCutPanelLeavesTheDesktopShowingAroundTheStrip) {
   run("cut");
-  const std::string path = (home / "shot.png").string();
+  const std::string path = home / "shot.png";
   run("shot " + path);
   const QImage shot(QString::fromStdString(path));
   ASSERT_FALSE(shot.isNull());

@@ -13,6 +13,7 @@
 
 #include "ChildProcess.h"
 #include "PrivateXServer.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -29,16 +30,16 @@ class StripOnX11 : public ::testing::Test {
     connection.reset(server.connect());
     ASSERT_TRUE(connection) << "Xvfb did not start";
     root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
-    std::filesystem::create_directories(home / "run");
-    std::filesystem::permissions(home / "run", std::filesystem::perms::owner_all);
+    std::filesystem::create_directories(home.path() / "run");
+    std::filesystem::permissions(home.path() / "run", std::filesystem::perms::owner_all);
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     child = std::make_unique<ChildProcess>(
         STRIP_ON_X11_PATH, std::vector<std::string>{},
-        std::vector<std::string>{"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
-                                 "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
-                                 "XDG_RUNTIME_DIR=" + (home / "run").string(),
-                                 "XDG_CONFIG_HOME=" + (home / "config").string(),
-                                 std::string("DBUS_SESSION_BUS_ADDRESS=") + (bus ? bus : "")});
+        std::vector<std::string>{
+            "PATH=/usr/bin:/bin", "DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb",
+            "HOME=" + home.path().string(), "XDG_RUNTIME_DIR=" + (home / "run"),
+            "XDG_CONFIG_HOME=" + (home / "config"), "TMPDIR=" + home.path().string(),
+            std::string("DBUS_SESSION_BUS_ADDRESS=") + (bus ? bus : "")});
     for (std::string line = child->readLine(); line != "ready"; line = child->readLine()) {
       ASSERT_EQ(line.rfind("cell ", 0), 0u) << line;
       std::istringstream words(line.substr(5));
@@ -48,10 +49,7 @@ class StripOnX11 : public ::testing::Test {
     }
     ASSERT_EQ(cells.size(), 3u);
   }
-  void TearDown() override {
-    child.reset();
-    std::filesystem::remove_all(home);
-  }
+  void TearDown() override { child.reset(); }
 
   void input(std::uint8_t type, std::uint8_t detail, Point2 at = {}) {
     xcb_test_fake_input(connection.get(), type, detail, XCB_CURRENT_TIME, root,
@@ -79,8 +77,7 @@ class StripOnX11 : public ::testing::Test {
     return child->readLine();
   }
 
-  std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("strip-on-x11-" + std::to_string(::getpid()));
+  TempDir home;
   PrivateXServer server{"1440x900x24"};
   std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr, &xcb_disconnect};
   xcb_window_t root = XCB_WINDOW_NONE;

@@ -49,7 +49,8 @@ class ToastOnX11 : public ::testing::Test {
         TOAST_ON_X11_PATH, std::vector<std::string>{},
         std::vector<std::string>{"PATH=/usr/bin:/bin", "DISPLAY=" + server.display(),
                                  "QT_QPA_PLATFORM=xcb", "HOME=" + home.path().string(),
-                                 "XDG_RUNTIME_DIR=" + home.path().string()});
+                                 "XDG_RUNTIME_DIR=" + home.path().string(),
+                                 "TMPDIR=" + home.path().string()});
     undo = spotIn(child->readLine(), "undo");
     close = spotIn(child->readLine(), "close");
   }
@@ -77,8 +78,7 @@ class ToastOnX11 : public ::testing::Test {
 
   TempDir home;
   PrivateXServer server{"1440x900x24"};
-  std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr,
-                                                                          &xcb_disconnect};
+  std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr, &xcb_disconnect};
   xcb_window_t focused = XCB_WINDOW_NONE;
   std::unique_ptr<ChildProcess> child;
   Spot undo, close;
