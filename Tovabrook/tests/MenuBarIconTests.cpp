@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
 
 #include "L10n/L10n.h"
 #include "L10n/Localizer.h"
 #include "Tray/MenuBar/MenuBarIcon.h"
+#include "WidgetPictures.h"
 
 namespace {
 
@@ -85,11 +90,70 @@ TEST(MenuBarIcon, IsDarkOnlyWhenTheDesktopPrefersLight) {
   EXPECT_EQ(MenuBarIcon::fill(3u), white);
 }
 
-TEST(MenuBarIcon, ComesAtOneAndTwoTimes) {
+TEST(MenuBarIcon, ComesAtEveryTraySlotSizeEachDrawnAtItsOwn) {
   const QIcon icon = MenuBarIcon::icon(true, Qt::white);
   const QList<QSize> sizes = icon.availableSizes();
-  EXPECT_TRUE(sizes.contains(QSize(20, 18))) << sizes.size();
-  EXPECT_TRUE(sizes.contains(QSize(40, 36))) << sizes.size();
+  for (const int pixels : MenuBarIcon::slotSizes) {
+    EXPECT_TRUE(sizes.contains(QSize(pixels, pixels))) << pixels;
+    EXPECT_EQ(icon.pixmap(QSize(pixels, pixels))
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              MenuBarIcon::slotImage(true, Qt::white, pixels))
+        << pixels;
+  }
+}
+
+// The columns and rows that hold any of the mark.
+QRect markBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) > clear) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// Every slot size, calm and with the dot, on a dark and a light panel, for a person to look at.
+TEST(MenuBarIcon, KeepsASheetOfEverySlotSize) {
+  QImage sheet(64 * 6 + 70, 64 * 4, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&sheet);
+  for (int row = 0; row < 4; ++row) {
+    const bool light = row >= 2;
+    painter.fillRect(0, row * 64, sheet.width(), 64,
+                     light ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x22, 0x22, 0x22));
+    int x = 4;
+    for (const int pixels : MenuBarIcon::slotSizes) {
+      painter.drawImage(
+          x, row * 64 + (64 - pixels) / 2,
+          MenuBarIcon::slotImage(row % 2 == 1, MenuBarIcon::fill(light ? 2u : 1u), pixels));
+      x += pixels + 12;
+    }
+  }
+  painter.end();
+  EXPECT_TRUE(keepWidgetPicture(sheet, "tray-icon-slots"));
+}
+
+TEST(MenuBarIcon, FillsASmallSlotWithSharpEyeHoles) {
+  for (const int pixels : {22, 24}) {
+    const QImage image = MenuBarIcon::slotImage(false, Qt::white, pixels);
+    ASSERT_EQ(image.size(), QSize(pixels, pixels));
+    const QRect bounds = markBounds(image);
+    EXPECT_GE(bounds.width(), static_cast<int>(0.8 * pixels)) << pixels;
+    EXPECT_LE(bounds.width(), pixels) << pixels;
+
+    // Each eye is a hole of whole pixels: fully clear inside, with solid mark just around it.
+    int holes = 0;
+    for (int y = 1; y + 2 < pixels; ++y)
+      for (int x = 1; x + 2 < pixels; ++x) {
+        const bool square = qAlpha(image.pixel(x, y)) == 0 && qAlpha(image.pixel(x + 1, y)) == 0 &&
+                            qAlpha(image.pixel(x, y + 1)) == 0 &&
+                            qAlpha(image.pixel(x + 1, y + 1)) == 0;
+        const bool ringed =
+            qAlpha(image.pixel(x - 1, y)) >= opaque && qAlpha(image.pixel(x + 2, y)) >= opaque &&
+            qAlpha(image.pixel(x, y - 1)) >= opaque && qAlpha(image.pixel(x, y + 2)) >= opaque;
+        if (square && ringed) ++holes;
+      }
+    EXPECT_EQ(holes, 2) << pixels;
+  }
 }
 
 TEST(MenuBarIcon, TheDescriptionsDifferByTheAttentionPhrase) {

@@ -22,12 +22,12 @@ const Friend asking = in(CorvelState::needsAttention(AttentionKind::approval, "B
 const Friend failing = in(CorvelState::trouble("exit 1"));
 
 QImage drawn(const TrayIcon& tray) {
-  return tray.systemIcon().icon().pixmap(QSize(20, 18), 1.0).toImage();
+  return tray.systemIcon().icon().pixmap(QSize(22, 22), 1.0).toImage();
 }
 
-// The dome's colour and whether the dot is there, at 1x.
-QColor domeColour(const TrayIcon& tray) { return drawn(tray).pixelColor(9, 8); }
-bool showsDot(const TrayIcon& tray) { return qAlpha(drawn(tray).pixel(16, 3)) > 250; }
+// The dome's colour and whether the dot is there, in a 22-pixel slot.
+QColor domeColour(const TrayIcon& tray) { return drawn(tray).pixelColor(9, 9); }
+bool showsDot(const TrayIcon& tray) { return qAlpha(drawn(tray).pixel(17, 5)) > 250; }
 
 std::unique_ptr<QWidget> testContent() {
   auto content = std::make_unique<QWidget>();

@@ -1,5 +1,10 @@
 #include "Tray/MenuBar/MenuBarIcon.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -24,6 +29,32 @@ QPainterPath shape() {
   return path;
 }
 
+// How wide the dome's base is, the widest of the mark without the dot.
+constexpr double calmWidth = 17;
+
+// The eyes, in points with y up.
+constexpr std::array<QRectF, 2> eyeHoles{QRectF(5.6, 6.4, 2, 2), QRectF(10.4, 6.4, 2, 2)};
+
+// The mark in points through `points`, its eyes cleared by `clearEyes`.
+void paint(QPainter& painter, const QTransform& points, bool attention, const QColor& fill,
+           const std::function<void(QPainter&)>& clearEyes) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setTransform(points);
+  painter.setBrush(fill);
+  painter.drawPath(shape());
+
+  painter.setCompositionMode(QPainter::CompositionMode_Clear);
+  painter.save();
+  clearEyes(painter);
+  painter.restore();
+  if (attention) {
+    painter.drawEllipse(QRectF(11.6, 9.6, 9, 9));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawEllipse(QRectF(13, 11, 6.4, 6.4));
+  }
+}
+
 }  // namespace
 
 QColor MenuBarIcon::fill(std::optional<std::uint32_t> colorScheme) {
@@ -35,31 +66,43 @@ QImage MenuBarIcon::image(bool attention, const QColor& fill, int devicePixelRat
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(devicePixelRatio);
-
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
   // Points with the origin at the bottom-left corner and y growing upwards.
-  painter.translate(0, height);
-  painter.scale(1, -1);
+  paint(painter, QTransform(1, 0, 0, -1, 0, height), attention, fill, [&](QPainter& eyes) {
+    for (const QRectF& eye : eyeHoles) eyes.drawEllipse(eye);
+  });
+  return image;
+}
 
-  painter.setBrush(fill);
-  painter.drawPath(shape());
-
-  painter.setCompositionMode(QPainter::CompositionMode_Clear);
-  painter.drawEllipse(QRectF(5.6, 6.4, 2, 2));
-  painter.drawEllipse(QRectF(10.4, 6.4, 2, 2));
-  if (attention) {
-    painter.drawEllipse(QRectF(11.6, 9.6, 9, 9));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawEllipse(QRectF(13, 11, 6.4, 6.4));
-  }
+QImage MenuBarIcon::slotImage(bool attention, const QColor& fill, int pixels) {
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  const double scale = slotShare * pixels / calmWidth;
+  const QTransform points(scale, 0, 0, -scale, (pixels - width * scale) / 2,
+                          (pixels + height * scale) / 2);
+  QPainter painter(&image);
+  paint(painter, points, attention, fill, [&](QPainter& eyes) {
+    // Whole pixels, so that the small sizes keep two sharp holes instead of two grey smudges.
+    const int across = std::max(2, static_cast<int>(std::lround(eyeHoles[0].width() * scale)));
+    for (const QRectF& eye : eyeHoles) {
+      const QPointF centre = points.map(eye.center());
+      const QRect hole(static_cast<int>(std::lround(centre.x() - across / 2.0)),
+                       static_cast<int>(std::lround(centre.y() - across / 2.0)), across, across);
+      eyes.resetTransform();
+      eyes.setRenderHint(QPainter::Antialiasing, across > 3);
+      if (across > 3)
+        eyes.drawEllipse(hole);
+      else
+        eyes.drawRect(hole);
+    }
+  });
   return image;
 }
 
 QIcon MenuBarIcon::icon(bool attention, const QColor& fill) {
   QIcon icon;
-  for (const int ratio : {1, 2}) icon.addPixmap(QPixmap::fromImage(image(attention, fill, ratio)));
+  for (const int pixels : slotSizes)
+    icon.addPixmap(QPixmap::fromImage(slotImage(attention, fill, pixels)));
   return icon;
 }
 

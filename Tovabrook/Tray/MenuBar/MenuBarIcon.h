@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,9 +22,17 @@ inline constexpr int height = 18;
 // "color-scheme" is 2 (prefers light).
 QColor fill(std::optional<std::uint32_t> colorScheme);
 
+// The square slots tray hosts give an icon, in pixels, and how much of one's width the mark
+// spans without its dot; the 20-point box stays centred, so the dot still fits.
+inline constexpr std::array<int, 6> slotSizes{16, 22, 24, 32, 48, 64};
+inline constexpr double slotShare = 0.85;
+
 // A new image of 20 x 18 points at the ratio; transparent wherever the mark is not.
 QImage image(bool attention, const QColor& fill, int devicePixelRatio = 1);
-// The image at 1x and 2x.
+// The mark drawn for a square slot of `pixels`, spanning 85 % of its width, with the eye holes
+// on whole pixels.
+QImage slotImage(bool attention, const QColor& fill, int pixels);
+// The mark at every slot size, each drawn at its own size rather than scaled from another.
 QIcon icon(bool attention, const QColor& fill);
 
 // The tooltip, which also names the image for accessibility.
