@@ -11,6 +11,7 @@
 #include "Model/AppModel.h"
 #include "Notify/Notifier.h"
 #include "Platform/OpenLog.h"
+#include "Platform/QtScreenSource.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
@@ -44,6 +45,7 @@ void AppDelegate::willFinishLaunching() {
   model_ = &LiveModel::shared();
   AppModel& model = *model_;
   desktop_ = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
+  screens_ = std::make_unique<QtScreenSource>();
   windows_ = std::make_unique<AppWindows>(model, desktop_);
   model.setWindowOpener(windows_.get());
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);
@@ -62,7 +64,8 @@ void AppDelegate::didFinishLaunching() {
   if (windows_->policy().kind() == ActivationPolicy::Kind::regular)
     AppMenus::installMainMenu(*model_, *windows_);
   strip_ = std::make_unique<DesktopOverlay>(
-      *model_, DesktopOverlay::Desk::of(desktop_, RootPropertyWatch::ofDesktopAndActiveWindow()));
+      *model_,
+      DesktopOverlay::Desk::of(*screens_, desktop_, RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip_->start();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
     strip_->panel()->view().countPaints(std::move(stats));

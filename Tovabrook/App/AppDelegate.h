@@ -10,6 +10,7 @@ class DesktopOverlay;
 class Notifier;
 class SingleInstance;
 class TrayIcon;
+class QtScreenSource;
 class X11Desktop;
 
 // Builds and starts the app's services in a fixed order around the start of the event loop, and
@@ -40,8 +41,9 @@ class AppDelegate : public QObject {
 
   SingleInstance* instance_;
   AppModel* model_ = nullptr;
-  // The one X11 layer, which the windows and the strip share.
+  // The one X11 layer, which the windows and the strip share, and the screens the strip stands on.
   std::shared_ptr<X11Desktop> desktop_;
+  std::unique_ptr<QtScreenSource> screens_;
   // Before the rest, so that it goes last: what is below may open windows until it goes.
   std::unique_ptr<AppWindows> windows_;
   std::unique_ptr<Notifier> notifier_;

@@ -56,6 +56,16 @@ class LiveSession {
   QProcess process_;
 };
 
+// Whether the app's first passes wrote the live session into its registry within 15 s.
+bool sessionRegistered(const fs::path& home) {
+  const fs::path registry = home / ".local/share/Tovabrook/registry.json";
+  return waitFor(
+      [&] {
+        return readFile(registry).find("5e551000-0000-4000-8000-00000000e2e0") != std::string::npos;
+      },
+      15000);
+}
+
 TEST(NotificationEndToEnd, ASessionThatTurnsToWaitingGivesOneNotifyWithItsTitle) {
   FakeNotificationServer server;
   ASSERT_TRUE(server.ownsItsName());
@@ -65,13 +75,7 @@ TEST(NotificationEndToEnd, ASessionThatTurnsToWaitingGivesOneNotifyWithItsTitle)
 
   AppProcess app(home.path());
   app.start();
-  const fs::path registry = home.path() / ".local/share/Tovabrook/registry.json";
-  ASSERT_TRUE(waitFor(
-      [&] {
-        return readFile(registry).find("5e551000-0000-4000-8000-00000000e2e0") != std::string::npos;
-      },
-      15000))
-      << app.output().toStdString();
+  ASSERT_TRUE(sessionRegistered(home.path())) << app.output().toStdString();
   EXPECT_TRUE(server.notifies().empty());
 
   session.write(R"("status":"waiting","waitingFor":"permission prompt",)");
@@ -99,13 +103,7 @@ TEST(NotificationEndToEnd, ASessionWaitingBeforeTheAppStartedGivesNoNotify) {
 
   AppProcess app(home.path());
   app.start();
-  const fs::path registry = home.path() / ".local/share/Tovabrook/registry.json";
-  ASSERT_TRUE(waitFor(
-      [&] {
-        return readFile(registry).find("5e551000-0000-4000-8000-00000000e2e0") != std::string::npos;
-      },
-      15000))
-      << app.output().toStdString();
+  ASSERT_TRUE(sessionRegistered(home.path())) << app.output().toStdString();
   waitFor([&] { return !server.notifies().empty(); }, 3000);
   EXPECT_TRUE(server.notifies().empty());
   app.signal(SIGTERM);

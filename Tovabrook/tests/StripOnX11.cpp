@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "ModelFixture.h"
+#include "Platform/QtScreenSource.h"
 #include "Platform/Screens.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
@@ -30,9 +31,11 @@ int main(int argc, char** argv) {
     friends.push_back(StripFixture::friendNamed(id, id, CorvelState::working()));
   model.store().friends.set(friends);
   // The app's own desktop, as its delegate makes it.
+  QtScreenSource screens;
   DesktopOverlay strip(
-      model, DesktopOverlay::Desk::of(std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
-                                      RootPropertyWatch::ofDesktopAndActiveWindow()));
+      model,
+      DesktopOverlay::Desk::of(screens, std::make_shared<X11Desktop>(X11Desktop::ofApplication()),
+                               RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip.start();
   if (!strip.panel() || !QTest::qWaitForWindowExposed(strip.panel()->windowHandle())) return 1;
   const QRect primary = QGuiApplication::primaryScreen()->geometry();

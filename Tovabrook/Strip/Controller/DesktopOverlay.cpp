@@ -18,7 +18,7 @@
 #include "Model/AppModel.h"
 #include "Motion/ArtTime.h"
 #include "Platform/DesktopChanges.h"
-#include "Platform/QtScreenSource.h"
+#include "Platform/ScreenSource.h"
 #include "Platform/Screens.h"
 #include "Platform/StripWindows.h"
 #include "Strip/Controller/OverlayRoot.h"
@@ -93,10 +93,6 @@ void DesktopOverlay::start() {
   if (!available()) {
     qCInfo(stripLog) << "The strip is unavailable on this display server";
     return;
-  }
-  if (!desk_.screens) {
-    ownScreens_ = std::make_unique<QtScreenSource>();
-    desk_.screens = ownScreens_.get();
   }
   context_ = std::make_unique<QObject>();
   QObject* context = context_.get();
@@ -232,10 +228,6 @@ void DesktopOverlay::stop() {
     delete panel_.data();
   }
   root_ = nullptr;
-  if (ownScreens_) {
-    desk_.screens = nullptr;
-    ownScreens_.reset();
-  }
   desk_.desktopChanges.reset();
   stopped_ = true;
 }

@@ -42,10 +42,10 @@ class DesktopOverlay : public QObject {
   Q_OBJECT
 
  public:
-  // What the controller reads of the desktop. The window manager's parts are the composition
-  // root's to give; every other has the running app's default.
+  // What the controller reads of the desktop. The screens and the window manager's parts are the
+  // composition root's to give; every other has the running app's default.
   struct Desk {
-    // Not owned; none means the application's screens.
+    // Not owned; the composition root's, living longer than the controller.
     ScreenSource* screens = nullptr;
     // Qt's global coordinates.
     std::function<QPoint()> cursor;
@@ -66,11 +66,13 @@ class DesktopOverlay : public QObject {
     // Makes what wakes the panel's repaints; none means a precise Qt timer.
     std::function<std::unique_ptr<TimelineScheduler>()> frames;
 
-    // The window manager's parts from the one object that answers for both, the rest defaults.
+    // The screens and the window manager's parts from the one object that answers for both,
+    // the rest defaults.
     template <typename WindowManager>
-    static Desk of(std::shared_ptr<WindowManager> manager,
+    static Desk of(ScreenSource& screens, std::shared_ptr<WindowManager> manager,
                    std::shared_ptr<DesktopChanges> changes) {
       Desk desk;
+      desk.screens = &screens;
       desk.states = manager;
       desk.windows = std::move(manager);
       desk.desktopChanges = std::move(changes);
@@ -156,7 +158,6 @@ class DesktopOverlay : public QObject {
   Desk desk_;
   StripCarry carry_;
   StripFolding folding_;
-  std::unique_ptr<ScreenSource> ownScreens_;
   // Holds the trackers' and the delayed restacks' pending calls; dropped by `stop()`.
   std::unique_ptr<QObject> context_;
   OverlayRoot* root_ = nullptr;
