@@ -8,6 +8,7 @@
 
 #include "ArtImages.h"
 #include "Paint/ContinuousRoundedRect.h"
+#include "Paint/DashedPen.h"
 #include "Paint/GaussianBlur.h"
 #include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
@@ -379,6 +380,28 @@ TEST(StrokeOutlines, ADenseStrokeFillsItsAreaAndASparseOneIsStroked) {
     }
   }
   EXPECT_LT(apart, 100);
+}
+
+TEST(DashedPen, DashesAndOffsetAreGivenInPointsWhateverTheWidth) {
+  QPen seam(Qt::black, 2.5);
+  setDashesInPoints(seam, {5, 6}, 2.5);
+  EXPECT_EQ(seam.dashPattern(), (QList<qreal>{2, 2.4}));
+  EXPECT_DOUBLE_EQ(seam.dashOffset(), 1);
+  QPen hairline(Qt::black, 0);
+  setDashesInPoints(hairline, {4, 4});
+  EXPECT_EQ(hairline.dashPattern(), (QList<qreal>{4, 4}));
+
+  // Drawn, a dash 4 points on and 4 off at width 2 covers x 0-3, leaves 4-7, and so on.
+  QImage image = transparentImage(16, 4);
+  {
+    QPainter painter(&image);
+    QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
+    setDashesInPoints(pen, {4, 4});
+    painter.setPen(pen);
+    painter.drawLine(QPointF(0, 2), QPointF(16, 2));
+  }
+  for (const int x : {1, 2, 9, 10}) EXPECT_EQ(qAlpha(image.pixel(x, 1)), 255) << x;
+  for (const int x : {5, 6, 13, 14}) EXPECT_EQ(qAlpha(image.pixel(x, 1)), 0) << x;
 }
 
 }  // namespace
