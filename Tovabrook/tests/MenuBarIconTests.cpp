@@ -20,35 +20,41 @@
 
 namespace {
 
-// The pixel under a point given in the icon's points, y up.
+// The pixel of a slot image under a point given in the mark's points, y up.
+QPoint pixelAt(const QImage& image, double x, double y) {
+  const double scale = MenuBarIcon::slotShare * image.width() / 17;
+  const double left = (image.width() - MenuBarIcon::width * scale) / 2;
+  const double top = (image.height() + MenuBarIcon::height * scale) / 2;
+  return {static_cast<int>(std::floor(left + x * scale)),
+          static_cast<int>(std::floor(top - y * scale))};
+}
+
 int alphaAt(const QImage& image, double x, double y) {
-  const double ratio = image.devicePixelRatio();
-  return qAlpha(image.pixel(static_cast<int>(std::floor(x * ratio)),
-                            static_cast<int>(std::floor((MenuBarIcon::height - y) * ratio))));
+  return qAlpha(image.pixel(pixelAt(image, x, y)));
 }
 
 constexpr int opaque = 250;
 constexpr int clear = 32;
 
 struct Look {
-  int ratio;
+  int pixels;
   bool attention;
   std::optional<std::uint32_t> colorScheme;
 };
 
 void PrintTo(const Look& look, std::ostream* out) {
-  *out << look.ratio << "x " << (look.attention ? "attention" : "calm") << ", scheme "
+  *out << look.pixels << " px " << (look.attention ? "attention" : "calm") << ", scheme "
        << (look.colorScheme ? std::to_string(*look.colorScheme) : "none");
 }
 
+// The small slots round the finer points away; their holes are checked on their own below.
 class MenuBarIconLook : public ::testing::TestWithParam<Look> {};
 
 TEST_P(MenuBarIconLook, HasHolesForEyesAndTheDotOnlyWithAttention) {
   const Look look = GetParam();
   const QImage image =
-      MenuBarIcon::image(look.attention, MenuBarIcon::fill(look.colorScheme), look.ratio);
-  EXPECT_EQ(image.size(), QSize(20 * look.ratio, 18 * look.ratio));
-  EXPECT_EQ(image.devicePixelRatio(), look.ratio);
+      MenuBarIcon::slotImage(look.attention, MenuBarIcon::fill(look.colorScheme), look.pixels);
+  EXPECT_EQ(image.size(), QSize(look.pixels, look.pixels));
 
   EXPECT_LE(alphaAt(image, 6.6, 7.4), clear) << "left eye";
   EXPECT_LE(alphaAt(image, 11.4, 7.4), clear) << "right eye";
@@ -65,17 +71,17 @@ TEST_P(MenuBarIconLook, HasHolesForEyesAndTheDotOnlyWithAttention) {
     EXPECT_GE(alphaAt(image, 12.8, 12.5), opaque);
   }
 
-  const QColor solid =
-      image.pixelColor(static_cast<int>(9 * look.ratio), static_cast<int>((18 - 10) * look.ratio));
+  const QColor solid = image.pixelColor(pixelAt(image, 9, 10));
   EXPECT_EQ(solid.rgb(), MenuBarIcon::fill(look.colorScheme).rgb());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRatiosBothColours, MenuBarIconLook,
-                         ::testing::Values(Look{1, false, 1}, Look{1, true, 1}, Look{2, false, 1},
-                                           Look{2, true, 1}, Look{1, false, 2}, Look{1, true, 2},
-                                           Look{2, false, 2}, Look{2, true, 2}),
+INSTANTIATE_TEST_SUITE_P(SlotSizesBothColours, MenuBarIconLook,
+                         ::testing::Values(Look{32, false, 1}, Look{32, true, 1},
+                                           Look{32, false, 2}, Look{32, true, 2},
+                                           Look{64, false, 1}, Look{64, true, 1},
+                                           Look{64, false, 2}, Look{64, true, 2}),
                          [](const ::testing::TestParamInfo<Look>& param) {
-                           return std::to_string(param.param.ratio) + "x" +
+                           return std::to_string(param.param.pixels) + "px" +
                                   (param.param.attention ? "Attention" : "Calm") +
                                   (param.param.colorScheme == 2u ? "Dark" : "White");
                          });

@@ -61,19 +61,6 @@ QColor MenuBarIcon::fill(std::optional<std::uint32_t> colorScheme) {
   return colorScheme == prefersLight ? QColor(0x3D, 0x2B, 0x33) : QColor(Qt::white);
 }
 
-QImage MenuBarIcon::image(bool attention, const QColor& fill, int devicePixelRatio) {
-  QImage image(width * devicePixelRatio, height * devicePixelRatio,
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  image.setDevicePixelRatio(devicePixelRatio);
-  QPainter painter(&image);
-  // Points with the origin at the bottom-left corner and y growing upwards.
-  paint(painter, QTransform(1, 0, 0, -1, 0, height), attention, fill, [&](QPainter& eyes) {
-    for (const QRectF& eye : eyeHoles) eyes.drawEllipse(eye);
-  });
-  return image;
-}
-
 QImage MenuBarIcon::slotImage(bool attention, const QColor& fill, int pixels) {
   QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);

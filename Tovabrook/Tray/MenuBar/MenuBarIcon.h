@@ -14,7 +14,7 @@
 // so the mark comes in the colour that stands out on the panel.
 namespace MenuBarIcon {
 
-// The image's size in points.
+// The box the mark is drawn in, in points; the dot sits in its upper right corner.
 inline constexpr int width = 20;
 inline constexpr int height = 18;
 
@@ -27,10 +27,8 @@ QColor fill(std::optional<std::uint32_t> colorScheme);
 inline constexpr std::array<int, 6> slotSizes{16, 22, 24, 32, 48, 64};
 inline constexpr double slotShare = 0.85;
 
-// A new image of 20 x 18 points at the ratio; transparent wherever the mark is not.
-QImage image(bool attention, const QColor& fill, int devicePixelRatio = 1);
 // The mark drawn for a square slot of `pixels`, spanning 85 % of its width, with the eye holes
-// on whole pixels.
+// on whole pixels; transparent wherever the mark is not.
 QImage slotImage(bool attention, const QColor& fill, int pixels);
 // The mark at every slot size, each drawn at its own size rather than scaled from another.
 QIcon icon(bool attention, const QColor& fill);
