@@ -120,7 +120,8 @@ AppSettings::AppSettings(SettingsDomain defaults, LoginItem loginItem, std::stri
       stripScreen_(read("stripScreen", StoredValue::text)),
       stripDirection_(read("stripDirection", StoredValue::choice<StripDirection>)),
       stripRows_(read("stripRows", choiceOr(StripRows(StripRows::one)))),
-      stripSize_(read("stripSize", choiceOr(StripSize(StripSize::medium)))) {
+      stripSize_(read("stripSize", choiceOr(StripSize(StripSize::medium)))),
+      corvelFrame_(read("Tovabrook.corvel", StoredValue::text)) {
   for (const Changed changed :
        {&AppSettings::showClaudeSessionsChanged, &AppSettings::showCodexSessionsChanged,
         &AppSettings::showProjectSessionsChanged, &AppSettings::hiddenFoldersChanged})
@@ -264,6 +265,9 @@ void AppSettings::setStripRows(StripRows value) {
 }
 void AppSettings::setStripSize(StripSize value) {
   assign(stripSize_, value, &AppSettings::stripSizeChanged);
+}
+void AppSettings::setCorvelFrame(const std::optional<std::string>& value) {
+  assign(corvelFrame_, value, &AppSettings::corvelFrameChanged);
 }
 
 void AppSettings::setStripOffset(std::optional<Vector> value) {

@@ -137,6 +137,9 @@ class AppSettings : public QObject {
   void setStripRows(StripRows value);
   StripSize stripSize() const { return stripSize_.value; }
   void setStripSize(StripSize value);
+  // The Corvel window's frame as Qt saves a window's geometry, in base64.
+  const std::optional<std::string>& corvelFrame() const { return corvelFrame_.value; }
+  void setCorvelFrame(const std::optional<std::string>& value);
 
   // The three show switches and the hidden folders; visibilityChanged follows all four.
   SessionVisibility visibility() const;
@@ -193,6 +196,7 @@ class AppSettings : public QObject {
   void stripDirectionChanged();
   void stripRowsChanged();
   void stripSizeChanged();
+  void corvelFrameChanged();
   void visibilityChanged();
 
  private:
@@ -260,4 +264,5 @@ class AppSettings : public QObject {
   Setting<std::optional<StripDirection>> stripDirection_;
   Setting<StripRows> stripRows_;
   Setting<StripSize> stripSize_;
+  Setting<std::optional<std::string>> corvelFrame_;
 };

@@ -64,6 +64,7 @@ TEST(AppSettingsRead, AnEmptyDomainGivesEveryDefault) {
   EXPECT_EQ(s.stripDirection(), std::nullopt);
   EXPECT_EQ(s.stripRows(), StripRows::one);
   EXPECT_EQ(s.stripSize(), StripSize::medium);
+  EXPECT_EQ(s.corvelFrame(), std::nullopt);
   EXPECT_EQ(s.visibility(), SessionVisibility{});
   EXPECT_EQ(fixture.dockQuestions, 0);
 }
@@ -133,6 +134,10 @@ TEST(AppSettingsRead, StructuredValuesAreNestedJsonNeverText) {
   EXPECT_EQ(read(R"({"lastLaunch": "2026-01-01"})").settings->lastLaunch(), std::nullopt);
   EXPECT_EQ(read(R"({"stripScreen": "DP-1"})").settings->stripScreen(), "DP-1");
   EXPECT_EQ(read(R"({"stripScreen": 1})").settings->stripScreen(), std::nullopt);
+  EXPECT_EQ(read(R"({"Tovabrook.corvel": "AdnQywAD"})").settings->corvelFrame(), "AdnQywAD");
+  for (const char* frame : {R"({"Tovabrook.corvel": 3})", R"({"Tovabrook.corvel": ["AdnQ"]})",
+                            R"({"corvel": "AdnQywAD"})"})
+    EXPECT_EQ(read(frame).settings->corvelFrame(), std::nullopt) << frame;
 }
 
 TEST(AppSettingsRead, TheKeysOtherTypesOwn) {

@@ -109,6 +109,7 @@ TEST(AppSettingsWrite, EnumerationsAndValuesWriteTheirJsonForms) {
   s.setLastLaunch(Instant(1767225600.25));
   s.setStripOffset(Vector{12.5, -4});
   s.setStripScreen("DP-1");
+  s.setCorvelFrame("AdnQywAD");
   s.setThresholds({60, 120.5, 3600, 7200, true});
   s.setSceneRanges({6, 18, 22});
   EXPECT_EQ(fixture.stored("theme"), Json("serious"));
@@ -122,6 +123,7 @@ TEST(AppSettingsWrite, EnumerationsAndValuesWriteTheirJsonForms) {
   EXPECT_EQ(fixture.stored("lastLaunch"), Json(1767225600.25));
   EXPECT_EQ(fixture.stored("stripOffset"), Json::parse("[12.5, -4.0]"));
   EXPECT_EQ(fixture.stored("stripScreen"), Json("DP-1"));
+  EXPECT_EQ(fixture.stored("Tovabrook.corvel"), Json("AdnQywAD"));
   EXPECT_EQ(fixture.stored("thresholds"),
             Json::parse(R"({"longRun": 60.0, "drowsy": 120.5, "deepSleep": 3600.0,
                             "autoHide": 7200.0, "autoHideEnabled": true})"));
@@ -130,7 +132,8 @@ TEST(AppSettingsWrite, EnumerationsAndValuesWriteTheirJsonForms) {
 
   // Read back by a fresh object over the same values.
   Json copied;
-  for (const char* key : {"theme", "thresholds", "sceneRanges", "stripOffset", "lastLaunch"})
+  for (const char* key :
+       {"theme", "thresholds", "sceneRanges", "stripOffset", "lastLaunch", "Tovabrook.corvel"})
     copied[key] = *fixture.stored(key);
   SettingsFixture again(copied);
   EXPECT_EQ(again.settings->theme(), AppTheme::serious);
@@ -138,11 +141,14 @@ TEST(AppSettingsWrite, EnumerationsAndValuesWriteTheirJsonForms) {
   EXPECT_EQ(again.settings->sceneRanges(), (SceneRanges{6, 18, 22}));
   EXPECT_EQ(again.settings->stripOffset(), (Vector{12.5, -4}));
   EXPECT_EQ(again.settings->lastLaunch(), Instant(1767225600.25));
+  EXPECT_EQ(again.settings->corvelFrame(), "AdnQywAD");
 
   s.setLastLaunch(std::nullopt);
   s.setStripDirection(std::nullopt);
+  s.setCorvelFrame(std::nullopt);
   EXPECT_EQ(fixture.stored("lastLaunch"), std::nullopt);
   EXPECT_EQ(fixture.stored("stripDirection"), std::nullopt);
+  EXPECT_EQ(fixture.stored("Tovabrook.corvel"), std::nullopt);
 }
 
 TEST(AppSettingsWrite, ThresholdsWithoutAJsonFormAreStoredAndSignalledButNotWritten) {
