@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QEvent>
 #include <QPainter>
 #include <QString>
 #include <QWindow>
@@ -14,8 +15,9 @@ CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment,
                                  std::unique_ptr<TimelineScheduler> scheduler, QWidget* parent)
     : QWidget(parent),
       view_(std::move(view)),
+      given_(std::move(environment)),
       timeline_(
-          std::move(clock), std::move(environment),
+          std::move(clock), given_,
           [this](double) {
             fitToOverflow();
             update();
@@ -26,7 +28,7 @@ CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment,
   setAutoFillBackground(false);
   setFocusPolicy(Qt::NoFocus);
   setAccessibleName(QString::fromStdString(view_.label()));
-  fitToOverflow();
+  followHolder();
 }
 
 CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment, QWidget* parent)
@@ -39,7 +41,24 @@ void CharacterWidget::placeAt(QPointF frameTopLeft) {
 }
 
 void CharacterWidget::setEnvironment(ArtEnvironment environment) {
-  timeline_.setEnvironment(std::move(environment));
+  given_ = std::move(environment);
+  applyEnvironment();
+}
+
+void CharacterWidget::followHolder() {
+  ArtEnvironmentHolder* nearest = ArtEnvironmentHolder::nearest(*this);
+  if (nearest != holder_) {
+    QObject::disconnect(holderChange_);
+    holder_ = nearest;
+    if (nearest)
+      holderChange_ = connect(nearest, &ArtEnvironmentHolder::entriesChanged, this,
+                              &CharacterWidget::applyEnvironment);
+  }
+  applyEnvironment();
+}
+
+void CharacterWidget::applyEnvironment() {
+  timeline_.setEnvironment(holder_ ? holder_->applied(given_) : given_);
   fitToOverflow();
   update();
 }
@@ -54,6 +73,12 @@ void CharacterWidget::fitToOverflow() {
   if (box != geometry()) setGeometry(box);
 }
 
+// A widget built before it was put under its window finds its holder when it moves there.
+void CharacterWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) followHolder();
+  QWidget::changeEvent(event);
+}
+
 void CharacterWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   view_.paint(painter, frameTopLeft_ - QPointF(pos()), time(), timeline_.environment());
@@ -61,6 +86,8 @@ void CharacterWidget::paintEvent(QPaintEvent*) {
 
 void CharacterWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // An ancestor may have moved under another holder since.
+  followHolder();
   followScreen();
   timeline_.start();
 }

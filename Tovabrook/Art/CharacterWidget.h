@@ -3,8 +3,10 @@
 #include <memory>
 
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 
+#include "Art/ArtEnvironmentHolder.h"
 #include "Motion/ArtEnvironment.h"
 #include "Motion/CorvelTimeline.h"
 #include "Motion/TimelineScheduler.h"
@@ -13,6 +15,8 @@
 // One animated character for the windows, menus and prompts: the view with its own timeline,
 // covering exactly what a frame may paint round the square it is placed on. It paints no
 // background and lets every click through to the owner underneath; it animates only while shown.
+// The nearest art environment holder above it, read whenever it is shown or moved to another
+// parent, steers the environment it was given.
 class CharacterWidget : public QWidget {
   Q_OBJECT
 
@@ -26,10 +30,12 @@ class CharacterWidget : public QWidget {
   void placeAt(QPointF frameTopLeft);
   QPointF frameTopLeft() const { return frameTopLeft_; }
 
+  // The environment as given; the timeline runs it under the nearest holder.
   void setEnvironment(ArtEnvironment environment);
   const CorvelTimeline& timeline() const { return timeline_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -39,9 +45,14 @@ class CharacterWidget : public QWidget {
   double time() const;
   void fitToOverflow();
   void followScreen();
+  void followHolder();
+  void applyEnvironment();
 
   CharacterView view_;
   QPointF frameTopLeft_;
+  ArtEnvironment given_;
   CorvelTimeline timeline_;
   QMetaObject::Connection screenChange_;
+  QPointer<ArtEnvironmentHolder> holder_;
+  QMetaObject::Connection holderChange_;
 };
