@@ -47,6 +47,8 @@ void AppDelegate::willFinishLaunching() {
   desktop_ = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
   screens_ = std::make_unique<QtScreenSource>();
   windows_ = std::make_unique<AppWindows>(model, desktop_);
+  // The one place where the windows' makers are registered.
+  windows_->makers.corvel = &AppWindows::makeCorvel;
   model.setWindowOpener(windows_.get());
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);
   notifier_ = std::make_unique<Notifier>(

@@ -2,13 +2,19 @@
 
 #include <utility>
 
+#include <QMainWindow>
 #include <QScreen>
 #include <QString>
 #include <QVBoxLayout>
 
+#include "Activity/PauseWhenHidden.h"
+#include "Art/ArtEnvironmentHolder.h"
+#include "Map/CorvelMap.h"
 #include "Model/AppModel.h"
 #include "Platform/OpenLog.h"
 #include "Windows/CloseObserver.h"
+#include "Windows/CorvelFrameMemory.h"
+#include "Windows/CorvelWindow.h"
 #include "Windows/WindowTitles.h"
 
 namespace {
@@ -88,6 +94,28 @@ void AppWindows::showSettings() { bringForwardAny(settingsWindow()); }
 void AppWindows::showPastFriends() { bringForwardAny(pastFriendsWindow()); }
 
 void AppWindows::bringWelcomeForward() { bringForwardAny(welcome()); }
+
+AppWindows::Window AppWindows::makeCorvel(AppModel& model) {
+  auto window = std::make_unique<QMainWindow>();
+  auto content = std::make_unique<CorvelWindow>();
+  if (QToolBar* bar = content->toolBar()) window->addToolBar(bar);
+  auto* holder = new ArtEnvironmentHolder(std::move(content));
+  holder->followReduceMotion(model.reduceMotion());
+  window->setCentralWidget(holder);
+  auto* pause = new PauseWhenHidden(model.gate(), *window);
+  holder->setPaused(pause->paused());
+  connect(pause, &PauseWhenHidden::pausedChanged, holder, &ArtEnvironmentHolder::setPaused);
+
+  window->setObjectName(text(corvelID));
+  window->setWindowTitle(QString::fromStdString(WindowTitles::corvel(model.settings().theme())));
+  auto* memory = new CorvelFrameMemory(*window, model.settings());
+  if (!memory->restore()) {
+    window->resize(static_cast<int>(CorvelMap::defaultWindowSize.width),
+                   static_cast<int>(CorvelMap::defaultWindowSize.height));
+    centre(*window);
+  }
+  return window;
+}
 
 AppWindows::Window AppWindows::makeSettings() {
   if (!makers.settingsView) return nullptr;

@@ -63,6 +63,11 @@ class AppWindows : public QObject, public WindowOpener {
   void showPastFriends() override;
   void bringWelcomeForward() override;
 
+  // The Corvel window, not shown: its content under the art environment holder, paused while
+  // hidden, titled for the look, first 1100 × 760 and centred, then where it was left. The
+  // maker of `makers.corvel` in the running app.
+  static Window makeCorvel(AppModel& model);
+
   // New windows around the registered contents, not shown; none without a maker.
   Window makeSettings();
   Window makePastFriends();
