@@ -6,6 +6,7 @@
 
 #include <QPen>
 
+#include "Paint/FlatPen.h"
 #include "Paint/TransparencyLayer.h"
 #include "Palette/Colour.h"
 #include "Palette/Palette.h"
@@ -40,8 +41,7 @@ std::array<Sparkle, 8> layout(double progress, double radius, bool still) {
 
 void paint(QPainter& painter, QPointF centre, double progress, double radius, bool still) {
   const double lineWidth = std::max(1.6 * radius / 78, 0.8);
-  QPen outline(Palette::ink(), lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  outline.setMiterLimit(10);
+  const QPen outline = flatPen(Palette::ink(), lineWidth);
   for (const Sparkle& sparkle : layout(progress, radius, still)) {
     if (sparkle.side <= 0 || sparkle.opacity <= 0) continue;
     painter.save();

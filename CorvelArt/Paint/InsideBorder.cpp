@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include "Paint/ContinuousRoundedRect.h"
+#include "Paint/FlatPen.h"
 
 namespace InsideBorder {
 namespace {
@@ -14,11 +15,7 @@ QRectF inset(const QRectF& rect, double width) {
 
 }  // namespace
 
-QPen pen(const QColor& colour, double width) {
-  QPen made(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  made.setMiterLimit(10);
-  return made;
-}
+QPen pen(const QColor& colour, double width) { return flatPen(colour, width); }
 
 void roundedRect(QPainter& painter, const QRectF& rect, double radius, const QColor& colour,
                  double width) {
