@@ -30,14 +30,9 @@ std::string loginShell() {
 std::optional<std::string> loginShellOutput(const std::string& shell,
                                             const std::vector<std::string>& arguments,
                                             double timeout) {
-  Subprocess::Request request;
-  request.executable = shell;
-  request.arguments = arguments;
-  request.standardError = Subprocess::StandardError::discard;
-  request.timeout = timeout;
-  const Subprocess::Result result = Subprocess::run(request);
-  if (result.startFailure || result.timedOut || result.status != 0) return std::nullopt;
-  return Utf8::lossy(result.out);
+  const auto out = Subprocess::output(shell, arguments, timeout);
+  if (!out) return std::nullopt;
+  return Utf8::lossy(*out);
 }
 
 }  // namespace LoginShell

@@ -349,4 +349,16 @@ Result run(const Request& request) {
   return result;
 }
 
+std::optional<std::string> output(const std::string& executable,
+                                  const std::vector<std::string>& arguments, double timeout) {
+  Request request;
+  request.executable = executable;
+  request.arguments = arguments;
+  request.standardError = StandardError::discard;
+  request.timeout = timeout;
+  Result result = run(request);
+  if (result.startFailure || result.timedOut || result.status != 0) return std::nullopt;
+  return std::move(result.out);
+}
+
 }  // namespace Subprocess

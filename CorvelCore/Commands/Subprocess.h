@@ -43,4 +43,10 @@ inline constexpr std::size_t chunkSize = 65536;
 // Returns only after the child has ended, also when it timed out.
 Result run(const Request& request);
 
+// The output of the executable run with the arguments, standard input and error the null
+// device, in this process's environment and folder, when it exits with status 0 within
+// `timeout` seconds; none otherwise.
+std::optional<std::string> output(const std::string& executable,
+                                  const std::vector<std::string>& arguments, double timeout);
+
 }  // namespace Subprocess

@@ -56,6 +56,14 @@ TEST(Subprocess, EnvironmentAndFolderAreGivenOrInherited) {
   ::unsetenv("TOVABROOK_SUBPROCESS_TEST");
 }
 
+TEST(Subprocess, OutputIsGivenOnlyForAnExitWithZeroInTime) {
+  EXPECT_EQ(Subprocess::output("/bin/sh", {"-c", "printf ' a\\n\\377'; printf e >&2"}, 5),
+            " a\n\xff");
+  EXPECT_EQ(Subprocess::output("/bin/sh", {"-c", "printf a; exit 1"}, 5), std::nullopt);
+  EXPECT_EQ(Subprocess::output("/bin/sh", {"-c", "printf a; exec sleep 5"}, 0.1), std::nullopt);
+  EXPECT_EQ(Subprocess::output("/nonexistent/sh", {}, 5), std::nullopt);
+}
+
 TEST(Subprocess, AChildEndedBySignalReportsTheSignal) {
   const auto result = Subprocess::run(shell("kill -USR1 $$"));
   EXPECT_FALSE(result.timedOut);

@@ -2,6 +2,7 @@
 #include <array>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@
 #include <xcb/xtest.h>
 
 #include "ChildProcess.h"
+#include "LogCapture.h"
 #include "Platform/TerminalFocus.h"
 #include "Platform/X11/X11Desktop.h"
+#include "PrivateTmuxServer.h"
 #include "PrivateXServer.h"
 #include "Process/ProcProcessSource.h"
 
@@ -151,6 +154,61 @@ TEST_F(X11DesktopTest, FocusActivatesTheParentsWindow) {
   ::kill(session, SIGKILL);
 }
 
+// A session in a tmux pane that is not the current one, in a window that is not the session's
+// current one, and a tmux client in a terminal (a `script` that names a window as its own).
+TEST_F(X11DesktopTest, FocusFollowsATmuxSessionToItsPaneAndTheClientsTerminal) {
+  PrivateTmuxServer tmux({"/bin/sleep", "600"});
+  ASSERT_TRUE(tmux.running()) << "tmux did not start";
+  const std::string pidFile = tmux.folder() / "session";
+  ASSERT_TRUE(tmux.run({"split-window", "-d", "-t", "work:0", "/bin/sh", "-c",
+                        "/bin/sleep 600 & echo $! >" + pidFile + "; wait"}));
+  ASSERT_TRUE(tmux.run({"new-window", "-t", "work", "/bin/sleep", "600"}));
+  const std::string pane =
+      tmux.run({"display-message", "-p", "-t", "work:0.1", "#{pane_id}"}).value_or("");
+  const auto paneState = [&] {
+    return tmux.run({"display-message", "-p", "-t", pane, "#{pane_active} #{window_active}"});
+  };
+  ASSERT_EQ(paneState(), "0 0");
+  std::int32_t session = 0;
+  for (int tries = 0; session <= 0 && tries < 500; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream(pidFile) >> session;
+  }
+  ASSERT_GT(session, 0) << "the pane's shell did not start the session's process";
+
+  const ProcProcessSource processes;
+  X11Desktop desktop(app.get(), root);
+  TerminalFocus focus(processes, desktop, [](const std::string&) { return false; });
+  {
+    ChildProcess terminal(
+        "/bin/sh",
+        {"-c", "exec /usr/bin/script -qfc '" + std::string(PrivateTmuxServer::tmux) + " -S " +
+                   tmux.socket() + " attach -t work' /dev/null >/dev/null"},
+        tmux.environment());
+    ASSERT_TRUE(tmux.waitFor({"list-clients", "-F", "#{client_pid}"},
+                             [](const std::string& clients) { return !clients.empty(); }));
+    const xcb_window_t other = window(static_cast<std::uint32_t>(::getpid()));
+    const xcb_window_t shown = window(static_cast<std::uint32_t>(terminal.pid()));
+    setWindows(manager.get(), root, "_NET_CLIENT_LIST", {other, shown});
+    setWindows(manager.get(), root, "_NET_CLIENT_LIST_STACKING", {shown, other});
+    sync();
+
+    EXPECT_TRUE(focus.focus(session));
+    const auto activation = request("_NET_ACTIVE_WINDOW");
+    ASSERT_TRUE(activation);
+    EXPECT_EQ(activation->window, shown);
+    EXPECT_EQ(paneState(), "1 1");
+  }
+
+  ASSERT_TRUE(tmux.waitFor({"list-clients", "-F", "#{client_pid}"},
+                           [](const std::string& clients) { return clients.empty(); }));
+  const LogCapture log("Tovabrook.terminal-focus");
+  EXPECT_FALSE(focus.focus(session)) << "the client has gone with its terminal";
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"no tmux client shows the session's pane"});
+  EXPECT_FALSE(request("_NET_ACTIVE_WINDOW", std::chrono::milliseconds(300)));
+  ::kill(session, SIGKILL);
+}
+
 const std::vector<std::string> skips = {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"};
 
 TEST_F(X11DesktopTest, AnUnmappedWindowsStatesAreWrittenIntoItsPropertyKeepingTheOthers) {
@@ -198,10 +256,10 @@ TEST_F(X11DesktopTest, AMappedWindowsStatesAreAskedOfTheWindowManager) {
 std::vector<std::uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t id,
                                      const char* property) {
   const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
-      xcb_get_property_reply(connection,
-                             xcb_get_property(connection, 0, id, atom(connection, property),
-                                              XCB_ATOM_CARDINAL, 0, 16),
-                             nullptr),
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, id, atom(connection, property), XCB_ATOM_CARDINAL, 0, 16),
+          nullptr),
       &std::free);
   if (!reply || reply->type != XCB_ATOM_CARDINAL) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
@@ -325,8 +383,8 @@ TEST_F(X11DesktopTest, WatchingTheRootsPropertiesKeepsWhatTheApplicationSelected
 
   const std::uint32_t desk = 1;
   const xcb_atom_t current = atom(manager.get(), "_NET_CURRENT_DESKTOP");
-  xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, root, current, XCB_ATOM_CARDINAL, 32,
-                      1, &desk);
+  xcb_change_property(manager.get(), XCB_PROP_MODE_REPLACE, root, current, XCB_ATOM_CARDINAL, 32, 1,
+                      &desk);
   sync();
   bool heard = false;
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
