@@ -1,8 +1,11 @@
 #include "App/AppDelegate.h"
 
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 #include "App/LightLook.h"
@@ -10,11 +13,14 @@
 #include "App/SingleInstance.h"
 #include "Model/AppModel.h"
 #include "Notify/Notifier.h"
+#include "Platform/LocalInputSource.h"
 #include "Platform/OpenLog.h"
 #include "Platform/QtScreenSource.h"
+#include "Platform/X11/RawInputSource.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
 #include "Strip/Controller/DesktopOverlay.h"
+#include "Strip/HideShortcut/StripHideShortcut.h"
 #include "Strip/Picture/PaintStats.h"
 #include "Time/SystemClock.h"
 #include "Tray/MenuBar/MenuBarContent.h"
@@ -28,6 +34,27 @@ std::optional<QDBusConnection> connectedSessionBus() {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return std::nullopt;
   return bus;
+}
+
+// The display the app runs on, X11's or XWayland's; none on pure Wayland and off screen.
+std::string appDisplay() {
+  if (QGuiApplication::platformName() != "xcb") return {};
+  const char* display = std::getenv("DISPLAY");
+  return display ? display : "";
+}
+
+// The hide shortcut hears the whole desktop through raw input where the display has it, found
+// once, since a display does not gain or lose an extension while the app runs.
+StripHideShortcut::Inputs liveShortcutInputs() {
+  const std::string display = appDisplay();
+  const bool raw = RawInputSource::available(display);
+  return {[raw] { return raw; },
+          [display](InputSource::Sink sink) -> std::unique_ptr<InputSource> {
+            return RawInputSource::attach(display, std::move(sink));
+          },
+          [](InputSource::Sink sink) -> std::unique_ptr<InputSource> {
+            return std::make_unique<LocalInputSource>(std::move(sink));
+          }};
 }
 
 }  // namespace
@@ -69,6 +96,10 @@ void AppDelegate::didFinishLaunching() {
       *model_,
       DesktopOverlay::Desk::of(*screens_, desktop_, RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip_->start();
+  hideShortcut_ = std::make_unique<StripHideShortcut>(liveShortcutInputs());
+  hideShortcut_->setSettings(&model_->settings());
+  hideShortcut_->apply();
+  hideShortcut_->watch();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
     strip_->panel()->view().countPaints(std::move(stats));
   // For benchmarks' comparison rows only: the strip paints every character afresh.

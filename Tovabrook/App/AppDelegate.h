@@ -9,6 +9,7 @@ class AppWindows;
 class DesktopOverlay;
 class Notifier;
 class SingleInstance;
+class StripHideShortcut;
 class TrayIcon;
 class QtScreenSource;
 class X11Desktop;
@@ -30,7 +31,7 @@ class AppDelegate : public QObject {
   // the notifier and the tray icon with the Dock's menu.
   void willFinishLaunching();
   // On the event loop's first turn: the activity gate, the launch, the main menu of a regular
-  // app, the desktop strip, the reopen listener.
+  // app, the desktop strip and its hide shortcut, the reopen listener.
   void didFinishLaunching();
   // When the app is about to quit: the strip goes, a running restore ends at its next pause and
   // the store's loop stops.
@@ -49,4 +50,5 @@ class AppDelegate : public QObject {
   std::unique_ptr<Notifier> notifier_;
   std::unique_ptr<TrayIcon> tray_;
   std::unique_ptr<DesktopOverlay> strip_;
+  std::unique_ptr<StripHideShortcut> hideShortcut_;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+// One input event as the hide shortcut keeps it: of what kind and when, never which key or
+// button, so that nothing of what the user types is held.
+struct TapEvent {
+  enum class Kind {
+    controlPressed,
+    controlReleased,
+    // Shift, Alt, Meta, Super, Hyper, AltGr: keys that make a chord of a tap.
+    modifierPressed,
+    modifierReleased,
+    // Any other key pressed; releases of such keys mean nothing to the shortcut.
+    keyPressed,
+    // A mouse button pressed, the wheel aside.
+    clicked,
+  };
+
+  Kind kind = Kind::keyPressed;
+  double time = 0;  // seconds on the source's clock; only differences matter
+};
