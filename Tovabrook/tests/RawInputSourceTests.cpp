@@ -113,18 +113,19 @@ class RawInputOnX11 : public ::testing::Test {
     if (connection) xcb_disconnect(connection);
   }
 
-  void key(std::uint8_t type, xcb_keycode_t code, int thenWait) {
-    xcb_test_fake_input(connection, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  // Queued with the server's own delay before it, so that the taps' timing does not depend on
+  // how busy the machine running the test is.
+  void key(std::uint8_t type, xcb_keycode_t code, std::uint32_t afterMilliseconds) {
+    xcb_test_fake_input(connection, type, code, afterMilliseconds, XCB_NONE, 0, 0, 0);
     xcb_flush(connection);
-    QTest::qWait(thenWait);
   }
   void tap() {
-    key(XCB_KEY_PRESS, control, 40);
-    key(XCB_KEY_RELEASE, control, 80);
+    key(XCB_KEY_PRESS, control, 80);
+    key(XCB_KEY_RELEASE, control, 40);
   }
   void typeLetter() {
-    key(XCB_KEY_PRESS, letter, 20);
-    key(XCB_KEY_RELEASE, letter, 40);
+    key(XCB_KEY_PRESS, letter, 40);
+    key(XCB_KEY_RELEASE, letter, 20);
   }
   // Lets the source read what the server sent, up to `limit` ms or until `done`.
   static void settle(
@@ -165,7 +166,7 @@ TEST_F(RawInputOnX11, DoubleTapsOfControlToggleTheStripAndTypingBetweenLeavesNoT
   // Off: no connection of ours, and taps do nothing.
   tap();
   tap();
-  settle(200);
+  settle(600);
   EXPECT_EQ(attaches, 0);
   EXPECT_FALSE(fixture.settings->stripHidden());
 
@@ -189,7 +190,7 @@ TEST_F(RawInputOnX11, DoubleTapsOfControlToggleTheStripAndTypingBetweenLeavesNoT
   tap();
   typeLetter();
   tap();
-  settle(300);
+  settle(1000);
   qInstallMessageHandler(previous);
   QLoggingCategory::setFilterRules("");
   EXPECT_TRUE(fixture.settings->stripHidden()) << "a letter between the taps";
@@ -199,7 +200,7 @@ TEST_F(RawInputOnX11, DoubleTapsOfControlToggleTheStripAndTypingBetweenLeavesNoT
   fixture.settings->setHideWithCommandTap(false);
   tap();
   tap();
-  settle(200);
+  settle(600);
   EXPECT_TRUE(fixture.settings->stripHidden());
 }
 
