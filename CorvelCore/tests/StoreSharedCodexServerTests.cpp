@@ -25,12 +25,13 @@ namespace {
 
 // 2024-05-01T10:00:00Z.
 constexpr double t0 = 1714557600;
-// Two threads in one folder.
+// Two threads in one folder; their ids are version 7 UUIDs made at t0 - 200 and t0 - 50.
 const std::string older = "018f3395-b3c0-7000-8000-000000000001";
 const std::string newer = "018f3397-fdb0-7000-8000-000000000001";
 const std::string folder = "/w/proj";
 
-// The shared server, started by the first client and now under init, and two clients.
+// The shared server, started by the first client and now under init, and two clients in
+// terminals: the first started before the older thread began, the second between the two.
 constexpr std::int32_t server = 700;
 constexpr std::int32_t firstClient = 610;
 constexpr std::int32_t secondClient = 620;
@@ -58,6 +59,9 @@ SessionEntry terminalCodex(const std::string& thread, std::optional<std::int32_t
 class StoreSharedCodexServer : public ::testing::Test {
  protected:
   StoreSharedCodexServer() {
+    const auto client = [](std::int32_t pid, double start) {
+      return RunningCodex{.pid = pid, .start = start, .cwd = folder, .hasTerminal = true};
+    };
     home.probe->edit([&](FakeProcessProbe::Tables& tables) {
       for (const auto& [pid, start] :
            {std::pair{server, serverStart}, {firstClient, t0 - 300}, {secondClient, t0 - 100}}) {
@@ -66,6 +70,10 @@ class StoreSharedCodexServer : public ::testing::Test {
       }
       tables.sharedServers = {server};
       tables.codexFolders = std::set<std::string>{folder};
+      tables.runningCodex = std::vector<RunningCodex>{
+          client(firstClient, t0 - 300),
+          RunningCodex{.pid = server, .start = serverStart, .cwd = folder, .sharedServer = true},
+          client(secondClient, t0 - 100)};
     });
     home.codexThreads(threadRow(older) + threadRow(newer));
   }
@@ -83,6 +91,10 @@ class StoreSharedCodexServer : public ::testing::Test {
     auto env = home.environment();
     env.signal = signals;
     store = std::make_unique<CorvelStore>(std::move(env), executor);
+    store->onFocusTerminal = [this](std::int32_t pid, std::function<void(bool)> reply) {
+      focused.push_back(pid);
+      reply(true);
+    };
     executor.drain();
   }
 
@@ -109,7 +121,35 @@ class StoreSharedCodexServer : public ::testing::Test {
   ManualExecutor executor;
   std::shared_ptr<RecordingSignalling> signals = std::make_shared<RecordingSignalling>();
   std::unique_ptr<CorvelStore> store;
+  std::vector<std::int32_t> focused;
 };
+
+TEST_F(StoreSharedCodexServer, ATerminalSessionIsEnteredAtItsOwnClient) {
+  oldRegistry({terminalCodex(older, server, serverStart), terminalCodex(newer, {}, {})});
+  make();
+  // Before any pass, with the server's pid still in the record; then after one, without it.
+  EXPECT_EQ(perform(SessionAction::enter(), older), ActionOutcome::ok());
+  EXPECT_EQ(record(older).codexPid, std::nullopt);
+  EXPECT_EQ(perform(SessionAction::enter(), older), ActionOutcome::ok());
+  EXPECT_EQ(perform(SessionAction::enter(), newer), ActionOutcome::ok());
+  EXPECT_EQ(focused, (std::vector<std::int32_t>{firstClient, firstClient, secondClient}));
+  EXPECT_TRUE(store->canEnter(codexKey(newer)));
+
+  // Without a process table to look in, no window can be named.
+  home.probe->edit([](FakeProcessProbe::Tables& tables) { tables.runningCodex.reset(); });
+  EXPECT_EQ(perform(SessionAction::enter(), older),
+            ActionOutcome::failed(L10n::tr("터미널 창에서 열려 있어요")));
+  EXPECT_EQ(focused.size(), 3u);
+}
+
+TEST_F(StoreSharedCodexServer, AClientTheHooksNamedIsEnteredAsItIs) {
+  constexpr std::int32_t own = 630;
+  home.probe->edit([&](FakeProcessProbe::Tables& tables) { tables.starts[own] = t0 - 250; });
+  oldRegistry({terminalCodex(older, own, t0 - 250)});
+  make();
+  EXPECT_EQ(perform(SessionAction::enter(), older), ActionOutcome::ok());
+  EXPECT_EQ(focused, std::vector<std::int32_t>{own});
+}
 
 TEST_F(StoreSharedCodexServer, AnOldEntryNamingTheServerIsNeverSignalled) {
   oldRegistry({terminalCodex(older, server, serverStart)});
