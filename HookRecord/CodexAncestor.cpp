@@ -147,7 +147,9 @@ std::optional<Stat> parseStat(std::string_view text) {
   const auto parent = number<std::int32_t>(*parentField);
   const auto ticks = number<std::uint64_t>(*startField);
   if (!parent || !ticks) return std::nullopt;
-  return Stat{*pid, *parent, *ticks};
+  // A record with a field 22 has a field 7.
+  const auto terminal = number<std::int32_t>(*fieldAfterName(text, 7));
+  return Stat{*pid, *parent, *ticks, terminal.value_or(0)};
 }
 
 std::optional<double> startSeconds(std::uint64_t startTicks, double bootTime) {

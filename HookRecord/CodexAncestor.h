@@ -62,6 +62,7 @@ struct Stat {
   std::int32_t pid = 0;
   std::int32_t ppid = 0;         // field 4
   std::uint64_t startTicks = 0;  // field 22: clock ticks after boot
+  std::int32_t terminal = 0;     // field 7, the controlling terminal: 0 when there is none
   bool operator==(const Stat&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Process/ProcessProbing.h"
 
@@ -24,6 +25,7 @@ class FakeProcessProbe final : public ProcessProbing {
     std::set<std::int32_t> appParents;
     std::optional<std::set<std::string>> codexFolders;
     std::set<std::int32_t> sharedServers;
+    std::optional<std::vector<RunningCodex>> runningCodex;
   };
 
   FakeProcessProbe(std::set<std::int32_t> alive, Instant boot) {
@@ -74,6 +76,10 @@ class FakeProcessProbe final : public ProcessProbing {
   std::optional<std::set<std::string>> terminalCodexFolders() const override {
     std::lock_guard lock(mutex_);
     return tables_.codexFolders;
+  }
+  std::optional<std::vector<RunningCodex>> runningCodex() const override {
+    std::lock_guard lock(mutex_);
+    return tables_.runningCodex;
   }
   bool isSharedCodexServer(std::int32_t pid) const override {
     std::lock_guard lock(mutex_);

@@ -21,6 +21,7 @@ class FakeProcessSource : public ProcessSource {
     std::string name = "proc";                             // the stat record's command name
     std::optional<std::int32_t> recordPid = std::nullopt;  // a stat record of another pid
     std::optional<std::string> environ = std::nullopt;     // nothing: unreadable or too large
+    std::int32_t terminal = 0;                             // the controlling terminal; 0: none
   };
 
   std::map<std::int32_t, Process> processes;
@@ -29,11 +30,13 @@ class FakeProcessSource : public ProcessSource {
   bool listReadable = true;
   mutable int calls = 0;
 
-  // A stat record laid out as the kernel writes it: fields 5 to 21 zero, the start in field 22.
+  // A stat record laid out as the kernel writes it: fields 5 to 21 zero but the terminal in field
+  // 7, the start in field 22.
   static std::string statText(std::int32_t pid, const Process& process) {
     std::string text =
         std::to_string(pid) + " (" + process.name + ") S " + std::to_string(process.ppid);
-    for (int field = 5; field <= 21; ++field) text += " 0";
+    for (int field = 5; field <= 21; ++field)
+      text += " " + std::to_string(field == 7 ? process.terminal : 0);
     return text + " " + std::to_string(process.startTicks) + " 0 0 0\n";
   }
 

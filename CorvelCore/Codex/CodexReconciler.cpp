@@ -97,7 +97,28 @@ void move(SessionEntry& entry, const HookEvent& event) {
   }
 }
 
-void apply(const HookEvent& event, Records& records, Instant now) {
+// Whose process a Codex process is, the probe asked at most once per process and pass: a
+// backlog of hook lines names the same few processes over and over.
+class ProcessOwners {
+ public:
+  explicit ProcessOwners(const ProcessProbing& probe) : probe_(probe) {}
+
+  // The shared app server runs the hooks of every terminal session and outlives them, so it is
+  // no terminal session's own process; an editor's app server is its sessions' own.
+  bool isOwn(SessionOrigin origin, std::int32_t pid) {
+    if (origin != SessionOrigin::terminal) return true;
+    const auto [answer, added] = sharedServers_.try_emplace(pid);
+    if (added) answer->second = probe_.isSharedCodexServer(pid);
+    return !answer->second;
+  }
+
+ private:
+  const ProcessProbing& probe_;
+  std::map<std::int32_t, bool> sharedServers_;
+};
+
+void apply(const HookEvent& event, Records& records, const Threads& threads, ProcessOwners& owners,
+           Instant now) {
   if (!isApplied(event.kind)) return;
   const std::string key = codexKey(event.sessionId);
   auto found = records.find(key);
@@ -118,10 +139,14 @@ void apply(const HookEvent& event, Records& records, Instant now) {
   }
   move(entry, event);
   entry.codexSignalAt = event.time;
-  if (event.codexProcess) {
-    entry.codexPid = event.codexProcess->pid;
-    entry.codexProcStart = event.codexProcess->start;
-  }
+  if (!event.codexProcess) return;
+  // A thread read in this pass tells its surface before the merge records it.
+  const auto thread = threads.find(key);
+  const SessionOrigin origin =
+      thread == threads.end() ? entry.origin : thread->second->surface.origin();
+  if (!owners.isOwn(origin, event.codexProcess->pid)) return;
+  entry.codexPid = event.codexProcess->pid;
+  entry.codexProcStart = event.codexProcess->start;
 }
 
 // Hook signals say more than the files; the rollout only settles what they left open.
@@ -244,18 +269,20 @@ std::map<std::int32_t, std::optional<double>> processStarts(const Records& recor
 
 void checkLiveness(SessionEntry& entry, bool threadsRead, Instant boot, TerminalFolders& folders,
                    const std::map<std::int32_t, std::optional<double>>& starts,
-                   const ProcessProbing& probe, Instant now) {
+                   ProcessOwners& owners, Instant now) {
   if (entry.codexPid && entry.codexProcStart) {
     if (!sameStart(starts.at(*entry.codexPid), *entry.codexProcStart)) {
       end(entry, now, lossReason(entry, boot));
       return;
     }
-    // The shared app server outlives the terminal clients it ran hooks for, so it says nothing
-    // about this one: judge it as a session without a process.
-    if (entry.origin != SessionOrigin::terminal || !probe.isSharedCodexServer(*entry.codexPid)) {
+    if (owners.isOwn(entry.origin, *entry.codexPid)) {
       entry.lastSeenAlive = std::max(now, entry.lastSeenAlive);
       return;
     }
+    // An older record may name the server its hooks ran in. That says nothing about this
+    // session, which keeps no process from now on and is judged as one without.
+    entry.codexPid.reset();
+    entry.codexProcStart.reset();
   }
   // Without a process to look at, only a readable thread database says anything.
   if (!threadsRead) return;
@@ -293,11 +320,12 @@ std::map<std::string, SessionObservation> reconcile(Records& records, const Code
   // Events of equal time keep their order in the log.
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return events[a].time < events[b].time; });
-  for (const std::size_t index : order) apply(events[index], records, now);
-
-  const bool threadsRead = snapshot.kind == CodexSnapshot::Kind::threads;
   Threads threads;
   for (const CodexThread& thread : snapshot.threads) threads.emplace(codexKey(thread.id), &thread);
+  ProcessOwners owners(probe);
+  for (const std::size_t index : order) apply(events[index], records, threads, owners, now);
+
+  const bool threadsRead = snapshot.kind == CodexSnapshot::Kind::threads;
   if (threadsRead) {
     for (const auto& [key, thread] : threads) merge(*thread, key, records, rollout, approval, now);
     removeUnconfirmed(records, threads, now);
@@ -308,7 +336,7 @@ std::map<std::string, SessionObservation> reconcile(Records& records, const Code
   const auto starts = processStarts(records, probe);
   for (auto& [id, entry] : records) {
     if (isCodex(entry) && !isEnded(entry))
-      checkLiveness(entry, threadsRead, boot, folders, starts, probe, now);
+      checkLiveness(entry, threadsRead, boot, folders, starts, owners, now);
   }
 
   std::map<std::string, SessionObservation> observations;

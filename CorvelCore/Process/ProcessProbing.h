@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Process/RunningCodex.h"
 #include "Time/Instant.h"
 
 // What the app asks the operating system about processes. The defaults make a probe that knows
@@ -60,6 +61,9 @@ class ProcessProbing {
 
   // The working folders of Codex processes started from terminals; nothing when it cannot tell.
   virtual std::optional<std::set<std::string>> terminalCodexFolders() const { return std::nullopt; }
+
+  // Every running Codex process; nothing when the process table cannot be read.
+  virtual std::optional<std::vector<RunningCodex>> runningCodex() const { return std::nullopt; }
 
   // Whether `pid` is Codex's shared background server ("codex app-server"), which runs the hooks
   // of every interactive session and so is never one session's process.

@@ -206,15 +206,23 @@ bool SystemProcessProbe::parentRunsInApp(std::int32_t pid) const {
   return AppIdentity::forExecutable(CodexAncestor::lastComponent(*parentPath)).has_value();
 }
 
-std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() const {
-  const auto pids = source_->processIds();
+std::optional<std::vector<std::int32_t>> SystemProcessProbe::codexProcessIds() const {
+  auto pids = source_->processIds();
   if (!pids || pids->empty()) return std::nullopt;
+  std::erase_if(*pids, [&](std::int32_t pid) {
+    if (pid < 2) return true;
+    const auto executable = path(pid, *source_);
+    return !executable ||
+           CodexAncestor::lastComponent(*executable) != CodexAncestor::codexExecutable;
+  });
+  return pids;
+}
+
+std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() const {
+  const auto pids = codexProcessIds();
+  if (!pids) return std::nullopt;
   std::set<std::string> folders;
   for (const std::int32_t pid : *pids) {
-    if (pid < 2) continue;
-    const auto executable = path(pid, *source_);
-    if (!executable || CodexAncestor::lastComponent(*executable) != CodexAncestor::codexExecutable)
-      continue;
     // The shared app server outlives the terminal clients it serves and stays in the first
     // one's folder; it is no terminal session.
     if (parentRunsInApp(pid) || isSharedCodexServer(pid)) continue;
@@ -224,6 +232,23 @@ std::optional<std::set<std::string>> SystemProcessProbe::terminalCodexFolders() 
     folders.insert(std::move(*folder));
   }
   return folders;
+}
+
+std::optional<std::vector<RunningCodex>> SystemProcessProbe::runningCodex() const {
+  const auto pids = codexProcessIds();
+  if (!pids) return std::nullopt;
+  std::vector<RunningCodex> running;
+  for (const std::int32_t pid : *pids) {
+    const auto record = statOf(pid, *source_);
+    // Gone since the table was listed.
+    if (!record) continue;
+    running.push_back(RunningCodex{.pid = pid,
+                                   .start = secondsOf(record->startTicks),
+                                   .cwd = cwd(pid, *source_),
+                                   .hasTerminal = record->terminal != 0,
+                                   .sharedServer = isSharedCodexServer(pid)});
+  }
+  return running;
 }
 
 bool SystemProcessProbe::isSharedCodexServer(std::int32_t pid) const {

@@ -36,6 +36,7 @@ class SystemProcessProbe final : public ProcessProbing {
   std::optional<std::string> executableName(std::int32_t pid) const override;
   bool parentRunsInApp(std::int32_t pid) const override;
   std::optional<std::set<std::string>> terminalCodexFolders() const override;
+  std::optional<std::vector<RunningCodex>> runningCodex() const override;
   bool isSharedCodexServer(std::int32_t pid) const override;
   void forget(const std::set<std::int32_t>& pids) const override;
 
@@ -69,6 +70,9 @@ class SystemProcessProbe final : public ProcessProbing {
   // Whether a process that started at `startTicks` is the one the start text names.
   bool startAgrees(std::uint64_t startTicks, const std::optional<std::string>& procStart) const;
   std::optional<double> secondsOf(std::uint64_t startTicks) const;
+  // Every process whose executable is named exactly "codex"; nothing when the table is empty or
+  // cannot be read.
+  std::optional<std::vector<std::int32_t>> codexProcessIds() const;
 
   std::shared_ptr<const ProcessSource> source_;
   // Held processes change on every call, which is const to the callers.

@@ -9,12 +9,14 @@
 #include "Claude/CopyResolver.h"
 #include "Claude/JobsDirReader.h"
 #include "Claude/RemoteControlURL.h"
+#include "Codex/CodexClient.h"
 #include "Codex/CodexReconciler.h"
 #include "Commands/ProcessRunner.h"
 #include "L10n/L10n.h"
 #include "Store/ActionPlanner.h"
 #include "Store/RunsElsewhere.h"
 #include "Store/WakeCoordinator.h"
+#include "Text/Uuid.h"
 
 namespace {
 
@@ -118,8 +120,9 @@ bool SessionPerformer::canEnter(const std::string& id) const {
   const auto entry = registry_->entry(id);
   if (!entry) return false;
   // The command is not looked up and the user's opening choice is not asked here.
+  const bool alive = observedAlive(id, entry);
   const auto plan =
-      ActionPlanner::plan(SessionAction::enter(), entry, observedAlive(id, entry), "codex",
+      ActionPlanner::plan(SessionAction::enter(), enteredAs(entry, alive), alive, "codex",
                           sharesProcess(entry), OpenMode::app, codexAppInstalledFor(entry));
   return plan.kind() != PlannedCommand::Kind::unsupported;
 }
@@ -170,6 +173,22 @@ std::optional<SessionEntry> SessionPerformer::entryFor(const std::optional<std::
   return registry_->entry(*id);
 }
 
+std::optional<SessionEntry> SessionPerformer::enteredAs(std::optional<SessionEntry> entry,
+                                                        bool alive) const {
+  if (!alive || !entry || entry->provider != SessionProvider::codex ||
+      entry->origin != SessionOrigin::terminal)
+    return entry;
+  const ProcessProbing& probe = *env_.probe;
+  if (entry->codexPid && !probe.isSharedCodexServer(*entry->codexPid)) return entry;
+  const auto running = probe.runningCodex();
+  const auto client = running
+                          ? CodexClient::find(*running, entry->cwd, Uuid::v7Time(entry->nativeId()))
+                          : std::nullopt;
+  entry->codexPid = client ? std::optional(client->pid) : std::nullopt;
+  entry->codexProcStart = client ? client->start : std::nullopt;
+  return entry;
+}
+
 bool SessionPerformer::observedAlive(const std::string& id,
                                      const std::optional<SessionEntry>& entry) const {
   const auto& observations = store_.observations();
@@ -203,8 +222,10 @@ void SessionPerformer::planAndRun(const Run& run, const std::optional<std::strin
   const SessionProvider provider = entry ? entry->provider : SessionProvider::claude;
   const auto& openMode = platform_.openMode;
   const OpenMode mode = openMode ? openMode(provider) : OpenMode::app;
+  const auto planned =
+      run->action.kind() == ActionKind::enter ? enteredAs(entry, run->alive) : entry;
   const PlannedCommand plan =
-      ActionPlanner::plan(run->action, entry, run->alive, codexPath, sharesProcess(entry), mode,
+      ActionPlanner::plan(run->action, planned, run->alive, codexPath, sharesProcess(entry), mode,
                           codexAppInstalledFor(entry));
   const bool starts = startsProcess(plan);
   planStartsProcess_.insert_or_assign(run->key, starts);

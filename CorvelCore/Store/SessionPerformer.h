@@ -98,6 +98,9 @@ class SessionPerformer {
   using Run = std::shared_ptr<ActionRun>;
 
   std::optional<SessionEntry> entryFor(const std::optional<std::string>& id) const;
+  // The entry as an enter plans with it: an alive terminal Codex session whose record names no
+  // process of its own, or the shared server, is entered at its own client in the process table.
+  std::optional<SessionEntry> enteredAs(std::optional<SessionEntry> entry, bool alive) const;
   // The last refresh's observation, else whether the session has not ended.
   bool observedAlive(const std::string& id, const std::optional<SessionEntry>& entry) const;
   bool runsElsewhereNow(const SessionEntry& entry) const;

@@ -1,8 +1,28 @@
 #include "Text/Uuid.h"
 
 #include <cerrno>
+#include <cstddef>
 
 #include <sys/random.h>
+
+namespace {
+
+constexpr std::size_t textLength = 36;
+constexpr std::size_t versionAt = 14;
+constexpr std::size_t variantAt = 19;
+
+bool isHyphenAt(std::size_t index) {
+  return index == 8 || index == 13 || index == 18 || index == 23;
+}
+
+std::optional<unsigned> hexValue(char c) {
+  if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+  return std::nullopt;
+}
+
+}  // namespace
 
 namespace Uuid {
 
@@ -30,6 +50,25 @@ std::optional<std::string> randomV4() {
     filled += static_cast<std::size_t>(count);
   }
   return v4Text(random);
+}
+
+std::optional<Instant> v7Time(std::string_view text) {
+  if (text.size() != textLength) return std::nullopt;
+  std::uint64_t millis = 0;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    if (isHyphenAt(index)) {
+      if (text[index] != '-') return std::nullopt;
+      continue;
+    }
+    const auto digit = hexValue(text[index]);
+    if (!digit) return std::nullopt;
+    // The time is the first twelve digits: eight, a hyphen, four.
+    if (index < versionAt - 1) millis = millis * 16 + *digit;
+  }
+  // The RFC 9562 variant: the top two bits of the 17th digit are 10.
+  const unsigned variant = *hexValue(text[variantAt]);
+  if (text[versionAt] != '7' || (variant & 0xC) != 0x8) return std::nullopt;
+  return Instant::fromMillis(static_cast<double>(millis));
 }
 
 }  // namespace Uuid

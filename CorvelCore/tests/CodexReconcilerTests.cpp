@@ -59,8 +59,11 @@ class CountingProbe final : public ProcessProbing {
     return fake.terminalCodexFolders();
   }
   bool isSharedCodexServer(std::int32_t pid) const override {
+    ++serverQuestions;
     return fake.isSharedCodexServer(pid);
   }
+
+  mutable int serverQuestions = 0;
 };
 
 struct Pass : ::testing::Test {
@@ -540,6 +543,91 @@ TEST_F(Pass, ATerminalRecordOfTheSharedServerEndsWhenNoTerminalCodexUsesItsFolde
   run({}, ten + 20);
   EXPECT_EQ(record("terminal").endedAt, Instant(ten + 20));
   EXPECT_EQ(record("editor").endedAt, Instant(ten + 20));
+}
+
+// The server runs the hooks of every terminal session; its pid in a hook line is none's own.
+TEST_F(Pass, AHookLineOfTheSharedServerLeavesATerminalRecordItsOwnProcessOrNone) {
+  constexpr std::int32_t server = 700;
+  constexpr std::int32_t own = 610;
+  const CodexProcess fromServer{server, ten - 900};
+  const CodexProcess fromClient{own, ten - 300};
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) {
+    tables.starts[server] = ten - 900;
+    tables.starts[own] = ten - 300;
+    tables.sharedServers.insert(server);
+  });
+  folders(std::set<std::string>{"/work/proj"});
+  confirmed("t1", ten - 60, CodexPhase::done);
+
+  std::vector<HookEvent> events{event(HookKind::userPromptSubmit, ten - 50, "t1", fromClient)};
+  for (int line = 0; line < 50; ++line)
+    events.push_back(event(HookKind::postToolUse, ten - 40 + line * 0.1, "t1", fromServer));
+  events.push_back(event(HookKind::sessionStart, ten - 30, "t2", fromServer));
+  run(events, ten);
+  EXPECT_EQ(record("t1").codexPid, own);
+  EXPECT_EQ(record("t1").codexProcStart, ten - 300);
+  EXPECT_EQ(record("t1").codexPhase, CodexPhase::working);  // the lines count all the same
+  EXPECT_EQ(record("t2").codexPid, std::nullopt);
+  EXPECT_EQ(record("t2").codexProcStart, std::nullopt);
+  EXPECT_EQ(probe.serverQuestions, 2);  // once for each process, however many lines name it
+
+  // The client quits; a minute on, the server sends the thread's end.
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) { tables.starts.erase(own); });
+  run({}, ten + 10);
+  ASSERT_EQ(record("t1").endReason, EndReason::vanished);
+  run({event(HookKind::sessionEnd, ten + 70, "t1", fromServer)}, ten + 75);
+  EXPECT_EQ(record("t1").codexPid, own);
+  EXPECT_EQ(record("t1").codexProcStart, ten - 300);
+}
+
+// An editor runs a server of its own, which is its sessions' process: so it is recorded for a
+// record of the editor and for a thread read as the editor's in the same pass.
+TEST_F(Pass, AnEditorsServerIsItsSessionsOwnProcess) {
+  constexpr std::int32_t server = 700;
+  const CodexProcess fromServer{server, ten - 900};
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) {
+    tables.starts[server] = ten - 900;
+    tables.sharedServers.insert(server);
+  });
+  confirmed("editor", ten - 60, CodexPhase::done);
+  record("editor").origin = SessionOrigin::ide;
+  snapshot =
+      CodexSnapshot::of({thread("fresh", ten - 5, std::nullopt, "/work/proj", CodexSurface::ide)});
+  run({event(HookKind::userPromptSubmit, ten - 50, "editor", fromServer),
+       event(HookKind::sessionStart, ten - 5, "fresh", fromServer)},
+      ten);
+  for (const char* id : {"editor", "fresh"}) {
+    EXPECT_EQ(record(id).codexPid, server) << id;
+    EXPECT_EQ(record(id).lastSeenAlive, Instant(ten)) << id;
+  }
+  EXPECT_EQ(probe.serverQuestions, 0);
+}
+
+// A record kept from before: the registry may still name the server as a terminal session's.
+TEST_F(Pass, AnOldTerminalRecordNamingTheSharedServerKeepsNoProcess) {
+  constexpr std::int32_t server = 700;
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) {
+    tables.starts[server] = ten - 900;
+    tables.sharedServers.insert(server);
+  });
+  for (const char* id : {"old", "editor"}) {
+    confirmed(id, ten - 60, CodexPhase::done);
+    record(id).codexPid = server;
+    record(id).codexProcStart = ten - 900;
+  }
+  record("editor").origin = SessionOrigin::ide;
+  folders(std::set<std::string>{"/work/proj"});
+  run({}, ten);
+  EXPECT_EQ(record("old").codexPid, std::nullopt);
+  EXPECT_EQ(record("old").codexProcStart, std::nullopt);
+  EXPECT_FALSE(CodexReconciler::isEnded(record("old")));
+  EXPECT_EQ(record("editor").codexPid, server);
+
+  // Judged as a session without a process from then on, even once the server stops.
+  probe.fake.edit([&](FakeProcessProbe::Tables& tables) { tables.starts.erase(server); });
+  run({}, ten + 5);
+  EXPECT_FALSE(CodexReconciler::isEnded(record("old")));
+  EXPECT_EQ(record("editor").endReason, EndReason::vanished);
 }
 
 TEST_F(Pass, AProbeThatCannotListFoldersKeepsRecordsOpen) {

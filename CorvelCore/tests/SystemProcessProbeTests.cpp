@@ -1,11 +1,14 @@
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include "Codex/CodexClient.h"
 #include "FakeProcessSource.h"
 #include "Process/SystemProcessProbe.h"
 #include "ZoneOverride.h"
@@ -329,6 +332,48 @@ TEST_F(ProbeOverTable, ParentAppBundleIDWalksAtMost32Processes) {
   EXPECT_FALSE(probe.parentAppBundleID(303));
   add(304, {.ppid = 1, .exe = "/usr/bin/code-insiders"});
   EXPECT_EQ(probe.parentAppBundleID(304), "com.microsoft.VSCodeInsiders");
+}
+
+// A client in a terminal window, the shared server it started, now under init, in its folder.
+TEST_F(ProbeOverTable, RunningCodexProcessesAndTheirTerminals) {
+  using namespace std::string_literals;
+  constexpr std::int32_t pts0 = 34816;  // the device number of /dev/pts/0
+  add(1, {.ppid = 0, .exe = "/usr/lib/systemd/systemd"});
+  add(20, {.ppid = 1, .exe = "/usr/bin/xterm", .startTicks = 100});
+  add(21, {.ppid = 20, .exe = "/usr/bin/bash", .startTicks = 110, .terminal = pts0});
+  add(30, {.ppid = 21,
+           .exe = "/usr/bin/codex",
+           .cwd = "/home/u/a",
+           .cmdline = "codex\0"s,
+           .startTicks = 200,
+           .terminal = pts0});
+  add(40, {.ppid = 1,
+           .exe = "/usr/bin/codex",
+           .cwd = "/home/u/a",
+           .cmdline = "codex\0app-server\0--managed-daemon\0"s,
+           .startTicks = 150});
+  add(41, {.ppid = 21, .exe = "/usr/bin/codex", .startTicks = 300, .terminal = pts0});
+  add(42, {.ppid = 21,
+           .exe = "/usr/bin/codex",
+           .startTicks = 300,
+           .recordPid = 43});  // its record is another's
+  add(50, {.ppid = 21, .exe = "/usr/bin/codex-cli", .cwd = "/home/u/a", .terminal = pts0});
+
+  const auto at = [](std::uint64_t ticks) {
+    return boot + static_cast<double>(ticks) / ticksPerSecond;
+  };
+  const std::vector<RunningCodex> expected{
+      {.pid = 30, .start = at(200), .cwd = "/home/u/a", .hasTerminal = true},
+      {.pid = 40, .start = at(150), .cwd = "/home/u/a", .sharedServer = true},
+      {.pid = 41, .start = at(300), .cwd = std::nullopt, .hasTerminal = true},
+  };
+  const auto running = probe.runningCodex();
+  EXPECT_EQ(running, expected);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(CodexClient::find(*running, "/home/u/a", Instant(at(250)))->pid, 30);
+
+  source->listReadable = false;
+  EXPECT_EQ(probe.runningCodex(), std::nullopt);
 }
 
 TEST_F(ProbeOverTable, TerminalCodexFolders) {

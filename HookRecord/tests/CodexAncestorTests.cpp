@@ -194,6 +194,17 @@ TEST(CodexAncestorParseStat, ReadsAfterTheLastParenthesis) {
     EXPECT_FALSE(CodexAncestor::parseStat(text)) << text;
 }
 
+TEST(CodexAncestorParseStat, TheControllingTerminalIsField7) {
+  // Fields 5 to 21 after the parent: the group, the session, then the terminal.
+  const std::string rest = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
+  EXPECT_EQ(CodexAncestor::parseStat("42 (codex) S 7 42 42 34816" + rest + "126694 0 0\n"),
+            (CodexAncestor::Stat{42, 7, 126694, 34816}));
+  EXPECT_EQ(CodexAncestor::parseStat("42 (codex) S 1 42 42 0" + rest + "5 0\n")->terminal, 0);
+  // An unreadable terminal field means none; the rest of the record still stands.
+  EXPECT_EQ(CodexAncestor::parseStat("42 (codex) S 1 42 42 x" + rest + "5 0\n"),
+            (CodexAncestor::Stat{42, 1, 5, 0}));
+}
+
 TEST(CodexAncestorProcFrom, TheLookupRuleOverGivenTexts) {
   const std::string stat = "42 (codex) S 7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 250 0\n";
   const auto ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
