@@ -9,7 +9,9 @@
 
 namespace {
 
-UpdateInfo offered(std::map<std::string, std::string> notes) { return {"1.5.0", std::move(notes)}; }
+UpdateInfo offered(std::map<std::string, std::string> notes) {
+  return {"1.5.0", std::nullopt, "https://updates.tovabrook.test/download", std::move(notes)};
+}
 
 TEST(UpdateOfferButton, NamesTheVersionAndOpensOnAClickAnywhere) {
   int opened = 0;
@@ -50,7 +52,9 @@ TEST(UpdateOfferButton, ALongNoteStopsAfterTwoLinesAndMarkupShowsLiterally) {
   auto* column = new QVBoxLayout(&host);
   column->setContentsMargins(0, 0, 0, 0);
   auto* button = new UpdateOfferButton(
-      {"<b>2.0</b>", std::map<std::string, std::string>{{"ko", note}}}, [] {}, Localizer::korean());
+      {"<b>2.0</b>", std::nullopt, "https://updates.tovabrook.test/download",
+       std::map<std::string, std::string>{{"ko", note}}},
+      [] {}, Localizer::korean());
   column->addWidget(button);
   host.adjustSize();
   const QImage image = renderOverWhite(host, 2);
