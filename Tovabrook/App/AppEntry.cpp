@@ -18,10 +18,12 @@
 #include "App/RendererSlots.h"
 #include "App/RuntimeFolder.h"
 #include "App/SingleInstance.h"
+#include "Update/CurlUpdateFetcher.h"
 
 namespace AppEntry {
 
 int main(int argc, char** argv) {
+  CurlUpdateFetcher::setUpProcess();
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   if (const auto request = DeveloperFlags::parse(arguments))
     return RendererSlots::builtIn().run(*request);
