@@ -22,6 +22,8 @@
 #include "Settings/LoginItem.h"
 #include "Settings/SettingsDomain.h"
 #include "Strip/Toast/FloatingToast.h"
+#include "Update/CurlUpdateFetcher.h"
+#include "Update/UpdateSite.h"
 
 namespace {
 
@@ -46,7 +48,9 @@ AppModel::Platform livePlatform() {
           desktop,
           std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
           std::make_shared<FloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop}),
-          std::make_shared<MessageBoxRunner>()};
+          std::make_shared<MessageBoxRunner>(),
+          std::make_shared<CurlUpdateFetcher>(),
+          UpdateSite::configured()};
 }
 
 }  // namespace

@@ -19,6 +19,13 @@
 #include "Platform/TerminalFocus.h"
 #include "Platform/Trash.h"
 
+namespace {
+
+// Seconds between two passes of the update check's loop; a check runs only once a day.
+constexpr double updatePassInterval = 3600;
+
+}  // namespace
+
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
                    std::optional<ActivityGate::Buses> buses, Platform platform, QObject* parent)
     : QObject(parent),
@@ -36,6 +43,10 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
       store_(env, executor),
       supportDir_(env.supportDir.string()),
       settings_(std::move(settings)),
+      updates_({platform_.updateFetcher, appVersion(), std::nullopt, settings_->defaults(), clock_,
+                store_.sharedActionLog(), platform_.updateSite},
+               executor),
+      updateRelay_(updates_),
       stripLineup_(store_.friends, *settings_),
       toasts_(*this, platform_.toastDisplay, executor),
       marks_(store_, *settings_, gate_, stripLineup_, executor, clock_, toasts_),
@@ -204,7 +215,13 @@ void AppModel::launchSteps() {
   hookStatus_.refreshAtLaunch();
   store_.setVisibility(settings_->visibility());
   store_.tick([model = QPointer<AppModel>(this)] {
-    if (model) model->store_.start();
+    if (!model) return;
+    model->store_.start();
+    model->updates_.start(
+        [settings = model->settings_.get()] {
+          return settings->checkForUpdates() && !settings->welcomeClosed();
+        },
+        updatePassInterval);
   });
 }
 

@@ -30,6 +30,7 @@
 #include "Model/ToastDisplay.h"
 #include "Model/ToastPresenter.h"
 #include "Model/ToolFolders.h"
+#include "Model/UpdateRelay.h"
 #include "Model/WindowOpener.h"
 #include "Platform/DesktopOpener.h"
 #include "Platform/DesktopWindows.h"
@@ -49,6 +50,8 @@
 #include "Toast/ToastKind.h"
 #include "Toast/ToastQueue.h"
 #include "Update/UpdateChecker.h"
+#include "Update/UpdateFetcher.h"
+#include "Update/UpdateSite.h"
 
 // The one application model: owns the store, the settings, the activity gate and the helpers
 // that do its jobs (the marks on friends, the toasts, the session actions, the hooks' status),
@@ -79,6 +82,9 @@ class AppModel : public QObject {
     std::shared_ptr<ToastDisplay> toastDisplay;
     // Asks the app's modal questions.
     std::shared_ptr<AlertRunner> alerts;
+    // Fetches the update manifest from the update site; without a site nothing is fetched.
+    std::shared_ptr<UpdateFetcher> updateFetcher;
+    std::optional<UpdateSite> updateSite;
   };
 
   // Without buses the activity gate and the reduce-motion reader ask and hear nothing, so no
@@ -108,7 +114,10 @@ class AppModel : public QObject {
   Workspace& workspace() { return *platform_.workspace; }
   // Where the app's modal questions are asked.
   AlertRunner& alerts() { return *platform_.alerts; }
+  UpdateChecker& updates() { return updates_; }
   const UpdateChecker& updates() const { return updates_; }
+  // Signals each change of the update checker's offer and state.
+  UpdateRelay& updateRelay() { return updateRelay_; }
   // The time on the environment's clock.
   Instant now() const { return clock_(); }
 
@@ -142,8 +151,9 @@ class AppModel : public QObject {
   void openCorvel();
   void openSettings(std::optional<SettingsPane> pane = std::nullopt);
   void openPastFriends();
-  // The download page of the offered version; there is none to open yet.
-  void openUpdatePage() {}
+  // The download page of the offered version, while checking is on and the page is on the
+  // update site.
+  void openUpdatePage();
   // The Corvel window with its state legend sheet.
   void openLegend();
   bool showLegend() const { return showLegend_; }
@@ -315,10 +325,12 @@ class AppModel : public QObject {
   bool showLegend_ = false;
   SettingsPane settingsPane_ = SettingsPane::view;
 
-  UpdateChecker updates_;
   CorvelStore store_;
   std::string supportDir_;
   std::unique_ptr<AppSettings> settings_;
+  // On the store's action log and the settings' domain.
+  UpdateChecker updates_;
+  UpdateRelay updateRelay_;
   // Last, as they work on everything above; each reaches only the helpers before it.
   StripLineup stripLineup_;
   ToastPresenter toasts_;

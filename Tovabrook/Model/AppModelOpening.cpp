@@ -7,6 +7,7 @@
 #include "Hooks/CodexApprovalOpen.h"
 #include "L10n/L10n.h"
 #include "Platform/OpenLog.h"
+#include "Update/UpdateCheck.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ void AppModel::openSettings(std::optional<SettingsPane> pane) {
 }
 
 void AppModel::openPastFriends() { showWindow(&WindowOpener::showPastFriends); }
+
+void AppModel::openUpdatePage() {
+  const auto offer = updates_.offer(settings_->checkForUpdates());
+  if (!offer) return;
+  if (const auto page = UpdateCheck::pageOnSite(offer->url, platform_.updateSite))
+    workspace().openLink(*page);
+}
 
 void AppModel::openLegend() {
   if (bringWelcomeForward()) return;

@@ -78,6 +78,22 @@ TEST(AppModelErase, AfterAnEraseNothingWritesAgain) {
   EXPECT_TRUE(model.settings().stripHidden()) << "kept in memory";
 }
 
+TEST(AppModelErase, AnUpdatePassAfterAnEraseLeavesNoFileBehind) {
+  EraseFixture fixture;
+  AppModel& model = fixture.model();
+  model.launch();
+  fixture.hooks.base.executor.drain();
+  ASSERT_EQ(fixture.hooks.base.updateFetcher->calls.size(), 1u) << "checked at launch";
+  EXPECT_EQ(model.removeEverything(), std::nullopt);
+
+  fixture.hooks.base.now = fixture.hooks.base.now + 86'400;
+  fixture.hooks.base.executor.advance(3600);
+  EXPECT_EQ(fixture.hooks.base.updateFetcher->calls.size(), 2u) << "a due pass ran";
+  EXPECT_FALSE(fs::exists(fixture.settingsFile()));
+  EXPECT_FALSE(fs::exists(fixture.hooks.base.support));
+  EXPECT_EQ(model.updates().lastCheck(), fixture.hooks.base.now) << "kept in memory";
+}
+
 TEST(AppModelErase, TakesOutBothAgentsHooksAndTheLoginItem) {
   EraseFixture fixture;
   AppModel& model = fixture.model();

@@ -27,6 +27,7 @@
 #include "Tray/MenuBar/MenuFriendList.h"
 #include "Tray/MenuBar/MenuSummary.h"
 #include "Tray/MenuBar/StateDot.h"
+#include "Tray/MenuBar/UpdateOfferButton.h"
 #include "Tray/MenuBar/WaitingOnlyMenuToggles.h"
 
 namespace {
@@ -464,6 +465,45 @@ TEST(MenuBarContent, NoTimerRunsWhileThePanelIsHiddenAndShowingItAgainWordsTheAg
 TEST(MenuBarContent, ShowsNoUpdateOfferWhileTheCheckerHasNone) {
   ModelFixture fixture;
   MenuPanel menu(fixture);
+  EXPECT_EQ(menu.content().updateOffer(), nullptr);
+}
+
+// The ink of the offer's title inside its rectangle, in device pixels.
+int inkPixels(const QImage& image, const QRect& rect) {
+  int ink = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      ink += closeTo(pointColour(image, x, y), Theme::ink(), 40) ? 1 : 0;
+  return ink;
+}
+
+TEST(MenuBarContent, TheOfferComesWithTheCheckThatFoundItAndGoesWithTheSetting) {
+  ModelFixture fixture;
+  fixture.updateSite = UpdateSite{"http", "127.0.0.1", 8080};
+  fixture.updateFetcher->answers.push_back(FakeUpdateFetcher::answer(
+      R"({"version":"v99.0","url":"http://127.0.0.1:8080/download","notes":{"ko":"더 빨라졌어요"}})"));
+  MenuPanel menu(fixture);
+  const int before = menu.panel.height();
+  ASSERT_EQ(menu.content().updateOffer(), nullptr);
+
+  fixture.model().updates().checkNow();
+  fixture.executor.drain();
+  MenuPanel::settle();
+  UpdateOfferButton* offer = menu.content().updateOffer();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->title()->text().toStdString(), "새 버전이 나왔어요 · v99.0");
+  const QImage image = menu.picture("menu-bar-panel-update-offer");
+  const QRect title(offer->title()->mapTo(&menu.panel, QPoint(0, 0)), offer->title()->size());
+  EXPECT_TRUE(menu.panel.rect().contains(title));
+  EXPECT_GT(inkPixels(image, title), 20) << "the title is drawn";
+  EXPECT_GT(menu.panel.height(), before);
+
+  offer->click();
+  EXPECT_EQ(fixture.workspace->openedByDefault,
+            std::vector<std::string>{"http://127.0.0.1:8080/download"});
+
+  fixture.model().settings().setCheckForUpdates(false);
+  MenuPanel::settle();
   EXPECT_EQ(menu.content().updateOffer(), nullptr);
 }
 

@@ -17,6 +17,7 @@
 #include "FakeProcessProbe.h"
 #include "FakeProcessSource.h"
 #include "FakeSoundPlayer.h"
+#include "FakeUpdateFetcher.h"
 #include "FakeWindowStates.h"
 #include "FakeWorkspace.h"
 #include "Files/FileSystem.h"
@@ -65,9 +66,10 @@ class ModelFixture {
         return loginPATH;
       };
       auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
-      AppModel::Platform platform{workspace,          sounds,    lookUp,  [this] { ++warmLookups; },
-                                  appFolder.string(), processes, windows, terminals,
-                                  toastPanel,         alerts};
+      AppModel::Platform platform{
+          workspace,          sounds,    lookUp,        [this] { ++warmLookups; },
+          appFolder.string(), processes, windows,       terminals,
+          toastPanel,         alerts,    updateFetcher, updateSite};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
       appWindows_ = std::make_unique<AppWindows>(*model_, windowStates);
@@ -103,6 +105,9 @@ class ModelFixture {
   std::shared_ptr<FakeWindowStates> windowStates = std::make_shared<FakeWindowStates>();
   std::shared_ptr<FakeFloatingToast> toastPanel = std::make_shared<FakeFloatingToast>();
   std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
+  // No update host unless the test names one; the fetcher answers what the test scripts.
+  std::shared_ptr<FakeUpdateFetcher> updateFetcher = std::make_shared<FakeUpdateFetcher>();
+  std::optional<UpdateSite> updateSite;
   // No emulator to be found unless the test names one.
   TerminalLauncher::Host terminalHost{std::nullopt, std::nullopt, home().string()};
 

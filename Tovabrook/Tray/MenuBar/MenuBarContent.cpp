@@ -119,6 +119,7 @@ MenuBarContent::MenuBarContent(AppModel& model, std::function<void()> quit, QWid
   connect(&model, &AppModel::inFlightChanged, this, refreshBusy);
   connect(&model, &AppModel::storeWakingChanged, this, refreshBusy);
   connect(&settings, &AppSettings::checkForUpdatesChanged, this, &MenuBarContent::rebuildOffer);
+  connect(&model.updateRelay(), &UpdateRelay::changed, this, &MenuBarContent::rebuildOffer);
   for (auto changed : {&AppSettings::stripOffsetChanged, &AppSettings::stripScreenChanged,
                        &AppSettings::stripFoldedChanged, &AppSettings::stripHiddenChanged})
     connect(&settings, changed, this, &MenuBarContent::followStripSettings);
