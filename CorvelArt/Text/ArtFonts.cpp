@@ -19,6 +19,18 @@ QFont::Weight qtWeight(Face face) {
   return QFont::Normal;
 }
 
+std::string_view family(Design design) {
+  switch (design) {
+    case Design::rounded:
+      return roundedFamily;
+    case Design::standard:
+      return standardFamily;
+    case Design::monospaced:
+      return monospacedFamily;
+  }
+  return standardFamily;
+}
+
 }  // namespace
 
 Face face(Design design, Weight weight) {
@@ -42,8 +54,8 @@ Face face(Design design, Weight weight) {
 }
 
 QFont font(Design design, Weight weight, double size) {
-  const std::string_view family = design == Design::rounded ? roundedFamily : standardFamily;
-  QFont made(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+  const std::string_view name = family(design);
+  QFont made(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
   made.setWeight(qtWeight(face(design, weight)));
   // Qt keeps 96 logical dots per inch on every device the art paints on, and pixel sizes are
   // whole numbers only.

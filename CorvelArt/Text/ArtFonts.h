@@ -13,6 +13,8 @@ enum class Design {
   rounded,
   // Noto Sans CJK KR.
   standard,
+  // Noto Sans Mono CJK KR, for folders and commands.
+  monospaced,
 };
 
 enum class Weight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
@@ -22,6 +24,7 @@ enum class Face { light, regular, bold, extraBold };
 
 inline constexpr std::string_view roundedFamily = "NanumSquareRound";
 inline constexpr std::string_view standardFamily = "Noto Sans CJK KR";
+inline constexpr std::string_view monospacedFamily = "Noto Sans Mono CJK KR";
 
 // The installed face a weight is drawn with in a design.
 Face face(Design design, Weight weight);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include "Text/ArtFonts.h"
 
@@ -33,6 +34,7 @@ TEST(ArtFonts, EachWeightMapsToAnInstalledFace) {
   for (const Case& c : cases) {
     EXPECT_EQ(ArtFonts::face(Design::rounded, c.weight), c.rounded);
     EXPECT_EQ(ArtFonts::face(Design::standard, c.weight), c.standard);
+    EXPECT_EQ(ArtFonts::face(Design::monospaced, c.weight), c.standard);
   }
 }
 
@@ -50,6 +52,8 @@ TEST(ArtFonts, SizesAreLogicalPixelsAndFamiliesResolveToThemselves) {
       {Design::rounded, Weight::black, "NanumSquareRound", "fonts-nanum-extra"},
       {Design::standard, Weight::regular, "Noto Sans CJK KR", "fonts-noto-cjk"},
       {Design::standard, Weight::bold, "Noto Sans CJK KR", "fonts-noto-cjk"},
+      {Design::monospaced, Weight::regular, "Noto Sans Mono CJK KR", "fonts-noto-cjk"},
+      {Design::monospaced, Weight::heavy, "Noto Sans Mono CJK KR", "fonts-noto-cjk"},
   };
   for (const Case& c : cases) {
     const QFontInfo info(ArtFonts::font(c.design, c.weight, 13));
@@ -65,6 +69,12 @@ TEST(ArtFonts, TheHeaviestRoundedFaceIsTheExtraBoldOne) {
   EXPECT_EQ(info.weight(), QFont::ExtraBold) << "install the Debian package fonts-nanum-extra";
   EXPECT_EQ(QFontInfo(ArtFonts::font(Design::rounded, Weight::light, 20)).weight(), QFont::Light)
       << "install the Debian package fonts-nanum-extra";
+}
+
+TEST(ArtFonts, TheMonospacedFaceGivesEveryLetterOneWidth) {
+  const QFontMetricsF metrics(ArtFonts::font(Design::monospaced, Weight::regular, 11));
+  EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
+  EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("~/code/a"), metrics.horizontalAdvance("~/code/W"));
 }
 
 }  // namespace
