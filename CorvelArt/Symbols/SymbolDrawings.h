@@ -25,6 +25,7 @@ QPainterPath handWaveFill();
 QPainterPath arrowUturnBackward();
 QPainterPath exclamationmarkBubbleFill();
 QPainterPath exclamationmarkTriangle();
+QPainterPath exclamationmarkTriangleFill();
 QPainterPath hourglass();
 QPainterPath infoCircleFill();
 QPainterPath infoCircle();

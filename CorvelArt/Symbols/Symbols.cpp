@@ -39,6 +39,8 @@ constexpr std::array table{
               &SymbolDrawings::exclamationmarkBubbleFill},
     std::pair{std::string_view("exclamationmark.triangle"),
               &SymbolDrawings::exclamationmarkTriangle},
+    std::pair{std::string_view("exclamationmark.triangle.fill"),
+              &SymbolDrawings::exclamationmarkTriangleFill},
     std::pair{std::string_view("hourglass"), &SymbolDrawings::hourglass},
     std::pair{std::string_view("info.circle.fill"), &SymbolDrawings::infoCircleFill},
     std::pair{std::string_view("info.circle"), &SymbolDrawings::infoCircle},
