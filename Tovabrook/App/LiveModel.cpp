@@ -22,6 +22,8 @@
 #include "Settings/LoginItem.h"
 #include "Settings/SettingsDomain.h"
 #include "Strip/Toast/FloatingToast.h"
+#include "Style/Theme.h"
+#include "Tray/MenuBar/MenuBarIcon.h"
 #include "Update/CurlUpdateFetcher.h"
 #include "Update/UpdateSite.h"
 
@@ -39,18 +41,15 @@ AppModel::Platform livePlatform() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
   const auto desktop = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
-  return {std::make_shared<LinuxWorkspace>(),
-          std::make_shared<CanberraSoundPlayer>(),
-          ProcessRunner::loginPATH,
-          ProcessRunner::warmLookup,
+  return {std::make_shared<LinuxWorkspace>(), std::make_shared<CanberraSoundPlayer>(),
+          ProcessRunner::loginPATH, ProcessRunner::warmLookup,
           error ? std::string() : executable.parent_path().string(),
-          std::make_shared<ProcProcessSource>(),
-          desktop,
+          std::make_shared<ProcProcessSource>(), desktop,
           std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
           std::make_shared<FloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop}),
-          std::make_shared<MessageBoxRunner>(),
-          std::make_shared<CurlUpdateFetcher>(),
-          UpdateSite::configured()};
+          // The tray's mark in ink until the app has an icon of its own.
+          std::make_shared<MessageBoxRunner>(MenuBarIcon::icon(false, Theme::ink())),
+          std::make_shared<CurlUpdateFetcher>(), UpdateSite::configured()};
 }
 
 }  // namespace

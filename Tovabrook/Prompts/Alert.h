@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // One modal question or message, as values: what it says and which buttons it offers, first
 // button first. Without buttons of its own it shows the toolkit's single OK button.
 struct Alert {
@@ -28,5 +30,6 @@ class AlertRunner {
   using Answer = std::function<void(std::optional<std::size_t> button)>;
 
   virtual ~AlertRunner() = default;
-  virtual void run(const Alert& alert, Answer answer) = 0;
+  // With a parent the alert holds only that window; without one, the whole app.
+  virtual void run(const Alert& alert, QWidget* parent, Answer answer) = 0;
 };

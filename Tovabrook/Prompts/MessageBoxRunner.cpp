@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "Platform/Screens.h"
@@ -18,20 +19,27 @@ namespace {
 
 constexpr const char* positionProperty = "alertButton";
 
-// Shows the box in front of everything and where it belongs; run again once it is on screen,
-// since the window manager may have placed or stacked it on its own meanwhile.
+// Shows the box in front of everything, where it belongs: one without a parent on the pointer's
+// screen, one with a parent where the toolkit puts it over that window.
 void bringToFront(QMessageBox& box) {
-  if (const auto at = MessageBoxRunner::placement(box.size(), QCursor::pos())) box.move(*at);
+  if (!box.parentWidget())
+    if (const auto at = MessageBoxRunner::placement(box.size(), QCursor::pos())) box.move(*at);
   box.raise();
   box.activateWindow();
 }
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MessageBoxRunner::build(const Alert& alert) {
-  auto box = std::make_unique<QMessageBox>();
-  box->setIcon(alert.style == Alert::Style::critical ? QMessageBox::Critical
-                                                     : QMessageBox::Warning);
+MessageBoxRunner::MessageBoxRunner(QIcon appIcon) : appIcon_(std::move(appIcon)) {}
+
+std::unique_ptr<QMessageBox> MessageBoxRunner::build(const Alert& alert, QWidget* parent) const {
+  auto box = std::make_unique<QMessageBox>(parent);
+  if (alert.style == Alert::Style::critical) {
+    box->setIcon(QMessageBox::Warning);
+  } else {
+    const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+    box->setIconPixmap(appIcon_.pixmap(QSize(side, side), box->devicePixelRatioF()));
+  }
   box->setTextFormat(Qt::PlainText);
   box->setText(QString::fromStdString(alert.message));
   if (alert.informative) {
@@ -49,7 +57,7 @@ std::unique_ptr<QMessageBox> MessageBoxRunner::build(const Alert& alert) {
   }
   if (alert.buttons.empty()) box->setStandardButtons(QMessageBox::Ok);
   // Modality first: the box's own setter sets its window flags afresh.
-  box->setWindowModality(Qt::ApplicationModal);
+  box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   StripLevels::set(*box, StripLevel::aboveStrip);
   return box;
 }
@@ -75,15 +83,20 @@ std::optional<QPoint> MessageBoxRunner::placement(QSize size, QPoint pointer) {
   return frame.topLeft().toPoint();
 }
 
-void MessageBoxRunner::run(const Alert& alert, Answer answer) {
-  QMessageBox* box = build(alert).release();
+void MessageBoxRunner::run(const Alert& alert, QWidget* parent, Answer answer) {
+  QMessageBox* box = build(alert, parent).release();
   box->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(box, &QDialog::finished, box,
                    [box, answer = std::move(answer)] { answer(MessageBoxRunner::answer(*box)); });
-  // show() rather than open(): open() would make a box without a parent window-modal, which
-  // blocks nothing; the answer still comes through `finished`, with no loop nested.
   box->adjustSize();
-  box->show();
+  // Without a parent show() rather than open(): open() would make the box window-modal, which
+  // then blocks nothing. Either way the answer comes through `finished`, with no loop nested.
+  if (parent)
+    box->open();
+  else
+    box->show();
   bringToFront(*box);
+  // Again once it is on screen, since only then is its frame known, and the window manager may
+  // have placed or stacked it on its own meanwhile.
   QTimer::singleShot(0, box, [box] { bringToFront(*box); });
 }

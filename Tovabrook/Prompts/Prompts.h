@@ -10,6 +10,7 @@
 #include "Prompts/Alert.h"
 
 class AppModel;
+class QWidget;
 
 // The app's modal questions. Each builds its alert afresh from the caller's texts and the
 // theme's wording, runs it through the runner and answers once, later, on the main thread.
@@ -24,6 +25,9 @@ Alert letGoAlert(std::string_view name, bool canSleep, const std::optional<std::
                  AppTheme theme);
 Alert stopElsewhereAlert(std::string_view message, bool canOpen);
 Alert showAllAlert(const WaitingFilter::ShowAllPrompt& prompt);
+Alert removeEverythingAlert();
+// The report after erasing everything: success without an error, else the step's failure.
+Alert removeResultAlert(const std::optional<std::string>& error);
 
 // The choice at a button position of the let-go question; cancel for anything else.
 LetGoChoice letGoChoice(bool canSleep, std::optional<std::size_t> button);
@@ -40,9 +44,16 @@ void confirmLetGo(AlertRunner& runner, std::string_view name, bool canSleep,
 void showStopElsewhere(AlertRunner& runner, std::string_view message, AppTheme theme, bool canOpen,
                        std::function<void(bool)> done);
 
-// True when the user chose to show every friend.
+// True when the user chose to show every friend. With a parent the question holds only that
+// window.
 void confirmShowAll(AlertRunner& runner, const WaitingFilter::ShowAllPrompt& prompt,
-                    std::function<void(bool)> done);
+                    std::function<void(bool)> done, QWidget* parent = nullptr);
+
+// The same in both looks. True when the user chose to erase everything and quit.
+void confirmRemoveEverything(AlertRunner& runner, std::function<void(bool)> done);
+// `done` runs once the report is dismissed, whichever way.
+void showRemoveResult(AlertRunner& runner, const std::optional<std::string>& error,
+                      std::function<void()> done);
 
 // Until the rename window exists this only notes the request; it opens nothing.
 void showRename(AppModel& model, std::string_view id);

@@ -14,9 +14,12 @@ class FakeAlerts : public AlertRunner {
  public:
   std::deque<std::optional<std::size_t>> next;
   std::vector<Alert> asked;
+  // The window each of `asked` was to hold, none for the whole app.
+  std::vector<QWidget*> parents;
 
-  void run(const Alert& alert, Answer answer) override {
+  void run(const Alert& alert, QWidget* parent, Answer answer) override {
     asked.push_back(alert);
+    parents.push_back(parent);
     if (next.empty()) {
       waiting_.push_back(std::move(answer));
       return;

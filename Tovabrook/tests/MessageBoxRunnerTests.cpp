@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include "Platform/StripLevel.h"
@@ -17,6 +19,18 @@
 #include "WidgetPictures.h"
 
 namespace {
+
+// A plain square the tests can find again in a box's pixels.
+QIcon testAppIcon() {
+  QPixmap square(64, 64);
+  square.fill(QColor(200, 0, 180));
+  return QIcon(square);
+}
+
+const MessageBoxRunner& runner() {
+  static const MessageBoxRunner made(testAppIcon());
+  return made;
+}
 
 // The box's own buttons, left to right as laid out.
 std::vector<QPushButton*> buttonsLeftToRight(QMessageBox& box) {
@@ -56,7 +70,7 @@ bool inked(const QImage& image, QWidget& box, QWidget& label) {
 }
 
 TEST(MessageBoxRunner, TheLetGoQuestionKeepsItsButtonOrderAndTexts) {
-  const auto box = MessageBoxRunner::build(
+  const auto box = runner().build(
       Prompts::letGoAlert("보리 <b>굵게</b>", true, "터미널에서 멈춰 주세요.", AppTheme::dessert));
   const QImage image = shown(*box, "alert-let-go");
   const auto buttons = buttonsLeftToRight(*box);
@@ -75,7 +89,7 @@ TEST(MessageBoxRunner, TheLetGoQuestionKeepsItsButtonOrderAndTexts) {
 
 TEST(MessageBoxRunner, TheLetGoQuestionWithoutSleepHasTwoButtons) {
   const auto box =
-      MessageBoxRunner::build(Prompts::letGoAlert("보리", false, std::nullopt, AppTheme::serious));
+      runner().build(Prompts::letGoAlert("보리", false, std::nullopt, AppTheme::serious));
   shown(*box, "alert-let-go-plain");
   const auto buttons = buttonsLeftToRight(*box);
   EXPECT_EQ(texts(buttons), (std::vector<std::string>{"목록에서만 빼기", "취소"}));
@@ -86,8 +100,7 @@ TEST(MessageBoxRunner, TheLetGoQuestionWithoutSleepHasTwoButtons) {
 }
 
 TEST(MessageBoxRunner, NamesAreShownAsTheyAre) {
-  const auto box =
-      MessageBoxRunner::build(Prompts::codexStopAlert("<i>보리</i>", AppTheme::dessert));
+  const auto box = runner().build(Prompts::codexStopAlert("<i>보리</i>", AppTheme::dessert));
   shown(*box, "alert-codex-stop");
   auto* label = box->findChild<QLabel*>("qt_msgbox_label");
   ASSERT_NE(label, nullptr);
@@ -95,9 +108,45 @@ TEST(MessageBoxRunner, NamesAreShownAsTheyAre) {
   EXPECT_TRUE(label->text().startsWith("<i>보리</i>"));
 }
 
+// Every text built from outside, informative ones included, shows its characters as they are.
+TEST(MessageBoxRunner, OutsideTextInAnyAlertIsNeverMarkup) {
+  struct Case {
+    Alert alert;
+    std::string message;
+    std::optional<std::string> informative;
+  };
+  const std::vector<Case> cases = {
+      {Prompts::letGoAsleepAlert("<b>x</b>", AppTheme::dessert), "<b>x</b>을(를) 보내 줄까요?",
+       "세션은 그대로예요. 지난 친구들에서 언제든 데려올 수 있어요."},
+      {Prompts::letGoAlert("<b>x</b>", false, "<u>note</u>", AppTheme::serious),
+       "<b>x</b>을(를) 목록에서 뺄까요?",
+       "<u>note</u>\n세션은 그대로예요. 목록에서 뺀 세션에서 되돌릴 수 있어요."},
+      {Prompts::stopElsewhereAlert("<b>x</b>는 터미널에서", true), "<b>x</b>는 터미널에서",
+       std::nullopt},
+      {Prompts::removeResultAlert("<a href='x'>link</a>"), "모두 지우지 못했어요",
+       "<a href='x'>link</a>\n\n여기서 멈췄어요. 그 뒤의 정리는 하지 않았어요."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto box = runner().build(c.alert);
+    box->show();
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().toStdString(), c.message);
+    auto* informative = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+    if (!c.informative) {
+      EXPECT_TRUE(!informative || informative->text().isEmpty());
+      continue;
+    }
+    ASSERT_NE(informative, nullptr);
+    EXPECT_EQ(informative->textFormat(), Qt::PlainText);
+    EXPECT_EQ(informative->text().toStdString(), *c.informative);
+  }
+}
+
 TEST(MessageBoxRunner, StopElsewhereWithoutOpeningHasOneOkButton) {
-  const auto box =
-      MessageBoxRunner::build(Prompts::stopElsewhereAlert("터미널에서 멈춰 주세요", false));
+  const auto box = runner().build(Prompts::stopElsewhereAlert("터미널에서 멈춰 주세요", false));
   shown(*box, "alert-stop-elsewhere");
   ASSERT_EQ(box->buttons().size(), 1);
   EXPECT_EQ(box->standardButton(box->buttons().front()), QMessageBox::Ok);
@@ -111,9 +160,9 @@ TEST(MessageBoxRunner, EscapeAndClicksAnswerThroughFinished) {
     std::optional<std::size_t> answer;
   };
   for (const Case c : {Case{true, 1}, Case{false, 0}}) {
-    MessageBoxRunner runner;
+    MessageBoxRunner runner(testAppIcon());
     std::vector<std::optional<std::size_t>> answers;
-    runner.run(Prompts::codexStopAlert("보리", AppTheme::dessert),
+    runner.run(Prompts::codexStopAlert("보리", AppTheme::dessert), nullptr,
                [&](std::optional<std::size_t> button) { answers.push_back(button); });
     // The caller goes on at once: nothing is answered before the box is.
     EXPECT_TRUE(answers.empty());
@@ -131,6 +180,57 @@ TEST(MessageBoxRunner, EscapeAndClicksAnswerThroughFinished) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+}
+
+// The erase question alone looks alarming; an ordinary question shows the app's own icon.
+TEST(MessageBoxRunner, OnlyTheCriticalBoxShowsTheCautionSign) {
+  const auto erase = runner().build(Prompts::removeEverythingAlert());
+  const QImage eraseImage = shown(*erase, "alert-remove-everything");
+  EXPECT_EQ(erase->icon(), QMessageBox::Warning);
+  EXPECT_EQ(texts(buttonsLeftToRight(*erase)),
+            (std::vector<std::string>{"모두 지우고 나가기", "취소"}));
+  EXPECT_EQ(erase->escapeButton(), buttonsLeftToRight(*erase).back());
+
+  const auto question = runner().build(
+      Prompts::showAllAlert({"친구 3명을 숨겨 두었어요", "모두 다시 보기", "그대로 두기"}));
+  const QImage questionImage = shown(*question, "alert-show-all");
+  EXPECT_EQ(question->icon(), QMessageBox::NoIcon);
+  const int side = question->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  EXPECT_EQ(question->iconPixmap().deviceIndependentSize().toSize(), QSize(side, side));
+
+  // The icon's label holds the app's square in the one box and not in the other.
+  const auto iconCentre = [](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgboxex_icon_label");
+    EXPECT_NE(label, nullptr);
+    return label ? QRectF(label->mapTo(&box, QPoint()), label->size()).center() : QPointF();
+  };
+  const QPointF at = iconCentre(*question);
+  EXPECT_TRUE(closeTo(pointColour(questionImage, at.x(), at.y()), QColor(200, 0, 180)));
+  const QPointF caution = iconCentre(*erase);
+  EXPECT_FALSE(closeTo(pointColour(eraseImage, caution.x(), caution.y()), QColor(200, 0, 180), 40));
+}
+
+TEST(MessageBoxRunner, ABoxWithAParentHoldsOnlyThatWindow) {
+  useLightLook();
+  QWidget parent;
+  parent.resize(500, 400);
+  parent.show();
+  MessageBoxRunner runner(testAppIcon());
+  std::vector<std::optional<std::size_t>> answers;
+  runner.run(Prompts::showAllAlert({"세션 2개 숨김", "모두 보기", "취소"}), &parent,
+             [&](std::optional<std::size_t> button) { answers.push_back(button); });
+  auto* box = parent.findChild<QMessageBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parentWidget(), &parent);
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(StripLevels::of(*box), StripLevel::aboveStrip);
+  EXPECT_TRUE(answers.empty());
+  buttonsLeftToRight(*box).front()->click();
+  QApplication::processEvents();
+  EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{0}));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(parent.findChild<QMessageBox*>(), nullptr);
 }
 
 TEST(MessageBoxRunner, PlacedOnThePointersScreenASixthAboveTheMiddle) {

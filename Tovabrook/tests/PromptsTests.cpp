@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWidget>
 
 #include "FakeAlerts.h"
 #include "L10n/Localizer.h"
@@ -89,14 +90,15 @@ TEST(Prompts, YesIsTheFirstButtonOnly) {
   for (const auto& [button, yes] : std::vector<std::pair<std::optional<std::size_t>, bool>>{
            {0, true}, {1, false}, {std::nullopt, false}}) {
     FakeAlerts alerts;
-    alerts.next = {button, button, button};
+    alerts.next = {button, button, button, button};
     std::vector<bool> answers;
     Prompts::confirmCodexStop(alerts, "a", AppTheme::dessert,
                               [&](bool a) { answers.push_back(a); });
     Prompts::confirmLetGoAsleep(alerts, "a", AppTheme::dessert,
                                 [&](bool a) { answers.push_back(a); });
     Prompts::confirmShowAll(alerts, {"t", "s", "k"}, [&](bool a) { answers.push_back(a); });
-    EXPECT_EQ(answers, (std::vector<bool>{yes, yes, yes}));
+    Prompts::confirmRemoveEverything(alerts, [&](bool a) { answers.push_back(a); });
+    EXPECT_EQ(answers, (std::vector<bool>{yes, yes, yes, yes}));
   }
 }
 
@@ -140,6 +142,122 @@ TEST(Prompts, StopElsewhereOpensOnlyWhenItCan) {
                                [&](bool a) { answer = a; });
     EXPECT_EQ(answer, canOpen);
   }
+}
+
+// Every alert in both looks where the look words it: the texts, the buttons in order, the one
+// Escape presses and the style.
+TEST(Prompts, EveryAlertSaysWhatItsLookSays) {
+  const std::string keptDessert = "세션은 그대로예요. 지난 친구들에서 언제든 데려올 수 있어요.";
+  const std::string keptPlain = "세션은 그대로예요. 목록에서 뺀 세션에서 되돌릴 수 있어요.";
+  const std::string note = "터미널에서 멈춰 주세요.";
+  using Strings = std::vector<std::string>;
+  const auto critical = Alert::Style::critical;
+  struct Case {
+    std::string what;
+    Alert asked;
+    Alert expected;
+  };
+  const std::vector<Case> cases = {
+      {"codex stop, dessert",
+       Prompts::codexStopAlert("보리", AppTheme::dessert),
+       {"보리가 일하는 중이에요. 재우면 하던 일이 멈춰요.", std::nullopt, Strings{"재우기", "취소"},
+        1}},
+      {"codex stop, plain",
+       Prompts::codexStopAlert("보리", AppTheme::serious),
+       {"보리 세션이 진행 중이에요. 중지하면 작업이 멈춰요.", std::nullopt, Strings{"중지", "취소"},
+        1}},
+      {"let go asleep, dessert",
+       Prompts::letGoAsleepAlert("보리", AppTheme::dessert),
+       {"보리를 보내 줄까요?", keptDessert, Strings{"보내 주기", "취소"}, 1}},
+      {"let go asleep, plain",
+       Prompts::letGoAsleepAlert("보리", AppTheme::serious),
+       {"보리를 목록에서 뺄까요?", keptPlain, Strings{"목록에서 빼기", "취소"}, 1}},
+      {"let go with sleep and a note, dessert",
+       Prompts::letGoAlert("보리", true, note, AppTheme::dessert),
+       {"세션도 재우고 보내 줄까요?", note + "\n" + keptDessert,
+        Strings{"재우고 보내 주기", "보내 주기만", "취소"}, 2}},
+      {"let go with sleep, plain",
+       Prompts::letGoAlert("보리", true, std::nullopt, AppTheme::serious),
+       {"세션을 중지하고 목록에서 뺄까요?", keptPlain,
+        Strings{"중지하고 빼기", "목록에서만 빼기", "취소"}, 2}},
+      {"let go without sleep, dessert",
+       Prompts::letGoAlert("보리", false, std::nullopt, AppTheme::dessert),
+       {"보리를 보내 줄까요?", keptDessert, Strings{"보내 주기만", "취소"}, 1}},
+      {"let go without sleep with a note, plain",
+       Prompts::letGoAlert("보리", false, note, AppTheme::serious),
+       {"보리를 목록에서 뺄까요?", note + "\n" + keptPlain, Strings{"목록에서만 빼기", "취소"}, 1}},
+      {"stop elsewhere that opens",
+       Prompts::stopElsewhereAlert(note, true),
+       {note, std::nullopt, Strings{"열기", "취소"}, 1}},
+      {"stop elsewhere that cannot open",
+       Prompts::stopElsewhereAlert(note, false),
+       {note, std::nullopt, Strings{}, std::nullopt}},
+      {"show all, dessert",
+       Prompts::showAllAlert(
+           WaitingFilter::showAllPrompt(3, AppTheme::dessert, Localizer::current())),
+       {"친구 3명을 숨겨 두었어요", std::nullopt, Strings{"모두 다시 보기", "그대로 두기"}, 1}},
+      {"show all, plain",
+       Prompts::showAllAlert(
+           WaitingFilter::showAllPrompt(3, AppTheme::serious, Localizer::current())),
+       {"세션 3개 숨김", std::nullopt, Strings{"모두 보기", "취소"}, 1}},
+      {"remove everything",
+       Prompts::removeEverythingAlert(),
+       {"토바브룩을 모두 지우고 나갈까요?",
+        "이렇게 정리하고 앱을 끝내요.\n\n• Claude Code와 Codex에 넣은 훅을 빼요\n• 로그인할 때 "
+        "열기를 "
+        "꺼요\n• 토바브룩 폴더를 휴지통으로 옮겨요 (settings.json 백업 포함)\n• 토바브룩 설정을 "
+        "모두 "
+        "지워요\n\nClaude Code와 Codex의 세션, 대화 기록은 그대로예요. 되돌릴 수 없어요. 다시 "
+        "쓰려면 "
+        "처음부터 설정해야 해요.",
+        Strings{"모두 지우고 나가기", "취소"}, 1, critical}},
+      {"removed",
+       Prompts::removeResultAlert(std::nullopt),
+       {"모두 지웠어요",
+        "훅, 로그인 항목, 토바브룩 폴더, 설정을 정리했어요. 확인을 누르면 앱이 끝나요. 그다음 응용 "
+        "프로그램 폴더에서 토바브룩을 휴지통으로 옮겨 주세요.",
+        Strings{"확인"}}},
+      {"not removed",
+       Prompts::removeResultAlert("<b>Codex</b> 훅을 빼지 못했어요: 100%@"),
+       {"모두 지우지 못했어요",
+        "<b>Codex</b> 훅을 빼지 못했어요: 100%@\n\n여기서 멈췄어요. 그 뒤의 정리는 하지 않았어요.",
+        Strings{"확인"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.asked.message, c.expected.message);
+    EXPECT_EQ(c.asked.informative, c.expected.informative);
+    EXPECT_EQ(c.asked.buttons, c.expected.buttons);
+    EXPECT_EQ(c.asked.cancelButton, c.expected.cancelButton);
+    EXPECT_EQ(c.asked.style, c.expected.style);
+  }
+}
+
+TEST(Prompts, TheRemoveReportGoesOnHoweverItIsDismissed) {
+  for (const std::optional<std::size_t> button :
+       {std::optional<std::size_t>(0), std::optional<std::size_t>()}) {
+    FakeAlerts alerts;
+    int done = 0;
+    Prompts::showRemoveResult(alerts, "실패", [&] { ++done; });
+    EXPECT_EQ(done, 0) << "not before it is answered";
+    alerts.answer(button);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(alerts.asked.size(), 1U);
+    EXPECT_EQ(alerts.asked[0], Prompts::removeResultAlert("실패"));
+  }
+}
+
+// Only the show-all question can hold one window; every other alert holds the whole app.
+TEST(Prompts, TheShowAllQuestionMayHoldOnlyItsWindow) {
+  FakeAlerts alerts;
+  alerts.next = {1, 1, 1, 1};
+  QWidget footerWindow;
+  Prompts::confirmShowAll(
+      alerts, {"t", "s", "k"}, [](bool) {}, &footerWindow);
+  Prompts::confirmShowAll(alerts, {"t", "s", "k"}, [](bool) {});
+  Prompts::confirmRemoveEverything(alerts, [](bool) {});
+  Prompts::confirmLetGo(alerts, "a", true, std::nullopt, AppTheme::dessert, [](LetGoChoice) {});
+  EXPECT_EQ(alerts.parents, (std::vector<QWidget*>{&footerWindow, nullptr, nullptr, nullptr}));
 }
 
 TEST(AlertPlacement, CentredAcrossAndASixthAboveTheMiddle) {
