@@ -12,7 +12,7 @@
 #include "Map/CorvelMap.h"
 #include "Model/AppModel.h"
 #include "Platform/OpenLog.h"
-#include "Windows/CloseObserver.h"
+#include "Prompts/CloseObserver.h"
 #include "Windows/CorvelFrameMemory.h"
 #include "Windows/CorvelWindow.h"
 #include "Windows/WindowTitles.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "Windows/CloseObserver.h"
+#include "Prompts/CloseObserver.h"
 
 namespace {
 

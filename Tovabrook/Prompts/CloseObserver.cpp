@@ -1,4 +1,4 @@
-#include "Windows/CloseObserver.h"
+#include "Prompts/CloseObserver.h"
 
 #include <utility>
 
