@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+
+#include "Style/ElidedLabel.h"
+
+namespace {
+
+TEST(ElidedLabel, ShortensInTheMiddleToItsWidthKeepingBothEnds) {
+  const QString path = "~/code/a-very-long-project-folder-name/and/deeper/still/src";
+  ElidedLabel label(path);
+  EXPECT_EQ(label.text(), path);
+  EXPECT_EQ(label.accessibleName(), path);
+  label.resize(label.sizeHint());
+  EXPECT_EQ(label.shown(), path) << "whole where it fits";
+  label.resize(120, label.sizeHint().height());
+  const QString shown = label.shown();
+  EXPECT_TRUE(shown.startsWith("~/")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("src")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  EXPECT_LE(QFontMetricsF(label.font()).horizontalAdvance(shown), 120);
+  EXPECT_EQ(label.minimumSizeHint().width(), 0) << "any width may be given";
+}
+
+}  // namespace
