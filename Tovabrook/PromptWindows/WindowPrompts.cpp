@@ -1,6 +1,7 @@
 #include "PromptWindows/WindowPrompts.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "L10n/L10n.h"
 #include "Model/AppModel.h"
 #include "PromptWindows/RecoveryPrompt.h"
+#include "PromptWindows/RenameView.h"
 #include "Prompts/SmallWindow.h"
 
 namespace Prompts {
@@ -25,6 +27,24 @@ void showRecovery(AppModel& model, std::vector<Friend> candidates) {
             });
       },
       L10n::tr("지난번 세션"));
+}
+
+void showRename(AppModel& model, std::string_view id) {
+  const Friend* found = findFriend(model.store().friends.value(), id);
+  if (!found) found = findFriend(model.store().pastFriends.value(), id);
+  if (!found) return;
+  const std::string sessionID(id);
+  presentClosing(
+      [&](std::function<void()> close) {
+        return std::make_unique<RenameView>(
+            found->name, model.store().hasCustomName(sessionID), model.settings().theme(),
+            [close = std::move(close), model = QPointer<AppModel>(&model),
+             sessionID](std::optional<std::string> result) {
+              close();
+              if (result && model) model->store().rename(sessionID, *result);
+            });
+      },
+      L10n::tr("이름 바꾸기"));
 }
 
 }  // namespace Prompts

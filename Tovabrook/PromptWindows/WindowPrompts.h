@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Friends/Friend.h"
@@ -11,5 +12,9 @@ namespace Prompts {
 
 // The recovery window for the friends a reboot ended, every one ticked.
 void showRecovery(AppModel& model, std::vector<Friend> candidates);
+
+// The rename window for the current or past friend with the id, in the look of the moment; none
+// for an id that neither list has.
+void showRename(AppModel& model, std::string_view id);
 
 }  // namespace Prompts

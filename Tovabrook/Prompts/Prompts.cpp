@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include <QString>
-
 #include "L10n/L10n.h"
-#include "Platform/OpenLog.h"
 #include "Store/LetGo.h"
 
 namespace Prompts {
@@ -146,11 +143,6 @@ void showRemoveResult(AlertRunner& runner, const std::optional<std::string>& err
                       std::function<void()> done) {
   runner.run(removeResultAlert(error), nullptr,
              [done = std::move(done)](std::optional<std::size_t>) { done(); });
-}
-
-void showRename(AppModel&, std::string_view id) {
-  qCInfo(openLog) << "No rename window to open for"
-                  << QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
 }
 
 }  // namespace Prompts

@@ -9,7 +9,6 @@
 #include "L10n/AppTheme.h"
 #include "Prompts/Alert.h"
 
-class AppModel;
 class QWidget;
 
 // The app's modal questions. Each builds its alert afresh from the caller's texts and the
@@ -54,8 +53,5 @@ void confirmRemoveEverything(AlertRunner& runner, std::function<void(bool)> done
 // `done` runs once the report is dismissed, whichever way.
 void showRemoveResult(AlertRunner& runner, const std::optional<std::string>& error,
                       std::function<void()> done);
-
-// Until the rename window exists this only notes the request; it opens nothing.
-void showRename(AppModel& model, std::string_view id);
 
 }  // namespace Prompts

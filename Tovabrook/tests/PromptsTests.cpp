@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include "FakeAlerts.h"
 #include "L10n/Localizer.h"
-#include "LogCapture.h"
-#include "ModelFixture.h"
 #include "Prompts/AlertPlacement.h"
 #include "Prompts/Prompts.h"
 
@@ -111,18 +108,6 @@ TEST(Prompts, ShowAllAsksThePromptsQuestionWithKeepHiddenOnEscape) {
   EXPECT_EQ(alert.buttons, (std::vector<std::string>{"모두 다시 보기", "그대로 두기"}));
   EXPECT_EQ(alert.cancelButton, 1U);
   EXPECT_EQ(alert.style, Alert::Style::warning);
-}
-
-TEST(Prompts, RenameOnlyNotesTheRequestForNow) {
-  ModelFixture fixture;
-  AppModel& model = fixture.model();
-  const auto windows = QApplication::topLevelWidgets().size();
-  LogCapture log("Tovabrook.open");
-  Prompts::showRename(model, "bori");
-  EXPECT_EQ(log.lines().size(), 1U);
-  EXPECT_NE(log.lines().front().find("bori"), std::string::npos);
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
-  EXPECT_TRUE(fixture.alerts->asked.empty());
 }
 
 TEST(Prompts, StopElsewhereOpensOnlyWhenItCan) {

@@ -7,12 +7,15 @@
 #include <QActionGroup>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include "Art/ActionMenuItem.h"
+#include "PromptWindows/RenameView.h"
+#include "SmallWindowsClosed.h"
 #include "Strip/Controller/StripContextMenu.h"
 #include "StripControllerFixture.h"
 #include "WidgetPictures.h"
@@ -263,6 +266,18 @@ TEST(StripContextMenu, ShowInCorvelSelectsHoldsAndOpensTheWindow) {
   ASSERT_NE(fixture.models.appWindows().corvel(), nullptr);
   EXPECT_TRUE(fixture.models.appWindows().corvel()->isVisible());
   fixture.models.appWindows().corvel()->close();
+}
+
+TEST(StripContextMenu, RenameOpensTheFriendsRenameWindow) {
+  MenuFixture fixture;
+  SmallWindowsClosed cleanup;
+  AppModel& model = fixture.models.model();
+  model.store().showSample({Friend{.id = "a", .name = "보리"}}, {});
+  StripContextMenu::perform(OverlayMenuItem::rename, "a", model, {});
+  ASSERT_EQ(Prompts::open().size(), 1U);
+  auto* view = Prompts::open()[0].window->findChild<RenameView*>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->field()->text().toStdString(), "보리");
 }
 
 TEST(StripContextMenu, QuitGoesThroughTheApplicationsNormalQuit) {

@@ -5,7 +5,7 @@
 
 #include "Art/ActionMenuItem.h"
 #include "Model/AppModel.h"
-#include "Prompts/Prompts.h"
+#include "PromptWindows/WindowPrompts.h"
 #include "Settings/AppSettings.h"
 #include "Strip/StripRows.h"
 #include "Strip/StripSize.h"
