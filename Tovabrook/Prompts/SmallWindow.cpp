@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QString>
-#include <QVBoxLayout>
-
 #include "Prompts/CloseObserver.h"
+#include "Prompts/WindowFrame.h"
 
 namespace Prompts {
 namespace {
@@ -23,14 +19,6 @@ void forget(const QWidget* window) {
                 windows.end());
 }
 
-void centreOnPrimaryScreen(QWidget& window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-  }
-}
-
 }  // namespace
 
 std::vector<OpenWindow>& open() {
@@ -40,22 +28,15 @@ std::vector<OpenWindow>& open() {
 
 QWidget& present(std::unique_ptr<QWidget> content, const std::string& title,
                  std::function<void()> onClose) {
-  auto* window = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  auto* layout = new QVBoxLayout(window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(content.release());
-  window->setWindowTitle(QString::fromStdString(title));
-  // Sized now, not at the first show, so that the centring sees the size.
-  layout->activate();
+  QWidget* window =
+      WindowFrame::host(std::move(content), title, WindowFrame::Sizing::byContent).release();
   auto* observer = new CloseObserver(*window, [window, onClose = std::move(onClose)] {
     if (onClose) onClose();
     forget(window);
     window->deleteLater();
   });
   open().push_back({window, observer});
-  centreOnPrimaryScreen(*window);
+  WindowFrame::centre(*window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -3,9 +3,7 @@
 #include <utility>
 
 #include <QMainWindow>
-#include <QScreen>
 #include <QString>
-#include <QVBoxLayout>
 
 #include "Activity/PauseWhenHidden.h"
 #include "Art/ArtEnvironmentHolder.h"
@@ -13,37 +11,12 @@
 #include "Model/AppModel.h"
 #include "Platform/OpenLog.h"
 #include "Prompts/CloseObserver.h"
+#include "Prompts/WindowFrame.h"
 #include "Windows/CorvelFrameMemory.h"
 #include "Windows/CorvelWindow.h"
 #include "Windows/WindowTitles.h"
 
 namespace {
-
-enum class Sizing { resizable, byContent };
-
-// A titled, closable top-level window holding the content edge to edge. A resizable one never
-// goes below the content's minimum size; the other takes the content's size.
-AppWindows::Window host(AppWindows::Window content, const std::string& title, Sizing sizing) {
-  auto window = std::make_unique<QWidget>(
-      nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  auto* layout = new QVBoxLayout(window.get());
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(content.release());
-  window->setWindowTitle(QString::fromStdString(title));
-  if (sizing == Sizing::byContent) layout->setSizeConstraint(QLayout::SetFixedSize);
-  // Applies the constraint now, not at the first show, so that sizing and centring see it.
-  layout->activate();
-  return window;
-}
-
-void centre(QWidget& window) {
-  if (const QScreen* screen = window.screen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-  }
-}
 
 void bringForwardAny(QWidget* window) {
   if (window) AppWindows::bringForward(*window);
@@ -112,17 +85,18 @@ AppWindows::Window AppWindows::makeCorvel(AppModel& model) {
   if (!memory->restore()) {
     window->resize(static_cast<int>(CorvelMap::defaultWindowSize.width),
                    static_cast<int>(CorvelMap::defaultWindowSize.height));
-    centre(*window);
+    WindowFrame::centre(*window);
   }
   return window;
 }
 
 AppWindows::Window AppWindows::makeSettings() {
   if (!makers.settingsView) return nullptr;
-  auto window = host(makers.settingsView(model_), WindowTitles::settings(), Sizing::resizable);
+  auto window = WindowFrame::host(makers.settingsView(model_), WindowTitles::settings(),
+                                  WindowFrame::Sizing::resizable);
   window->setObjectName(text(settingsID));
   window->resize(settingsSize);
-  centre(*window);
+  WindowFrame::centre(*window);
   return window;
 }
 
@@ -131,9 +105,10 @@ AppWindows::Window AppWindows::makePastFriends() {
   auto close = [manager = QPointer<AppWindows>(this)] {
     if (manager && manager->pastFriends_) manager->pastFriends_->close();
   };
-  auto window = host(makers.pastFriendsView(model_, std::move(close)),
-                     WindowTitles::pastFriends(model_.settings().theme()), Sizing::byContent);
-  centre(*window);
+  auto window = WindowFrame::host(makers.pastFriendsView(model_, std::move(close)),
+                                  WindowTitles::pastFriends(model_.settings().theme()),
+                                  WindowFrame::Sizing::byContent);
+  WindowFrame::centre(*window);
   return window;
 }
 
@@ -147,7 +122,9 @@ void AppWindows::applyTitles(AppTheme theme) {
 void AppWindows::showWelcome(Window content, std::function<bool()> applied,
                              std::function<void()> done) {
   // The window deletes itself once closed; an earlier one left open keeps its own observer.
-  QWidget& shown = *host(std::move(content), WindowTitles::welcome(), Sizing::byContent).release();
+  QWidget& shown = *WindowFrame::host(std::move(content), WindowTitles::welcome(),
+                                      WindowFrame::Sizing::byContent)
+                        .release();
   auto* observer = new CloseObserver(shown, [manager = QPointer<AppWindows>(this), &shown,
                                              applied = std::move(applied), done = std::move(done)] {
     if (manager) {
@@ -159,7 +136,7 @@ void AppWindows::showWelcome(Window content, std::function<bool()> applied,
   });
   welcome_ = Welcome{&shown, observer};
   policy_.adopt(shown);
-  centre(shown);
+  WindowFrame::centre(shown);
   bringForward(shown);
 }
 
