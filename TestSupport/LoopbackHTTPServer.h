@@ -8,16 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "LoopbackListener.h"
 
 // An HTTP/1.1 server on 127.0.0.1 for the tests of HTTP clients: one thread, one connection at
 // a time, each request answered by the next answer of the script (the last one again once the
@@ -49,31 +46,14 @@ class LoopbackHTTPServer {
     }
   };
 
-  LoopbackHTTPServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 8) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-        ::pipe2(wake_, O_CLOEXEC) != 0)
-      std::abort();
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-
-  ~LoopbackHTTPServer() {
-    [[maybe_unused]] const auto woken = ::write(wake_[1], "x", 1);
-    thread_.join();
-    for (const int fd : {listener_, wake_[0], wake_[1]}) ::close(fd);
-  }
+  LoopbackHTTPServer() = default;
 
   LoopbackHTTPServer(const LoopbackHTTPServer&) = delete;
   LoopbackHTTPServer& operator=(const LoopbackHTTPServer&) = delete;
 
-  int port() const { return port_; }
+  int port() const { return listener_.port(); }
   std::string url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return "http://127.0.0.1:" + std::to_string(port()) + std::string(path);
   }
 
   void script(std::vector<Answer> answers) {
@@ -94,7 +74,7 @@ class LoopbackHTTPServer {
   // A loopback port that nothing listens on, so a connection there is refused.
   static int unusedPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = LoopbackListener::loopback(0);
     socklen_t size = sizeof address;
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
         ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
@@ -104,14 +84,6 @@ class LoopbackHTTPServer {
   }
 
  private:
-  static sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-  }
-
   static std::string lowercased(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(), [](char c) {
@@ -120,25 +92,14 @@ class LoopbackHTTPServer {
     return out;
   }
 
-  // Waits until `fd` can be read; false once the server is stopping.
-  bool readable(int fd) const {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-    while (::poll(fds, 2, -1) < 0) {
-    }
-    return (fds[1].revents & POLLIN) == 0;
-  }
+  bool readable(int fd) const { return listener_.readable(fd); }
 
-  void serve() {
-    while (readable(listener_)) {
-      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (client < 0) continue;
-      {
-        const std::lock_guard lock(mutex_);
-        ++connections_;
-      }
-      handle(client);
-      ::close(client);
+  void serve(int client) {
+    {
+      const std::lock_guard lock(mutex_);
+      ++connections_;
     }
+    handle(client);
   }
 
   void handle(int client) {
@@ -206,13 +167,11 @@ class LoopbackHTTPServer {
     return request;
   }
 
-  int listener_ = -1;
-  int wake_[2] = {-1, -1};
-  int port_ = 0;
   mutable std::mutex mutex_;
   std::vector<Answer> script_;
   std::size_t next_ = 0;
   std::vector<Request> requests_;
   int connections_ = 0;
-  std::thread thread_;
+  // Last, so that its thread stops before the script and the records go.
+  LoopbackListener listener_{[this](int client) { serve(client); }};
 };

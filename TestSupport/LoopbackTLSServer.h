@@ -5,20 +5,15 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
-
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+
+#include "LoopbackListener.h"
 
 // An HTTPS server on 127.0.0.1 for the tests of HTTP clients, with a certificate of its own
 // that no system authority signed: a self-signed one for the address 127.0.0.1, which it also
@@ -62,31 +57,13 @@ class LoopbackTLSServer {
     if (!context_ || SSL_CTX_use_certificate(context_.get(), cert) != 1 ||
         SSL_CTX_use_PrivateKey(context_.get(), key_.get()) != 1)
       std::abort();
-
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        ::listen(listener_, 8) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-        ::pipe2(wake_, O_CLOEXEC) != 0)
-      std::abort();
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-
-  ~LoopbackTLSServer() {
-    [[maybe_unused]] const auto woken = ::write(wake_[1], "x", 1);
-    thread_.join();
-    for (const int fd : {listener_, wake_[0], wake_[1]}) ::close(fd);
+    listener_.emplace([this](int client) { answer(client); });
   }
 
   LoopbackTLSServer(const LoopbackTLSServer&) = delete;
   LoopbackTLSServer& operator=(const LoopbackTLSServer&) = delete;
 
-  int port() const { return port_; }
+  int port() const { return listener_->port(); }
   int answered() const {
     const std::lock_guard lock(mutex_);
     return answered_;
@@ -105,18 +82,6 @@ class LoopbackTLSServer {
   struct ConnectionFree {
     void operator()(SSL* connection) const { SSL_free(connection); }
   };
-
-  void serve() {
-    for (;;) {
-      pollfd fds[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-      if (::poll(fds, 2, -1) < 0) continue;
-      if (fds[1].revents & POLLIN) return;
-      const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (client < 0) continue;
-      answer(client);
-      ::close(client);
-    }
-  }
 
   // A client that refuses the certificate ends the handshake, and nothing is answered.
   void answer(int client) {
@@ -146,10 +111,9 @@ class LoopbackTLSServer {
   std::unique_ptr<EVP_PKEY, KeyFree> key_;
   std::unique_ptr<X509, CertificateFree> certificate_;
   std::unique_ptr<SSL_CTX, ContextFree> context_;
-  int listener_ = -1;
-  int wake_[2] = {-1, -1};
-  int port_ = 0;
   mutable std::mutex mutex_;
   int answered_ = 0;
-  std::thread thread_;
+  // Started once the certificate and the context are ready; last, so that its thread stops
+  // before they go.
+  std::optional<LoopbackListener> listener_;
 };
