@@ -6,12 +6,10 @@
 
 namespace {
 
-enum class KeyGroup { control, modifier, lock, other };
-
-KeyGroup groupOf(int key) {
+TapEvent::Key keyOf(int key) {
   switch (key) {
     case Qt::Key_Control:
-      return KeyGroup::control;
+      return TapEvent::Key::control;
     case Qt::Key_Shift:
     case Qt::Key_Alt:
     case Qt::Key_Meta:
@@ -21,12 +19,12 @@ KeyGroup groupOf(int key) {
     case Qt::Key_Hyper_R:
     case Qt::Key_AltGr:
     case Qt::Key_Mode_switch:
-      return KeyGroup::modifier;
+      return TapEvent::Key::modifier;
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
-      return KeyGroup::lock;
+      return TapEvent::Key::lock;
     default:
-      return KeyGroup::other;
+      return TapEvent::Key::other;
   }
 }
 
@@ -41,25 +39,14 @@ LocalInputSource::~LocalInputSource() {
 }
 
 std::optional<TapEvent::Kind> LocalInputSource::kindOf(const QEvent& event) {
-  using Kind = TapEvent::Kind;
   const bool pressed = event.type() == QEvent::KeyPress;
   if (pressed || event.type() == QEvent::KeyRelease) {
     const auto& key = static_cast<const QKeyEvent&>(event);
     if (key.isAutoRepeat()) return std::nullopt;
-    switch (groupOf(key.key())) {
-      case KeyGroup::control:
-        return pressed ? Kind::controlPressed : Kind::controlReleased;
-      case KeyGroup::modifier:
-        return pressed ? Kind::modifierPressed : Kind::modifierReleased;
-      case KeyGroup::lock:
-        return std::nullopt;
-      case KeyGroup::other:
-        if (pressed) return Kind::keyPressed;
-        return std::nullopt;
-    }
+    return TapEvent::ofKey(keyOf(key.key()), pressed);
   }
   // Qt gives the wheel events of their own, so every press is a click.
-  if (event.type() == QEvent::MouseButtonPress) return Kind::clicked;
+  if (event.type() == QEvent::MouseButtonPress) return TapEvent::Kind::clicked;
   return std::nullopt;
 }
 

@@ -22,14 +22,12 @@ constexpr xcb_keysym_t modeSwitch = 0xff7e;
 constexpr xcb_keysym_t numLock = 0xff7f;
 }  // namespace Keysym
 
-enum class KeyGroup { control, modifier, lock, other };
-
-KeyGroup groupOf(xcb_keysym_t keysym) {
+TapEvent::Key keyOf(xcb_keysym_t keysym) {
   using namespace Keysym;
   switch (keysym) {
     case controlL:
     case controlR:
-      return KeyGroup::control;
+      return TapEvent::Key::control;
     case shiftL:
     case shiftR:
     case metaL:
@@ -42,30 +40,14 @@ KeyGroup groupOf(xcb_keysym_t keysym) {
     case hyperR:
     case isoLevel3Shift:
     case modeSwitch:
-      return KeyGroup::modifier;
+      return TapEvent::Key::modifier;
     case capsLock:
     case shiftLock:
     case numLock:
-      return KeyGroup::lock;
+      return TapEvent::Key::lock;
     default:
-      return KeyGroup::other;
+      return TapEvent::Key::other;
   }
-}
-
-std::optional<TapEvent::Kind> keyKind(xcb_keysym_t keysym, bool pressed) {
-  using Kind = TapEvent::Kind;
-  switch (groupOf(keysym)) {
-    case KeyGroup::control:
-      return pressed ? Kind::controlPressed : Kind::controlReleased;
-    case KeyGroup::modifier:
-      return pressed ? Kind::modifierPressed : Kind::modifierReleased;
-    case KeyGroup::lock:
-      return std::nullopt;
-    case KeyGroup::other:
-      if (pressed) return Kind::keyPressed;
-      return std::nullopt;
-  }
-  return std::nullopt;
 }
 
 // Buttons 4 to 7 are the wheel's, which is no click.
@@ -180,8 +162,8 @@ std::optional<RawInputSource::Reading> RawInputSource::read(const xcb_generic_ev
     case XCB_INPUT_RAW_KEY_PRESS:
     case XCB_INPUT_RAW_KEY_RELEASE: {
       if (raw.flags & XCB_INPUT_KEY_EVENT_FLAGS_KEY_REPEAT) return std::nullopt;
-      const auto kind = keyKind(keys.keysym(static_cast<xcb_keycode_t>(raw.detail)),
-                                generic.event_type == XCB_INPUT_RAW_KEY_PRESS);
+      const auto kind = TapEvent::ofKey(keyOf(keys.keysym(static_cast<xcb_keycode_t>(raw.detail))),
+                                        generic.event_type == XCB_INPUT_RAW_KEY_PRESS);
       if (!kind) return std::nullopt;
       return Reading{*kind, raw.time};
     }
