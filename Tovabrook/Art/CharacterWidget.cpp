@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <QEvent>
 #include <QPainter>
 #include <QString>
 #include <QWindow>
@@ -22,13 +21,13 @@ CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment,
             fitToOverflow();
             update();
           },
-          std::move(scheduler), this) {
+          std::move(scheduler), this),
+      holder_(*this, [this] { applyEnvironment(); }) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::NoFocus);
   setAccessibleName(QString::fromStdString(view_.label()));
-  followHolder();
 }
 
 CharacterWidget::CharacterWidget(CharacterView view, ArtEnvironment environment, QWidget* parent)
@@ -45,20 +44,8 @@ void CharacterWidget::setEnvironment(ArtEnvironment environment) {
   applyEnvironment();
 }
 
-void CharacterWidget::followHolder() {
-  ArtEnvironmentHolder* nearest = ArtEnvironmentHolder::nearest(*this);
-  if (nearest != holder_) {
-    QObject::disconnect(holderChange_);
-    holder_ = nearest;
-    if (nearest)
-      holderChange_ = connect(nearest, &ArtEnvironmentHolder::entriesChanged, this,
-                              &CharacterWidget::applyEnvironment);
-  }
-  applyEnvironment();
-}
-
 void CharacterWidget::applyEnvironment() {
-  timeline_.setEnvironment(holder_ ? holder_->applied(given_) : given_);
+  timeline_.setEnvironment(holder_.applied(given_));
   fitToOverflow();
   update();
 }
@@ -73,12 +60,6 @@ void CharacterWidget::fitToOverflow() {
   if (box != geometry()) setGeometry(box);
 }
 
-// A widget built before it was put under its window finds its holder when it moves there.
-void CharacterWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ParentChange) followHolder();
-  QWidget::changeEvent(event);
-}
-
 void CharacterWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   view_.paint(painter, frameTopLeft_ - QPointF(pos()), time(), timeline_.environment());
@@ -86,8 +67,6 @@ void CharacterWidget::paintEvent(QPaintEvent*) {
 
 void CharacterWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // An ancestor may have moved under another holder since.
-  followHolder();
   followScreen();
   timeline_.start();
 }

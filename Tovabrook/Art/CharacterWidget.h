@@ -3,10 +3,9 @@
 #include <memory>
 
 #include <QPointF>
-#include <QPointer>
 #include <QWidget>
 
-#include "Art/ArtEnvironmentHolder.h"
+#include "Art/ArtEnvironmentFollower.h"
 #include "Motion/ArtEnvironment.h"
 #include "Motion/CorvelTimeline.h"
 #include "Motion/TimelineScheduler.h"
@@ -35,7 +34,6 @@ class CharacterWidget : public QWidget {
   const CorvelTimeline& timeline() const { return timeline_; }
 
  protected:
-  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -45,7 +43,6 @@ class CharacterWidget : public QWidget {
   double time() const;
   void fitToOverflow();
   void followScreen();
-  void followHolder();
   void applyEnvironment();
 
   CharacterView view_;
@@ -53,6 +50,5 @@ class CharacterWidget : public QWidget {
   ArtEnvironment given_;
   CorvelTimeline timeline_;
   QMetaObject::Connection screenChange_;
-  QPointer<ArtEnvironmentHolder> holder_;
-  QMetaObject::Connection holderChange_;
+  ArtEnvironmentFollower holder_;
 };
