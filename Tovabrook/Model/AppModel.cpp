@@ -192,6 +192,12 @@ std::optional<std::int64_t> AppModel::stripHint() const {
   return stripLineup_.hint();
 }
 
+void AppModel::setDrops(std::int64_t value) {
+  if (value == drops_) return;
+  drops_ = value;
+  emit dropsChanged();
+}
+
 void AppModel::undoToast() {
   if (const auto undone = toasts_.endUndoable()) actions_.undo(*undone);
 }

@@ -21,6 +21,7 @@
 #include "Hooks/CodexTrustTracker.h"
 #include "Hooks/HookInstaller.h"
 #include "Hooks/HookInstallerError.h"
+#include "Map/Seat.h"
 #include "Model/FriendMarks.h"
 #include "Model/HookStatus.h"
 #include "Model/LetGoToast.h"
@@ -202,6 +203,15 @@ class AppModel : public QObject {
   std::optional<Rect> stripFrame;
   DockEdge stripEdge = DockEdge::bottom;
 
+  // The seat the map drew each friend at, written by the map view at each evaluation; nobody is
+  // told of it.
+  SeatMap seats;
+
+  // How many friends have been dropped on any target; the map lets go of the friend it holds at
+  // each drop.
+  std::int64_t drops() const { return drops_; }
+  void setDrops(std::int64_t value);
+
   // Runs the launch once per process: the pin migration, the command lookup and the launch
   // steps, which end with the store's refresh loop started.
   void launch();
@@ -269,6 +279,7 @@ class AppModel : public QObject {
   void settingsPaneChanged();
   void codexHookStatusChanged();
   void showLegendChanged();
+  void dropsChanged();
   void celebratingChanged();
   void wakingChanged();
   void toastChanged();
@@ -323,6 +334,7 @@ class AppModel : public QObject {
   bool launched_ = false;
   bool welcomeOpen_ = false;
   bool showLegend_ = false;
+  std::int64_t drops_ = 0;
   SettingsPane settingsPane_ = SettingsPane::view;
 
   CorvelStore store_;

@@ -52,6 +52,8 @@ TEST(AppModelConstruction, StartsFromTheInitialValues) {
   EXPECT_EQ(model.codexHookStatus(), CodexHookStatus::off());
   EXPECT_EQ(model.stripFrame, std::nullopt);
   EXPECT_EQ(model.stripEdge, DockEdge::bottom);
+  EXPECT_TRUE(model.seats.empty());
+  EXPECT_EQ(model.drops(), 0);
   EXPECT_EQ(fixture.appWindows().corvel(), nullptr);
   EXPECT_EQ(model.supportDir(), fixture.support.string());
   EXPECT_EQ(model.terminalScriptsDir(), (fixture.support / "terminal-scripts").string());
@@ -131,6 +133,17 @@ TEST(AppModelConstruction, ReemitsEachStoreValueOnlyWhenItChanges) {
   EXPECT_EQ(friends.count(), 1);
   EXPECT_EQ(past.count(), 0);
   EXPECT_EQ(waking.count(), 1);
+}
+
+TEST(AppModelConstruction, SignalsTheDropsOnlyWhenTheyChange) {
+  ModelFixture fixture;
+  AppModel& model = fixture.model();
+  SignalCount drops(&model, &AppModel::dropsChanged);
+  model.setDrops(1);
+  model.setDrops(1);
+  model.setDrops(2);
+  EXPECT_EQ(model.drops(), 2);
+  EXPECT_EQ(drops.count(), 2);
 }
 
 }  // namespace
