@@ -35,9 +35,9 @@ CorvelMapView::CorvelMapView(AppModel& model, int minRows, SceneKind scene, Sche
       minRows_(std::max(minRows, 1)),
       scene_(scene),
       schedulers_(std::move(schedulers)),
-      walk_([&model] { return ArtTime::at(model.now()); }),
+      walk_([this] { return clock(); }),
       artTime_(clock()),
-      effects_([&model] { return model.now(); }, {}, [this](double) { update(); },
+      effects_([this] { return model_.now(); }, {}, [this](double) { update(); },
                std::move(schedulers_.effects)),
       holder_(*this, [this] { environmentChanged(); }) {
   static const bool installed = [] {
@@ -271,8 +271,7 @@ void CorvelMapView::paintEvent(QPaintEvent*) {
   back_.paint(painter, back, map, [&back](QPainter& layer) { back.paint(layer); });
   if (!env.reduceMotion) {
     const CorvelMapEffects effects(evaluation_.rows, evaluation_.busyLevel);
-    effects.paint(painter, effects_.t().value_or(
-                               effects.timelineEnvironment(env).frozenTime.value_or(artTime_)));
+    effects.paint(painter, effects_.t().value_or(artTime_));
   }
 
   const MapLayers drawn = MapLayers::at(evaluation_, walk_, std::max(clock(), evaluation_.now));
@@ -309,8 +308,7 @@ void CorvelMapView::hoverAt(std::optional<QPointF> point) {
   }
   // Also lets go of a held friend that moved away under a resting pointer.
   if (walk_.pointer) {
-    const Point at = walk_.position(*walk_.pointer, clock()).point;
-    const QRectF held = QRectF(QPointF(at.x - 15, at.y - 4), MapFriend::box)
+    const QRectF held = MapLayers::boxAt(walk_.position(*walk_.pointer, clock()).point)
                             .adjusted(-releaseMargin, -releaseMargin, releaseMargin, releaseMargin);
     if (!point || !held.contains(*point)) walk_.setHovered(std::nullopt, walk_.clock());
   }

@@ -58,10 +58,6 @@ bool MapEvaluation::isFocused(const std::string& id) const {
   return std::ranges::find(focused, id) != focused.end();
 }
 
-const Friend* MapEvaluation::stillFriend(const std::string& id) const {
-  return findFriend(still, id);
-}
-
 std::vector<const Friend*> MapEvaluation::inMapOrder() const {
   std::vector<const Friend*> drawn;
   for (const Friend& f : still) drawn.push_back(&f);

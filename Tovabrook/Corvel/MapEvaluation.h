@@ -40,10 +40,10 @@ struct MapEvaluation {
 
   // What the model tells the map besides its friends.
   struct Marks {
-    std::optional<std::string> selection;
+    std::optional<std::string> selection{};
     bool waitingOnly = false;
-    std::map<std::string, double> celebrating;
-    std::map<std::string, double> waking;
+    std::map<std::string, double> celebrating{};
+    std::map<std::string, double> waking{};
   };
 
   static MapEvaluation of(const std::vector<Friend>& friends, const WalkState& walk, double now,
@@ -55,7 +55,6 @@ struct MapEvaluation {
                                              const std::optional<std::string>& hovered);
 
   bool isFocused(const std::string& id) const;
-  const Friend* stillFriend(const std::string& id) const;
   // The drawn friends, first in map order first.
   std::vector<const Friend*> inMapOrder() const;
 };

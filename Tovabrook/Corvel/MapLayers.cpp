@@ -32,7 +32,7 @@ MapLayers::PlacedFriend placedFriend(const MapEvaluation& evaluation, const Frie
                  evaluation.selection == f.id,
                  startOf(evaluation.celebrating, f.id),
                  startOf(evaluation.waking, f.id)};
-  return {std::move(view), {at.point.x - 15, at.point.y - 4}};
+  return {std::move(view), MapLayers::boxAt(at.point).topLeft()};
 }
 
 std::optional<MapLayers::PlacedBubble> bubbleOf(const MapEvaluation& evaluation,
@@ -49,6 +49,10 @@ std::optional<MapLayers::PlacedBubble> bubbleOf(const MapEvaluation& evaluation,
 }
 
 }  // namespace
+
+QRectF MapLayers::boxAt(Point point) {
+  return {QPointF(point.x - 15, point.y - 4), MapFriend::box};
+}
 
 MapLayers MapLayers::at(const MapEvaluation& evaluation, const WalkState& walk, double t) {
   MapLayers layers;

@@ -10,6 +10,7 @@
 #include "Corvel/MapBubble.h"
 #include "Corvel/MapEvaluation.h"
 #include "Corvel/MapFriend.h"
+#include "Geometry/Point.h"
 #include "Map/WalkState.h"
 
 // What the map draws over its back art at one time, in drawing order: the still friends (under
@@ -18,7 +19,7 @@
 struct MapLayers {
   struct PlacedFriend {
     MapFriend view;
-    // The column's top left, 15 left of and 4 above the friend's point.
+    // The column's top left, at its box's.
     QPointF topLeft;
 
     QRectF box() const { return {topLeft, MapFriend::box}; }
@@ -33,6 +34,10 @@ struct MapLayers {
     PlacedFriend placed;
     std::optional<PlacedBubble> bubble;
   };
+
+  // The box of a friend standing at a map point: 15 left of it and 4 above, so that its
+  // character stands centred on x + 15.
+  static QRectF boxAt(Point point);
 
   static constexpr double narrowBubble = 60;
   static constexpr double wideBubble = 160;
