@@ -77,7 +77,11 @@ class AppProcess {
     return output_;
   }
 
-  void signal(int number) { ::kill(static_cast<pid_t>(pid()), number); }
+  // Only while it runs: the pid of a finished process reads 0, and kill(0, …) would signal the
+  // whole process group, the test runner included.
+  void signal(int number) {
+    if (const auto id = pid(); id > 0) ::kill(static_cast<pid_t>(id), number);
+  }
 
  private:
   QString program_;
