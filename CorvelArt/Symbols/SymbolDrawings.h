@@ -35,5 +35,11 @@ QPainterPath houseFill();
 QPainterPath eyeSlashFill();
 QPainterPath xmark();
 QPainterPath clockArrowCirclepath();
+QPainterPath photo();
+QPainterPath eye();
+QPainterPath bell();
+QPainterPath link();
+QPainterPath timer();
+QPainterPath arrowDownCircle();
 
 }  // namespace SymbolDrawings

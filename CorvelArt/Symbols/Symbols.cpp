@@ -50,6 +50,12 @@ constexpr std::array table{
     std::pair{std::string_view("eye.slash.fill"), &SymbolDrawings::eyeSlashFill},
     std::pair{std::string_view("xmark"), &SymbolDrawings::xmark},
     std::pair{std::string_view("clock.arrow.circlepath"), &SymbolDrawings::clockArrowCirclepath},
+    std::pair{std::string_view("photo"), &SymbolDrawings::photo},
+    std::pair{std::string_view("eye"), &SymbolDrawings::eye},
+    std::pair{std::string_view("bell"), &SymbolDrawings::bell},
+    std::pair{std::string_view("link"), &SymbolDrawings::link},
+    std::pair{std::string_view("timer"), &SymbolDrawings::timer},
+    std::pair{std::string_view("arrow.down.circle"), &SymbolDrawings::arrowDownCircle},
 };
 
 std::optional<Builder> builder(std::string_view name) {
