@@ -41,6 +41,7 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
       gate_(executor, env.clock, std::move(buses)),
       opener_(*platform_.workspace, executor),
       store_(env, executor),
+      home_(env.home),
       supportDir_(env.supportDir.string()),
       settings_(std::move(settings)),
       updates_({platform_.updateFetcher, appVersion(), std::nullopt, settings_->defaults(), clock_,
@@ -56,6 +57,7 @@ AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings,
   store_.setThresholds(settings_->thresholds());
   installStoreCallbacks();
   store_.setVisibility(settings_->visibility());
+  followSettings();
   relayHelpers();
   observeStore();
   logStart();
@@ -105,6 +107,29 @@ void AppModel::installStoreCallbacks() {
                                                             const CorvelState& to) {
     if (model) model->onStateChange(who, from, to);
   };
+}
+
+void AppModel::followSettings() {
+  AppSettings& settings = *settings_;
+  const auto pushVisibility = [this] { store_.setVisibility(settings_->visibility()); };
+  connect(&settings, &AppSettings::thresholdsChanged, this,
+          [this] { store_.setThresholds(settings_->thresholds()); });
+  connect(&settings, &AppSettings::themeChanged, this, [this] {
+    if (windows_) windows_->applyTitles(settings_->theme());
+  });
+  connect(&settings, &AppSettings::showClaudeSessionsChanged, this, [this, pushVisibility] {
+    pushVisibility();
+    refreshHookStatus();
+  });
+  connect(&settings, &AppSettings::showCodexSessionsChanged, this, [this, pushVisibility] {
+    pushVisibility();
+    refreshCodexHookStatus();
+  });
+  connect(&settings, &AppSettings::showProjectSessionsChanged, this, pushVisibility);
+  connect(&settings, &AppSettings::hiddenFoldersChanged, this, pushVisibility);
+  connect(&settings, &AppSettings::showDockIconChanged, this, [this] {
+    if (windows_) windows_->applyDockIcon(settings_->showDockIcon());
+  });
 }
 
 void AppModel::runInTerminal(const std::string& command, const std::string& cwd,

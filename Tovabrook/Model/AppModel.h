@@ -122,6 +122,8 @@ class AppModel : public QObject {
   // The time on the environment's clock.
   Instant now() const { return clock_(); }
 
+  // The home folder the environment was built for.
+  const std::string& home() const { return home_; }
   const std::string& supportDir() const { return supportDir_; }
   const std::optional<std::string>& terminalScriptsDir() const { return terminalScriptsDir_; }
   const std::string& claudeDir() const { return folders_.claudeDir; }
@@ -302,6 +304,8 @@ class AppModel : public QObject {
 
  private:
   void installStoreCallbacks();
+  // Passes each changed setting on to the store and the windows, whoever wrote it.
+  void followSettings();
   // The helpers' signals as this object's.
   void relayHelpers();
   void observeStore();
@@ -338,6 +342,7 @@ class AppModel : public QObject {
   SettingsPane settingsPane_ = SettingsPane::view;
 
   CorvelStore store_;
+  std::string home_;
   std::string supportDir_;
   std::unique_ptr<AppSettings> settings_;
   // On the store's action log and the settings' domain.

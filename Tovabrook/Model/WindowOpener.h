@@ -1,7 +1,9 @@
 #pragma once
 
-// The app's windows as the model opens them; the windows themselves, which read the model,
-// belong to the app.
+#include "L10n/AppTheme.h"
+
+// The app's windows as the model opens them and keeps them in step with the settings; the
+// windows themselves, which read the model, belong to the app.
 class WindowOpener {
  public:
   virtual ~WindowOpener() = default;
@@ -12,4 +14,9 @@ class WindowOpener {
   virtual void showPastFriends() = 0;
   // Brings the first-run welcome forward while it is there.
   virtual void bringWelcomeForward() = 0;
+
+  // Retitles the windows already made for the look.
+  virtual void applyTitles(AppTheme theme) = 0;
+  // Whether the windows stand in the taskbar with the main menu.
+  virtual void applyDockIcon(bool show) = 0;
 };

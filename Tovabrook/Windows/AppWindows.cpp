@@ -12,6 +12,7 @@
 #include "Platform/OpenLog.h"
 #include "Prompts/CloseObserver.h"
 #include "Prompts/WindowFrame.h"
+#include "Windows/AppMenus.h"
 #include "Windows/CorvelFrameMemory.h"
 #include "Windows/CorvelWindow.h"
 #include "Windows/WindowTitles.h"
@@ -118,6 +119,8 @@ void AppWindows::applyTitles(AppTheme theme) {
     pastFriends_->setWindowTitle(QString::fromStdString(WindowTitles::pastFriends(theme)));
   if (settings_) settings_->setWindowTitle(QString::fromStdString(WindowTitles::settings()));
 }
+
+void AppWindows::applyDockIcon(bool show) { AppMenus::applyDockIcon(show, model_, *this); }
 
 void AppWindows::showWelcome(Window content, std::function<bool()> applied,
                              std::function<void()> done) {

@@ -73,7 +73,9 @@ class AppWindows : public QObject, public WindowOpener {
   Window makePastFriends();
 
   // Retitles whichever of the Corvel, past-friends and settings windows exist.
-  void applyTitles(AppTheme theme);
+  void applyTitles(AppTheme theme) override;
+  // The Dock icon's switch, through the app's menus.
+  void applyDockIcon(bool show) override;
 
   // Shows the welcome window around the content, replacing an earlier one. When it is about to
   // close, it records whether the welcome was left unfinished (`applied` false), forgets the

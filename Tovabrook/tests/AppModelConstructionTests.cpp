@@ -60,6 +60,7 @@ TEST(AppModelConstruction, StartsFromTheInitialValues) {
   EXPECT_EQ(model.claudeDir(), (fixture.home() / ".claude").string());
   EXPECT_EQ(model.codexDir(), (fixture.home() / ".codex").string());
   EXPECT_EQ(model.toolHome(), fixture.home().string());
+  EXPECT_EQ(model.home(), fixture.home().string());
 }
 
 TEST(AppModelConstruction, TakesTheSettingsThresholdsAndVisibility) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ModelFixture.h"
+#include "RecordingOpener.h"
 #include "SignalCount.h"
 #include "Windows/WindowTitles.h"
 
@@ -24,16 +25,6 @@ struct Contents {
     if (minimum.isValid()) content->setMinimumSize(minimum);
     return content;
   }
-};
-
-// Records what the model asks of its windows.
-struct RecordingOpener : WindowOpener {
-  std::vector<std::string> asked;
-
-  void showCorvel() override { asked.emplace_back("corvel"); }
-  void showSettings() override { asked.emplace_back("settings"); }
-  void showPastFriends() override { asked.emplace_back("past friends"); }
-  void bringWelcomeForward() override { asked.emplace_back("welcome"); }
 };
 
 void registerAll(AppWindows& windows, Contents& contents) {

@@ -18,6 +18,12 @@ inline void writeRegistry(const ModelFixture& fixture, const std::vector<Session
   std::ofstream(fixture.support / "registry.json") << records.dump();
 }
 
+// One refresh pass of the fixture's store, run to its end, so that it publishes what it read.
+inline void refreshStore(ModelFixture& fixture) {
+  fixture.model().store().tick();
+  fixture.executor.drain();
+}
+
 // A session that ended a while ago, with a character so that it is published.
 inline SessionEntry endedSession(const std::string& id, const std::string& name, Instant now) {
   return SessionEntry{.id = id,
