@@ -10,6 +10,7 @@
 
 #include "App/LightLook.h"
 #include "App/LiveModel.h"
+#include "App/LiveStripAccess.h"
 #include "App/SingleInstance.h"
 #include "Model/AppModel.h"
 #include "Notify/Notifier.h"
@@ -19,6 +20,7 @@
 #include "Platform/X11/RawInputSource.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
+#include "SettingsWindow/SettingsView.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "Strip/HideShortcut/StripHideShortcut.h"
 #include "Strip/Picture/PaintStats.h"
@@ -73,9 +75,15 @@ void AppDelegate::willFinishLaunching() {
   AppModel& model = *model_;
   desktop_ = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
   screens_ = std::make_unique<QtScreenSource>();
+  hideShortcut_ = std::make_unique<StripHideShortcut>(liveShortcutInputs());
+  hideShortcut_->setSettings(&model.settings());
   windows_ = std::make_unique<AppWindows>(model, desktop_);
   // The one place where the windows' makers are registered.
   windows_->makers.corvel = &AppWindows::makeCorvel;
+  windows_->makers.settingsView = [this](AppModel& shown) -> AppWindows::Window {
+    return std::make_unique<SettingsView>(
+        shown, std::make_unique<LiveStripAccess>(*hideShortcut_, DesktopOverlay::available()));
+  };
   model.setWindowOpener(windows_.get());
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);
   notifier_ = std::make_unique<Notifier>(
@@ -96,8 +104,6 @@ void AppDelegate::didFinishLaunching() {
       *model_,
       DesktopOverlay::Desk::of(*screens_, desktop_, RootPropertyWatch::ofDesktopAndActiveWindow()));
   strip_->start();
-  hideShortcut_ = std::make_unique<StripHideShortcut>(liveShortcutInputs());
-  hideShortcut_->setSettings(&model_->settings());
   hideShortcut_->apply();
   hideShortcut_->watch();
   if (auto stats = PaintStats::fromEnvironment(); stats && strip_->panel())
