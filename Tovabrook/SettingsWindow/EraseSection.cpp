@@ -21,10 +21,7 @@ constexpr int eraseSpacing = 4;
 
 // Destructive: the label in the error colour.
 QPushButton* destructiveButton(const QString& title, AppTheme theme) {
-  auto* button = new QPushButton(title);
-  button->setFont(textStyleFont(TextStyle::body));
-  button->setAutoDefault(false);
-  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  QPushButton* button = PaneParts::button(title, TextStyle::body);
   QPalette palette = button->palette();
   palette.setColor(QPalette::ButtonText, ErrorLine::colour(theme));
   button->setPalette(palette);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "SettingsWindow/ErrorLine.h"
@@ -76,6 +77,15 @@ QWidget* stack(std::initializer_list<QWidget*> widgets, int spacing) {
   column->setSpacing(spacing);
   for (QWidget* widget : widgets) column->addWidget(widget);
   return holder;
+}
+
+QPushButton* button(const QString& title, TextStyle style) {
+  auto* made = new QPushButton(title);
+  made->setFont(textStyleFont(style));
+  made->setAutoDefault(false);
+  made->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  made->setMinimumWidth(made->sizeHint().width() + 2 * buttonPadding);
+  return made;
 }
 
 SettingRow* switchRow(const QString& title, const std::optional<QString>& help) {

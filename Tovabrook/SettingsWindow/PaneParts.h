@@ -10,8 +10,10 @@
 
 #include "L10n/AppTheme.h"
 #include "SettingsWindow/HelpTopic.h"
+#include "Style/ThemeFont.h"
 
 class ErrorLine;
+class QPushButton;
 class SettingRow;
 class SwitchButton;
 
@@ -21,6 +23,7 @@ namespace PaneParts {
 inline constexpr int headerSpacing = 4;
 inline constexpr int sectionHeaderSpacing = 2;
 inline constexpr int stackSpacing = 2;
+inline constexpr int buttonPadding = 8;
 
 // A title with its help behind a question mark.
 QWidget* header(const QString& title, HelpTopic topic, AppTheme theme);
@@ -38,6 +41,9 @@ ErrorLine* errorText(const QString& message, AppTheme theme);
 
 // The widgets one under another, leading-aligned, `spacing` apart.
 QWidget* stack(std::initializer_list<QWidget*> widgets, int spacing = stackSpacing);
+
+// A push button of the panes, sized to its title with room on both sides.
+QPushButton* button(const QString& title, TextStyle style);
 
 // A setting whose control is a switch on the right.
 SettingRow* switchRow(const QString& title, const std::optional<QString>& help = std::nullopt);

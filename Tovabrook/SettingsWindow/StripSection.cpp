@@ -46,14 +46,6 @@ Choice choiceAt(int position) {
   return allCases<Choice>()[static_cast<std::size_t>(position)];
 }
 
-QPushButton* smallButton(const QString& title) {
-  auto* button = new QPushButton(title);
-  button->setFont(textStyleFont(TextStyle::callout));
-  button->setAutoDefault(false);
-  button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  return button;
-}
-
 }  // namespace
 
 StripSection::StripSection(AppSettings& settings, StripAccess& strip, AppTheme theme,
@@ -111,7 +103,7 @@ void StripSection::addShortcutRow(AppTheme theme) {
           ? text(L10n::tr("다른 앱을 쓰는 중에도 되려면 손쉬운 사용에서 토바브룩을 허락해 주세요."))
           : text(strip_.shortcutUnavailableText()));
   if (strip_.canOpenAccessibilitySettings()) {
-    noticeButton_ = smallButton(text(L10n::tr("손쉬운 사용 설정 열기")));
+    noticeButton_ = PaneParts::button(text(L10n::tr("손쉬운 사용 설정 열기")), TextStyle::callout);
     connect(noticeButton_, &QAbstractButton::clicked, this,
             [this] { strip_.openAccessibilitySettings(); });
     notice_ = PaneParts::stack({noticeCaption_, noticeButton_});
@@ -157,7 +149,7 @@ void StripSection::addPickers(AppTheme theme) {
 }
 
 void StripSection::addResetRow() {
-  reset_ = smallButton(text(L10n::tr("독 위로 돌려놓기")));
+  reset_ = PaneParts::button(text(L10n::tr("독 위로 돌려놓기")), TextStyle::callout);
   addRow(new SettingRow(text(L10n::tr("옮긴 자리")), std::nullopt, std::nullopt, reset_));
   connect(reset_, &QAbstractButton::clicked, this,
           [this] { settings_.setStripOffset(std::nullopt); });

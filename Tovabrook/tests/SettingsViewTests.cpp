@@ -51,6 +51,7 @@ TEST(SettingsView, TheWindowIsTitledSettingsInBothVoicesStartsAt720By560AndStops
   EXPECT_EQ(WindowTitles::settings(), "설정");
   EXPECT_EQ(window.size(), QSize(720, 560));
   EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(settings.view().sidebar()->width(), 190);
 
   settings.settings().setTheme(AppTheme::serious);
   EXPECT_EQ(title(window), "설정");
