@@ -17,4 +17,14 @@ QColor mixed(const QColor& from, const QColor& to, double amount) {
                           channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
 }
 
+QColor desaturated(const QColor& colour, double amount) {
+  const double luminance =
+      0.2126 * colour.redF() + 0.7152 * colour.greenF() + 0.0722 * colour.blueF();
+  const auto channel = [&](float value) {
+    return static_cast<float>(value + (luminance - value) * amount);
+  };
+  return QColor::fromRgbF(channel(colour.redF()), channel(colour.greenF()), channel(colour.blueF()),
+                          colour.alphaF());
+}
+
 }  // namespace Colour
