@@ -24,6 +24,8 @@ class ArtEnvironmentFollower : public QObject {
 
   // The environment a view was given, under the holder followed; as given without one.
   ArtEnvironment applied(ArtEnvironment given) const;
+  // The holder's flag; false without one.
+  bool offscreenRender() const { return holder_ && holder_->offscreenRender(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,6 +22,12 @@ void ArtEnvironmentHolder::setFrozenTime(std::optional<double> frozenTime) {
   emit entriesChanged();
 }
 
+void ArtEnvironmentHolder::setOffscreenRender(bool offscreen) {
+  if (offscreen == offscreenRender_) return;
+  offscreenRender_ = offscreen;
+  emit entriesChanged();
+}
+
 void ArtEnvironmentHolder::followReduceMotion(const ReduceMotion& reader) {
   connect(&reader, &ReduceMotion::changed, this, &ArtEnvironmentHolder::setReduceMotion,
           Qt::UniqueConnection);

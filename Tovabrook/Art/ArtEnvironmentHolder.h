@@ -21,6 +21,10 @@ class ArtEnvironmentHolder : public QWidget {
   void setPaused(bool paused);
   void setFrozenTime(std::optional<double> frozenTime);
   bool reduceMotion() const { return reduceMotion_; }
+  // Set by the tools that draw views into images: views then leave out what works only on
+  // screen (scrolling, live controls) and take no input.
+  bool offscreenRender() const { return offscreenRender_; }
+  void setOffscreenRender(bool offscreen);
   // Takes the desktop's wish now and whenever it changes, from the app's one reader.
   void followReduceMotion(const ReduceMotion& reader);
 
@@ -40,4 +44,5 @@ class ArtEnvironmentHolder : public QWidget {
   bool paused_ = false;
   std::optional<double> frozenTime_;
   bool reduceMotion_ = false;
+  bool offscreenRender_ = false;
 };

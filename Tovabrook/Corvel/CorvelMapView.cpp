@@ -39,6 +39,7 @@ CorvelMapView::CorvelMapView(AppModel& model, int minRows, SceneKind scene, Sche
       artTime_(clock()),
       effects_([this] { return model_.now(); }, {}, [this](double) { update(); },
                std::move(schedulers_.effects)),
+      drop_(CorvelDrop::map, model, [](bool) {}),
       holder_(*this, [this] { environmentChanged(); }) {
   static const bool installed = [] {
     QAccessible::installFactory(&MapAccessible::factory);
@@ -46,6 +47,7 @@ CorvelMapView::CorvelMapView(AppModel& model, int minRows, SceneKind scene, Sche
   }();
   (void)installed;
   setMouseTracking(true);
+  setAcceptDrops(true);
 
   const auto trigger = [this] { requestEvaluation(); };
   connect(&model_, &AppModel::storeFriendsChanged, this, trigger);
@@ -315,7 +317,27 @@ void CorvelMapView::hoverAt(std::optional<QPointF> point) {
   if (walk_.hoverRevision != before) requestEvaluation();
 }
 
-void CorvelMapView::mouseMoveEvent(QMouseEvent* event) { hoverAt(mapPoint(*event)); }
+void CorvelMapView::mouseMoveEvent(QMouseEvent* event) {
+  if (const auto started = press_.moved(event->position().toPoint())) {
+    started->source.exec(this, started->frame, started->pressed, devicePixelRatioF(), environment(),
+                         artTime_);
+    return;
+  }
+  hoverAt(mapPoint(*event));
+}
+
+void CorvelMapView::mouseReleaseEvent(QMouseEvent* event) {
+  press_.release();
+  QWidget::mouseReleaseEvent(event);
+}
+
+void CorvelMapView::dragEnterEvent(QDragEnterEvent* event) { drop_.enter(*event); }
+
+void CorvelMapView::dragMoveEvent(QDragMoveEvent* event) { drop_.move(*event); }
+
+void CorvelMapView::dragLeaveEvent(QDragLeaveEvent*) { drop_.leave(); }
+
+void CorvelMapView::dropEvent(QDropEvent* event) { drop_.drop(*event); }
 
 void CorvelMapView::leaveEvent(QEvent* event) {
   hoverAt(std::nullopt);
@@ -336,7 +358,12 @@ void CorvelMapView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() == Qt::LeftButton) {
-    model_.setSelection(pressed->id);
+    const Friend picked = *pressed;
+    const MapLayers now = layers();
+    if (const MapLayers::PlacedFriend* placed = now.placed(picked.id))
+      press_.press({picked, MapFriend::characterSize, Qt::AlignTop | Qt::AlignHCenter, 4},
+                   placed->box(), mapPoint(*event), event->position().toPoint());
+    model_.setSelection(picked.id);
   } else if (event->button() == Qt::RightButton) {
     openMenu(*pressed, event->globalPosition());
   }

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include "Art/ArtEnvironmentFollower.h"
+#include "Corvel/FriendDragPress.h"
+#include "Corvel/FriendDropDelegate.h"
 #include "Corvel/MapEvaluation.h"
 #include "Corvel/MapLayers.h"
 #include "Map/CorvelMapArt.h"
@@ -83,7 +85,13 @@ class CorvelMapView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // The whole map is one place to drop on, with no highlight of its own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   double clock() const;
@@ -130,5 +138,7 @@ class CorvelMapView : public QWidget {
   KeptPicture<CorvelMapArt> front_;
   CharacterFrames frames_;
   std::unique_ptr<QMenu> menu_;
+  FriendDragPress press_;
+  FriendDropDelegate drop_;
   ArtEnvironmentFollower holder_;
 };

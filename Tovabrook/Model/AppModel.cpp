@@ -223,6 +223,36 @@ void AppModel::setDrops(std::int64_t value) {
   emit dropsChanged();
 }
 
+bool AppModel::drop(const std::string& id, CorvelDrop target) {
+  setDrops(drops_ + 1);
+  if (id.size() > longestDroppedID) return false;
+  const Friend* found = findFriend(store_.pastFriends.value(), id);
+  const bool isPast = found != nullptr;
+  if (!found) found = findFriend(store_.friends.value(), id);
+  if (!found) return false;
+  const Friend dropped = *found;
+  const DropAction action = CorvelDrop::action(dropped, isPast, target);
+  switch (action.kind) {
+    case DropAction::Kind::setStripOut:
+      return setStripOut(id, *action.stripOut);
+    case DropAction::Kind::bringBack:
+      bringBack(id, action.stripOut);
+      return true;
+    case DropAction::Kind::letGo:
+      letGoNow(id);
+      return true;
+    case DropAction::Kind::none:
+      break;
+  }
+  // On the strip but kept out of sight by the waiting-only mode: say so.
+  const bool shown = findFriend(stripLineup_.shown(), id) != nullptr;
+  if (!shown && target == CorvelDrop::strip && !isPast && !dropped.stripOut)
+    offerToast(
+        id, L10n::tr("%@ 이미 줄에 있어요. 일을 마치면 줄에 보여요", L10n::subject(dropped.name)),
+        ToastKind::hint);
+  return false;
+}
+
 void AppModel::undoToast() {
   if (const auto undone = toasts_.endUndoable()) actions_.undo(*undone);
 }

@@ -21,6 +21,7 @@
 #include "Hooks/CodexTrustTracker.h"
 #include "Hooks/HookInstaller.h"
 #include "Hooks/HookInstallerError.h"
+#include "Map/CorvelDrop.h"
 #include "Map/Seat.h"
 #include "Model/FriendMarks.h"
 #include "Model/HookStatus.h"
@@ -213,6 +214,11 @@ class AppModel : public QObject {
   // each drop.
   std::int64_t drops() const { return drops_; }
   void setDrops(std::int64_t value);
+  // The longest text a drop may carry and still be taken for an id.
+  static constexpr std::size_t longestDroppedID = 4096;
+  // Drops the friend with the id on the target and does what that means: true when the strip
+  // changed or an action started. Counts every drop, of unknown ids too.
+  bool drop(const std::string& id, CorvelDrop target);
 
   // Runs the launch once per process: the pin migration, the command lookup and the launch
   // steps, which end with the store's refresh loop started.

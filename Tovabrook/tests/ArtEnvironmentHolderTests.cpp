@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "Art/ArtEnvironmentFollower.h"
 #include "Art/ArtEnvironmentHolder.h"
 #include "Art/CharacterWidget.h"
 #include "ManualScheduler.h"
@@ -184,6 +185,23 @@ TEST(ArtEnvironmentHolder, FollowsTheDesktopsWishForLessMotion) {
   EXPECT_EQ(character.environment(), (ArtEnvironment{.calmMotion = true, .reduceMotion = true}));
   emit reader.changed(false);
   EXPECT_FALSE(character.environment().reduceMotion);
+}
+
+TEST(ArtEnvironmentHolder, TellsItsFollowersWhenItRendersOffScreen) {
+  auto content = std::make_unique<QWidget>();
+  QWidget* view = content.get();
+  ArtEnvironmentHolder holder(std::move(content));
+  int changes = 0;
+  ArtEnvironmentFollower follower(*view, [&] { ++changes; });
+  EXPECT_FALSE(follower.offscreenRender());
+  const int before = changes;
+  holder.setOffscreenRender(true);
+  EXPECT_TRUE(follower.offscreenRender());
+  EXPECT_EQ(changes, before + 1);
+  holder.setOffscreenRender(true);
+  EXPECT_EQ(changes, before + 1) << "only changes are told";
+  QWidget alone;
+  EXPECT_FALSE(ArtEnvironmentFollower(alone, [] {}).offscreenRender());
 }
 
 }  // namespace
