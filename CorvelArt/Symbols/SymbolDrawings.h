@@ -41,5 +41,13 @@ QPainterPath bell();
 QPainterPath link();
 QPainterPath timer();
 QPainterPath arrowDownCircle();
+QPainterPath folderFill();
+QPainterPath handRaisedFill();
+QPainterPath arrowRightCircleFill();
+QPainterPath sunMaxFill();
+QPainterPath playCircle();
+QPainterPath stopCircle();
+QPainterPath pencil();
+QPainterPath minusCircle();
 
 }  // namespace SymbolDrawings

@@ -56,6 +56,14 @@ constexpr std::array table{
     std::pair{std::string_view("link"), &SymbolDrawings::link},
     std::pair{std::string_view("timer"), &SymbolDrawings::timer},
     std::pair{std::string_view("arrow.down.circle"), &SymbolDrawings::arrowDownCircle},
+    std::pair{std::string_view("folder.fill"), &SymbolDrawings::folderFill},
+    std::pair{std::string_view("hand.raised.fill"), &SymbolDrawings::handRaisedFill},
+    std::pair{std::string_view("arrow.right.circle.fill"), &SymbolDrawings::arrowRightCircleFill},
+    std::pair{std::string_view("sun.max.fill"), &SymbolDrawings::sunMaxFill},
+    std::pair{std::string_view("play.circle"), &SymbolDrawings::playCircle},
+    std::pair{std::string_view("stop.circle"), &SymbolDrawings::stopCircle},
+    std::pair{std::string_view("pencil"), &SymbolDrawings::pencil},
+    std::pair{std::string_view("minus.circle"), &SymbolDrawings::minusCircle},
 };
 
 std::optional<Builder> builder(std::string_view name) {
