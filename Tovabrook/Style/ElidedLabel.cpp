@@ -7,13 +7,25 @@
 #include <QPainter>
 #include <QStyle>
 
-ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+ElidedLabel::ElidedLabel(const QString& text, QWidget* parent)
+    : ElidedLabel(text, Qt::ElideMiddle, parent) {}
+
+ElidedLabel::ElidedLabel(const QString& text, Qt::TextElideMode mode, QWidget* parent)
+    : QWidget(parent), text_(text), mode_(mode) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   setAccessibleName(text_);
 }
 
+void ElidedLabel::setText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  setAccessibleName(text_);
+  updateGeometry();
+  update();
+}
+
 QString ElidedLabel::shown() const {
-  return QFontMetricsF(font()).elidedText(text_, Qt::ElideMiddle, width());
+  return QFontMetricsF(font()).elidedText(text_, mode_, width());
 }
 
 QSize ElidedLabel::sizeHint() const {

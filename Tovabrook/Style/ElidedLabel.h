@@ -4,14 +4,17 @@
 #include <QWidget>
 
 // One line of plain text that takes the width it is given and, when the text is wider, shows it
-// shortened in the middle with "…", so that both ends of a path stay readable.
+// shortened with "…": by default in the middle, so that both ends of a path stay readable, or at
+// its end, as names are.
 class ElidedLabel : public QWidget {
   Q_OBJECT
 
  public:
   explicit ElidedLabel(const QString& text, QWidget* parent = nullptr);
+  ElidedLabel(const QString& text, Qt::TextElideMode mode, QWidget* parent = nullptr);
 
   const QString& text() const { return text_; }
+  void setText(const QString& text);
   // What the current width shows.
   QString shown() const;
 
@@ -24,4 +27,5 @@ class ElidedLabel : public QWidget {
 
  private:
   QString text_;
+  Qt::TextElideMode mode_;
 };

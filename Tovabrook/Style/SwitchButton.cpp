@@ -5,25 +5,33 @@
 
 namespace {
 
-constexpr double knobInset = 2;
+// The knob's inset is 2 at the regular height, and in proportion at the small one.
+constexpr double knobInsetPerHeight = 2.0 / SwitchButton::trackHeight;
 constexpr double disabledOpacity = 0.45;
 
 }  // namespace
 
 SwitchButton::SwitchButton(const QString& accessibleText, QWidget* parent)
-    : QAbstractButton(parent) {
+    : SwitchButton(accessibleText, Size::regular, parent) {}
+
+SwitchButton::SwitchButton(const QString& accessibleText, Size size, QWidget* parent)
+    : QAbstractButton(parent), size_(size) {
   setCheckable(true);
   setText(accessibleText);
   setFocusPolicy(Qt::StrongFocus);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize SwitchButton::sizeHint() const { return QSize(trackWidth, trackHeight); }
+QSize SwitchButton::trackSize(Size size) {
+  return size == Size::small ? QSize(smallTrackWidth, smallTrackHeight)
+                             : QSize(trackWidth, trackHeight);
+}
+
+QSize SwitchButton::sizeHint() const { return trackSize(size_); }
 
 QRectF SwitchButton::track() const {
-  const QRectF bounds(rect());
-  return QRectF(bounds.center() - QPointF(trackWidth / 2.0, trackHeight / 2.0),
-                QSizeF(trackWidth, trackHeight));
+  const QSizeF size(trackSize(size_));
+  return QRectF(QRectF(rect()).center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
 bool SwitchButton::hitButton(const QPoint& position) const {
@@ -47,6 +55,7 @@ void SwitchButton::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(bar.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
   }
 
+  const double knobInset = bar.height() * knobInsetPerHeight;
   const double knob = bar.height() - 2 * knobInset;
   const double left = isChecked() ? bar.right() - knobInset - knob : bar.left() + knobInset;
   const QRectF knobRect(left, bar.top() + knobInset, knob, knob);

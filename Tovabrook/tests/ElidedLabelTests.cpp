@@ -22,4 +22,16 @@ TEST(ElidedLabel, ShortensInTheMiddleToItsWidthKeepingBothEnds) {
   EXPECT_EQ(label.minimumSizeHint().width(), 0) << "any width may be given";
 }
 
+TEST(ElidedLabel, ANameShortensAtItsEndAndANewTextRenamesIt) {
+  ElidedLabel label("긴 이름을 가진 아주 바쁜 세션", Qt::ElideRight);
+  label.resize(70, label.sizeHint().height());
+  const QString shown = label.shown();
+  EXPECT_TRUE(shown.startsWith("긴")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  label.setText("보리");
+  EXPECT_EQ(label.text(), "보리");
+  EXPECT_EQ(label.accessibleName(), "보리");
+  EXPECT_EQ(label.shown(), "보리");
+}
+
 }  // namespace

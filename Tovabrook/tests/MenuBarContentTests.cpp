@@ -19,6 +19,7 @@
 #include "Palette/Palette.h"
 #include "Style/PillButton.h"
 #include "Style/PlainToolTip.h"
+#include "Style/StateDot.h"
 #include "Style/SymbolMark.h"
 #include "Style/Theme.h"
 #include "Tray/MenuBar/FlowCounts.h"
@@ -26,7 +27,6 @@
 #include "Tray/MenuBar/MenuCommands.h"
 #include "Tray/MenuBar/MenuFriendList.h"
 #include "Tray/MenuBar/MenuSummary.h"
-#include "Tray/MenuBar/StateDot.h"
 #include "Tray/MenuBar/UpdateOfferButton.h"
 #include "Tray/MenuBar/WaitingOnlyMenuToggles.h"
 

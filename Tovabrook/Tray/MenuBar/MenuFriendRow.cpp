@@ -12,11 +12,11 @@
 #include "Session/QuickActions.h"
 #include "Style/PillButton.h"
 #include "Style/PlainToolTip.h"
+#include "Style/StateDot.h"
 #include "Style/SymbolMark.h"
 #include "Style/Theme.h"
 #include "Tags/NameTag.h"
 #include "Tray/MenuBar/MenuText.h"
-#include "Tray/MenuBar/StateDot.h"
 
 namespace {
 

@@ -1,13 +1,22 @@
-#include "Tray/MenuBar/StateDot.h"
+#include "Style/StateDot.h"
 
 #include <QPainter>
 
 #include "Style/Theme.h"
 
 StateDot::StateDot(QColor colour, int diameter, QWidget* parent)
-    : QWidget(parent), colour_(colour) {
+    : StateDot(colour, diameter, Ring::ink, parent) {}
+
+StateDot::StateDot(QColor colour, int diameter, Ring ring, QWidget* parent)
+    : QWidget(parent), colour_(colour), ring_(ring) {
   setFixedSize(diameter, diameter);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StateDot::setColour(QColor colour) {
+  if (colour == colour_) return;
+  colour_ = colour;
+  update();
 }
 
 void StateDot::paintEvent(QPaintEvent*) {
@@ -17,6 +26,7 @@ void StateDot::paintEvent(QPaintEvent*) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour_);
   painter.drawEllipse(bounds);
+  if (ring_ == Ring::none) return;
   painter.setPen(QPen(Theme::ink(), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
