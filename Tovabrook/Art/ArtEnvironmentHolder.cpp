@@ -40,6 +40,12 @@ void ArtEnvironmentHolder::setReduceMotion(bool reduce) {
   emit entriesChanged();
 }
 
+void ArtEnvironmentHolder::setBoardOffscreen(bool offscreen) {
+  if (offscreen == boardOffscreen_) return;
+  boardOffscreen_ = offscreen;
+  emit entriesChanged();
+}
+
 ArtEnvironment ArtEnvironmentHolder::applied(ArtEnvironment given) const {
   given.paused = given.paused || paused_;
   given.reduceMotion = given.reduceMotion || reduceMotion_;

@@ -9,7 +9,8 @@
 #include "Platform/ReduceMotion.h"
 
 // Carries the entries of the art environment that a window or a render root sets for every
-// drawing under it, and holds its content edge to edge. A view reads the nearest holder above it
+// drawing under it, and the render roots' wish for static drawings in place of live platform
+// controls, and holds its content edge to edge. A view reads the nearest holder above it
 // and repaints when that holder's entries change. Main thread only.
 class ArtEnvironmentHolder : public QWidget {
   Q_OBJECT
@@ -25,6 +26,9 @@ class ArtEnvironmentHolder : public QWidget {
   // screen (scrolling, live controls) and take no input.
   bool offscreenRender() const { return offscreenRender_; }
   void setOffscreenRender(bool offscreen);
+  // The session board drawn off screen: its switch is a drawing that takes no clicks.
+  bool boardOffscreen() const { return boardOffscreen_; }
+  void setBoardOffscreen(bool offscreen);
   // Takes the desktop's wish now and whenever it changes, from the app's one reader.
   void followReduceMotion(const ReduceMotion& reader);
 
@@ -45,4 +49,5 @@ class ArtEnvironmentHolder : public QWidget {
   std::optional<double> frozenTime_;
   bool reduceMotion_ = false;
   bool offscreenRender_ = false;
+  bool boardOffscreen_ = false;
 };

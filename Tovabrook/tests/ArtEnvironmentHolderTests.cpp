@@ -174,6 +174,17 @@ TEST(ArtEnvironmentHolder, AViewBuiltBeforeItWasHeldFindsItsHolderWhenShownOrMov
   EXPECT_FALSE(character.environment().paused);
 }
 
+TEST(ArtEnvironmentHolder, TheBoardIsLiveUnlessARenderAsksForItOffScreen) {
+  Held held;
+  EXPECT_FALSE(held.holder.boardOffscreen());
+  const SignalCount changes(&held.holder, &ArtEnvironmentHolder::entriesChanged);
+  held.holder.setBoardOffscreen(true);
+  held.holder.setBoardOffscreen(true);
+  EXPECT_TRUE(held.holder.boardOffscreen());
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(held.holder.applied({}), ArtEnvironment{}) << "no drawing's entry changes";
+}
+
 TEST(ArtEnvironmentHolder, FollowsTheDesktopsWishForLessMotion) {
   Held held;
   ReduceMotion reader(std::nullopt);
