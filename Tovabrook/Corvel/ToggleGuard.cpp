@@ -1,0 +1,7 @@
+#include "Corvel/ToggleGuard.h"
+
+bool ToggleGuard::admit(double now) {
+  if (!(now - lastToggle > interval)) return false;
+  lastToggle = now;
+  return true;
+}
