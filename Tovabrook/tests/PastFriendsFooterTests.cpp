@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Corvel/PastFriendsFooter.h"
 #include "ModelFixture.h"
 #include "StripFixture.h"
 #include "Style/PillButton.h"
 #include "Style/Theme.h"
 #include "WidgetPictures.h"
-#include "Windows/PastFriendsFooter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Windows/PastFriendsFooter.h"
+#include "Corvel/PastFriendsFooter.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
