@@ -145,16 +145,16 @@ void BadgeDrawing::sticker(QPainter& painter, std::span<const Piece> pieces) con
     widest = std::max(widest, piece.lineWidth + 2 * o);
   }
   const double reach = widest / 2 + 1;
-  ShadowLayer::paint(painter, bounds.adjusted(-reach, -reach, reach, reach),
-                     [&](QPainter& layer) {
-                       for (const Piece& piece : pieces) {
-                         if (piece.fill) layer.fillPath(piece.path, Qt::white);
-                         StrokeOutlines::stroke(layer, piece.path, Qt::white,
-                                                piece.lineWidth + 2 * o);
-                       }
-                     },
-                     Palette::stickerShadow(), Palette::stickerShadowRadius / unit,
-                     {0, Palette::stickerShadowY / unit});
+  ShadowLayer::paint(
+      painter, bounds.adjusted(-reach, -reach, reach, reach),
+      [&](QPainter& layer) {
+        for (const Piece& piece : pieces) {
+          if (piece.fill) layer.fillPath(piece.path, Qt::white);
+          StrokeOutlines::stroke(layer, piece.path, Qt::white, piece.lineWidth + 2 * o);
+        }
+      },
+      Palette::stickerShadow(), Palette::stickerShadowRadius / unit,
+      {0, Palette::stickerShadowY / unit}, surface);
   for (const Piece& piece : pieces) {
     if (piece.fill) painter.fillPath(piece.path, *piece.fill);
     if (piece.lineWidth > 0)
@@ -180,13 +180,14 @@ void BadgeDrawing::trouble(QPainter& painter) const {
   QRectF bounds;
   for (const auto& [centre, radius] : cloud)
     bounds |= circle(centre, radius + 1.6 + o).boundingRect();
-  ShadowLayer::paint(painter, bounds.adjusted(-1, -1, 1, 1),
-                     [&](QPainter& layer) {
-                       for (const auto& [centre, radius] : cloud)
-                         layer.fillPath(circle(centre, radius + 1.6 + o), Qt::white);
-                     },
-                     Palette::stickerShadow(), Palette::stickerShadowRadius / unit,
-                     {0, Palette::stickerShadowY / unit});
+  ShadowLayer::paint(
+      painter, bounds.adjusted(-1, -1, 1, 1),
+      [&](QPainter& layer) {
+        for (const auto& [centre, radius] : cloud)
+          layer.fillPath(circle(centre, radius + 1.6 + o), Qt::white);
+      },
+      Palette::stickerShadow(), Palette::stickerShadowRadius / unit,
+      {0, Palette::stickerShadowY / unit}, surface);
   for (const auto& [centre, radius] : cloud) strokeInk(painter, circle(centre, radius), ink, 3.2);
   for (const auto& [centre, radius] : cloud)
     painter.fillPath(circle(centre, radius), Palette::smoke());

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include "Paint/Surface.h"
 #include "State/CorvelState.h"
 
 // One frame of a state's badge, painted into a context already moved and scaled to its 56 × 36
@@ -37,6 +38,8 @@ struct BadgeDrawing {
   // Points per design unit.
   double unit = 1;
   QColor ink;
+  // On an opaque surface the stickers cast no shadow.
+  Surface surface = Surface::blended;
 
   // Leaves the painter as it found it.
   void draw(QPainter& painter) const;

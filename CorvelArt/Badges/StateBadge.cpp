@@ -11,12 +11,12 @@ QRectF canvasRect(double height) {
   return frame(height).adjusted(-overflow, -overflow, overflow, overflow);
 }
 
-void canvas(QPainter& painter, const CorvelState& state, double height, double t) {
+void canvas(QPainter& painter, const CorvelState& state, double height, double t, Surface surface) {
   const double u = unit(height);
   painter.save();
   painter.setClipRect(canvasRect(height), Qt::IntersectClip);
   painter.scale(u, u);
-  BadgeDrawing{state, t, u, Palette::ink()}.draw(painter);
+  BadgeDrawing{state, t, u, Palette::ink(), surface}.draw(painter);
   painter.restore();
 }
 

@@ -6,6 +6,7 @@
 #include <QRectF>
 
 #include "Paint/KeptPicture.h"
+#include "Paint/Surface.h"
 #include "State/CorvelState.h"
 
 // The small animated sign of a session's state beside each character: a 56 × 36 design box
@@ -28,7 +29,8 @@ QRectF canvasRect(double height);
 
 // The badge at art time t, with the painter's origin at the frame's top left, clipped to its
 // canvas. Leaves the painter as it found it.
-void canvas(QPainter& painter, const CorvelState& state, double height, double t);
+void canvas(QPainter& painter, const CorvelState& state, double height, double t,
+            Surface surface = Surface::blended);
 
 // What a still badge's picture depends on, besides the painter's transform: a calm character's
 // badge stands still, so its host can keep it and draw it again without its sticker's blur.

@@ -92,12 +92,14 @@ void CharacterDrawing::draw(QPainter& painter) const {
   // The ground shadow's tenth of its colour, laid as a layer of the opaque colour at a tenth:
   // the raster engine fills an opaque colour and blends a layer in one go, where it would hand
   // a translucent fill this wide to its thread pool and wait.
-  const QRectF shadowRect = groundShadow(ground);
-  TransparencyLayer::paint(painter, shadowRect, 0.1, [&](QPainter& layer) {
-    QPainterPath shadow;
-    shadow.addEllipse(shadowRect);
-    layer.fillPath(shadow, Colour::srgb(0x5A2D48));
-  });
+  if (surface == Surface::blended) {
+    const QRectF shadowRect = groundShadow(ground);
+    TransparencyLayer::paint(painter, shadowRect, 0.1, [&](QPainter& layer) {
+      QPainterPath shadow;
+      shadow.addEllipse(shadowRect);
+      layer.fillPath(shadow, Colour::srgb(0x5A2D48));
+    });
+  }
 
   const std::vector<CharacterPiece> body = art.pieces(deepSleep, calm ? 0.5 : t);
   const QPointF faceCenter = art.faceCenter();
@@ -106,7 +108,7 @@ void CharacterDrawing::draw(QPainter& painter) const {
   const std::vector<CharacterPiece> blanket =
       deepSleep ? Blanket::forGround(ground) : std::vector<CharacterPiece>{};
   const auto paintBlanket = [&] {
-    PiecePainter::stickerBorder(painter, blanket, 0, 0);
+    PiecePainter::stickerBorder(painter, blanket, 0, 0, surface);
     PiecePainter::pieces(painter, blanket, palette);
   };
 
@@ -114,7 +116,7 @@ void CharacterDrawing::draw(QPainter& painter) const {
   pose(painter, body);
   std::vector<CharacterPiece> bordered = body;
   if (sleepBubble) bordered.push_back(*sleepBubble);
-  PiecePainter::stickerBorder(painter, bordered, outlineBoost, liftProgress(drag));
+  PiecePainter::stickerBorder(painter, bordered, outlineBoost, liftProgress(drag), surface);
   PiecePainter::inkUnderlay(painter, body, outlineBoost);
   PiecePainter::pieces(painter, body, palette);
   face(painter);

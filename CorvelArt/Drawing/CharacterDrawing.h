@@ -13,6 +13,7 @@
 #include "Drawing/CharacterPiece.h"
 #include "Faces/FaceDrawing.h"
 #include "Faces/FaceMode.h"
+#include "Paint/Surface.h"
 #include "Palette/CharacterPalette.h"
 #include "State/CorvelState.h"
 
@@ -31,6 +32,8 @@ struct CharacterDrawing {
   // While carried or landing.
   std::optional<DragPose> drag;
   std::optional<FaceMode> fixedFace;
+  // On an opaque surface neither the ground nor the band casts a shadow.
+  Surface surface = Surface::blended;
   // Extra ink outline width, as the app icon draws it; 0 draws none.
   double outlineBoost = 0;
   // The body's pose in place of the one the state takes at t.

@@ -26,7 +26,7 @@ double bandWidth(const CharacterPiece& piece, double outlineBoost) {
 }  // namespace
 
 void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, double outlineBoost,
-                   double liftProgress) {
+                   double liftProgress, Surface surface) {
   QRectF bounds;
   double widest = 0;
   for (const CharacterPiece& piece : pieces) {
@@ -72,9 +72,10 @@ void stickerBorder(QPainter& painter, std::span<const CharacterPiece> pieces, do
   // again, such as a blanket that lies still, is drawn as it was rendered.
   if (keptAreas.size() == pieces.size())
     ShadowLayer::paintShared(painter, plan, layerBounds, band, Palette::stickerShadow(), radius,
-                             offset);
+                             offset, surface);
   else
-    ShadowLayer::paint(painter, layerBounds, band, Palette::stickerShadow(), radius, offset);
+    ShadowLayer::paint(painter, layerBounds, band, Palette::stickerShadow(), radius, offset,
+                       surface);
 }
 
 void inkUnderlay(QPainter& painter, std::span<const CharacterPiece> pieces, double outlineBoost) {

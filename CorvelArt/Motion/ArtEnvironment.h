@@ -4,6 +4,7 @@
 
 #include "Drag/CorvelDragState.h"
 #include "Faces/FaceMode.h"
+#include "Paint/Surface.h"
 
 // What the hosts steer every drawing below them with, handed down each paint call. A host that
 // changes an entry for part of its content paints that part with a changed copy. Every entry has
@@ -23,6 +24,8 @@ struct ArtEnvironment {
   std::optional<CorvelDragState> dragState{};
   // The desktop's reduce-motion setting.
   bool reduceMotion = false;
+  // Where the drawing shows; on an opaque surface nothing casts a shadow.
+  Surface surface = Surface::blended;
 
   bool operator==(const ArtEnvironment&) const = default;
 };

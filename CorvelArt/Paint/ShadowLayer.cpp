@@ -314,11 +314,20 @@ class SharedRenderings {
   std::vector<std::pair<SharedKey, Rendered>> kept_;
 };
 
+// The group through its layer, with the room round it that antialiasing takes.
+DeviceGroup alone(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group) {
+  return DeviceGroup::render(painter, bounds, 1, group);
+}
+
 }  // namespace
 
 void paintShared(QPainter& painter, const Owner& owner, const QRectF& bounds,
                  const DeviceGroup::Operations& group, const QColor& colour, double radius,
-                 QPointF offset) {
+                 QPointF offset, Surface surface) {
+  if (surface == Surface::opaque) {
+    alone(painter, bounds, group).drawOn(painter);
+    return;
+  }
   static SharedRenderings renderings;
   const DeviceGroup::Layout placed =
       DeviceGroup::layout(painter, bounds, paddingFor(painter, radius, offset));
@@ -336,19 +345,26 @@ void paintShared(QPainter& painter, const Owner& owner, const QRectF& bounds,
 }
 
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
-           const QColor& colour, double radius, QPointF offset) {
+           const QColor& colour, double radius, QPointF offset, Surface surface) {
+  if (surface == Surface::opaque) {
+    alone(painter, bounds, group).drawOn(painter);
+    return;
+  }
   const Rendered made = render(painter, bounds, group, colour, radius, offset, true);
   draw(painter, made.group, made.shadow, made.shadowOffset);
 }
 
 void Kept::paint(QPainter& painter, const std::string& key, const QRectF& bounds,
                  const DeviceGroup::Operations& group, const QColor& colour, double radius,
-                 QPointF offset) {
+                 QPointF offset, Surface surface) {
   const QTransform transform = painter.deviceTransform();
   const bool same = kept_ && key == key_ && transform == transform_ && colour == colour_ &&
-                    radius == radius_ && offset == offset_;
+                    radius == radius_ && offset == offset_ && surface == surface_;
   if (!same) {
-    Rendered made = render(painter, bounds, group, colour, radius, offset, false);
+    Rendered made = surface == Surface::opaque
+                        ? Rendered{alone(painter, bounds, group), {}, {}}
+                        : render(painter, bounds, group, colour, radius, offset, false);
+    surface_ = surface;
     key_ = key;
     transform_ = transform;
     colour_ = colour;

@@ -11,16 +11,18 @@
 #include <QTransform>
 
 #include "Paint/DeviceGroup.h"
+#include "Paint/Surface.h"
 
 // A group of drawing operations that casts a drop shadow: the group's alpha, blurred, tinted and
-// moved, with the group drawn over it.
+// moved, with the group drawn over it. On an opaque surface the group casts none and is drawn
+// through its layer alone.
 namespace ShadowLayer {
 
 // `bounds` holds what the group draws; `radius` and `offset` are in the painter's current units,
 // so they grow with the drawing. The blur is Gaussian with sigma = radius / 2, and the shadow
 // falls along the device's axes whatever the painter's rotation.
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
-           const QColor& colour, double radius, QPointF offset);
+           const QColor& colour, double radius, QPointF offset, Surface surface = Surface::blended);
 
 // What owns a shared drawing: kept alive with its rendering, so that nothing else comes at its
 // address while the rendering is kept.
@@ -33,15 +35,16 @@ using Owner = std::shared_ptr<const void>;
 // rendering, wherever on the device it falls, without drawing or blurring it again.
 void paintShared(QPainter& painter, const Owner& owner, const QRectF& bounds,
                  const DeviceGroup::Operations& group, const QColor& colour, double radius,
-                 QPointF offset);
+                 QPointF offset, Surface surface = Surface::blended);
 
-// One shadowed drawing kept between frames: while the caller's key for what it draws and the
-// painter's device transform stay the same, the last rendering is drawn again without blurring.
+// One shadowed drawing kept between frames: while the caller's key for what it draws, the
+// painter's device transform and the surface stay the same, the last rendering is drawn again
+// without blurring.
 class Kept {
  public:
   void paint(QPainter& painter, const std::string& key, const QRectF& bounds,
              const DeviceGroup::Operations& group, const QColor& colour, double radius,
-             QPointF offset);
+             QPointF offset, Surface surface = Surface::blended);
   // How many times it has rendered and blurred.
   int renders() const { return renders_; }
 
@@ -54,6 +57,7 @@ class Kept {
   QColor colour_;
   double radius_ = 0;
   QPointF offset_;
+  Surface surface_ = Surface::blended;
   bool kept_ = false;
   int renders_ = 0;
 };

@@ -52,8 +52,9 @@ void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operation
   content(painter);
 }
 
-void sticker(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& content) {
-  paint(painter, bounds, content, Palette::stickerOutline, true);
+void sticker(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& content,
+             Surface surface) {
+  paint(painter, bounds, content, Palette::stickerOutline, surface == Surface::blended);
 }
 
 }  // namespace Sticker

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 #include "Paint/DeviceGroup.h"
+#include "Paint/Surface.h"
 
 // The die-cut sticker look for any content: a white band round its opaque parts, with the
 // sticker shadow under the band, and the content on top. It only paints; whoever wears it keeps
@@ -15,7 +16,8 @@ namespace Sticker {
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& content,
            double outline, bool shadow);
 
-// The usual look: a band of 4.5 with its shadow.
-void sticker(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& content);
+// The usual look: a band of 4.5 with its shadow, which an opaque surface leaves out.
+void sticker(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& content,
+             Surface surface = Surface::blended);
 
 }  // namespace Sticker

@@ -52,7 +52,7 @@ SeriousTile::Colours SeriousTile::colours(const std::optional<Transition>& trans
 }
 
 void SeriousTile::paint(QPainter& painter, QPointF topLeft, double t,
-                        const std::optional<Transition>& transition) const {
+                        const std::optional<Transition>& transition, Surface surface) const {
   const Colours now = colours(transition, t);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -68,7 +68,7 @@ void SeriousTile::paint(QPainter& painter, QPointF topLeft, double t,
             ArtFonts::font(ArtFonts::Design::standard, ArtFonts::Weight::bold, initialsSize()),
             now.ink, square, Qt::AlignCenter);
       },
-      Colour::srgb(shadowHex, shadowOpacity), shadowRadius, QPointF(0, 1));
+      Colour::srgb(shadowHex, shadowOpacity), shadowRadius, QPointF(0, 1), surface);
   if (showsDot) InsideBorder::dot(painter, dotRect(), now.dot, QColor(Qt::white), dotBorder);
   painter.restore();
 }

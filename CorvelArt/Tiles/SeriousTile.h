@@ -11,6 +11,7 @@
 
 #include "L10n/Localizer.h"
 #include "Motion/ArtEnvironment.h"
+#include "Paint/Surface.h"
 #include "State/CorvelState.h"
 
 // The plain look's stand-in for a dessert: the name's initials on a square tinted by the state,
@@ -57,8 +58,10 @@ struct SeriousTile {
   // The colours at art time t, on their way from the transition's state.
   Colours colours(const std::optional<Transition>& transition, double t) const;
 
+  // On an opaque surface the square casts no shadow.
   void paint(QPainter& painter, QPointF topLeft, double t,
-             const std::optional<Transition>& transition = std::nullopt) const;
+             const std::optional<Transition>& transition = std::nullopt,
+             Surface surface = Surface::blended) const;
 
   // Frames only while the colours move.
   static std::optional<double> nextUpdate(const ArtEnvironment& environment,

@@ -40,8 +40,7 @@ CalmLook calmLook(const CharacterView& view, FaceMode face, double t) {
 // A painter whose device pixels a kept picture can be blitted onto: scaled alike on both axes.
 bool takesKeptPictures(const QPainter& painter) {
   const QTransform device = painter.deviceTransform();
-  return device.type() <= QTransform::TxScale && device.m11() == device.m22() &&
-         device.m11() > 0;
+  return device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() > 0;
 }
 
 }  // namespace
@@ -54,6 +53,7 @@ std::size_t std::hash<CharacterFrameKey>::operator()(const CharacterFrameKey& ke
   mix(key.face ? static_cast<std::size_t>(*key.face) + 1 : 0);
   mix(static_cast<std::size_t>(key.layer));
   mix(static_cast<std::size_t>(key.phase));
+  mix(static_cast<std::size_t>(key.surface));
   return h;
 }
 
@@ -138,8 +138,9 @@ void CharacterFrames::paintCalm(const CharacterView& view, QPainter& painter, do
   const bool blinking = blinks(face);
   const CalmLook look = calmLook(view, face, t);
   const BodyPose pose = BodyPose::breath(poseDepth(look.pose));
-  const CharacterFrameKey character{view.assignment(), view.state().kind(), view.size(),
-                                    environment.faceOverride, Layer::calmPose, look.pose};
+  const CharacterFrameKey character{view.assignment(),        view.state().kind(), view.size(),
+                                    environment.faceOverride, Layer::calmPose,     look.pose,
+                                    environment.surface};
   const QRectF canvas = view.canvasRect(environment);
   const QRectF badge = view.badgeRect(environment, t);
   const auto posed = [&](FaceDrawing::Parts parts) {
@@ -169,8 +170,15 @@ void CharacterFrames::paintCalm(const CharacterView& view, QPainter& painter, do
     }
   }
   // The still badge is the state's alone, whoever wears it.
-  layer(painter, {{}, view.state().kind(), view.size(), std::nullopt, Layer::calmBadge, 0}, badge,
-        t, paintBadge);
+  layer(painter,
+        {{},
+         view.state().kind(),
+         view.size(),
+         std::nullopt,
+         Layer::calmBadge,
+         0,
+         environment.surface},
+        badge, t, paintBadge);
 }
 
 void CharacterFrames::paintInMotion(const CharacterView& view, QPainter& painter, double t,
@@ -181,8 +189,9 @@ void CharacterFrames::paintInMotion(const CharacterView& view, QPainter& painter
   const double bodyTime = frame / motionFrameRate;
   const bool lively = FaceDrawing::hasLively(face);
   const QRectF canvas = view.canvasRect(environment);
-  const CharacterFrameKey body{view.assignment(), view.state().kind(), view.size(),
-                               environment.faceOverride, Layer::motionBody, frame};
+  const CharacterFrameKey body{view.assignment(),        view.state().kind(), view.size(),
+                               environment.faceOverride, Layer::motionBody,   frame,
+                               environment.surface};
   layer(painter, body, canvas, t, [&](QPainter& p) {
     CharacterDrawing drawing = view.drawing(bodyTime, environment);
     drawing.parts = lively ? FaceDrawing::Parts::still : FaceDrawing::Parts::all;
@@ -201,7 +210,13 @@ void CharacterFrames::paintInMotion(const CharacterView& view, QPainter& painter
   }
   const int badgeFrame = cycleFrame(t, *badgeCycle);
   layer(painter,
-        {{}, view.state().kind(), view.size(), std::nullopt, Layer::motionBadge, badgeFrame},
+        {{},
+         view.state().kind(),
+         view.size(),
+         std::nullopt,
+         Layer::motionBadge,
+         badgeFrame,
+         environment.surface},
         view.badgeRect(environment, t), t, [&](QPainter& p) {
           view.paintBadge(p, origin, badgeFrame / motionFrameRate, environment);
         });

@@ -12,12 +12,14 @@
 #include "Faces/FaceMode.h"
 #include "Motion/ArtEnvironment.h"
 #include "Paint/KeptFrames.h"
+#include "Paint/Surface.h"
 #include "State/CorvelState.h"
 
 class CharacterView;
 
-// What a kept picture of a character shows: its look, which layer of the frame, and the phase of
-// that layer's motion. Friends of the same look at the same phase share one picture.
+// What a kept picture of a character shows: its look, which layer of the frame, the phase of
+// that layer's motion and the surface it is drawn for. Friends of the same look at the same
+// phase share one picture.
 struct CharacterFrameKey {
   enum class Layer : std::uint8_t {
     // The breathing body at a kept depth, without the open eyes where they blink.
@@ -38,6 +40,7 @@ struct CharacterFrameKey {
   std::optional<FaceMode> face;
   Layer layer = Layer::calmPose;
   int phase = 0;
+  Surface surface = Surface::blended;
 
   bool operator==(const CharacterFrameKey&) const = default;
 };

@@ -71,7 +71,8 @@ CharacterDrawing CharacterView::drawing(double t, const ArtEnvironment& environm
           .t = t,
           .calm = environment.calmMotion,
           .drag = drag,
-          .fixedFace = environment.faceOverride};
+          .fixedFace = environment.faceOverride,
+          .surface = environment.surface};
 }
 
 void CharacterView::paintCharacter(QPainter& painter, QPointF frameTopLeft,
@@ -94,7 +95,8 @@ void CharacterView::paintBadge(QPainter& painter, QPointF frameTopLeft, double t
   // A calm character that is carried keeps a still badge, which rises with it.
   painter.save();
   painter.translate(frameTopLeft + badgeOrigin() + QPointF(0, badgeLift(environment, t)));
-  StateBadge::canvas(painter, state_, badgeHeight(), badgeTime(environment, t));
+  StateBadge::canvas(painter, state_, badgeHeight(), badgeTime(environment, t),
+                     environment.surface);
   painter.restore();
 }
 

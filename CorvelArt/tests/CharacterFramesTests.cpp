@@ -63,10 +63,9 @@ Difference differenceOf(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x) {
       if (qAlpha(p[x]) == 0 && qAlpha(q[x]) == 0) continue;
       ++covered;
-      const int d = std::max({std::abs(qRed(p[x]) - qRed(q[x])),
-                              std::abs(qGreen(p[x]) - qGreen(q[x])),
-                              std::abs(qBlue(p[x]) - qBlue(q[x])),
-                              std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+      const int d =
+          std::max({std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                    std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
       difference.largest = std::max(difference.largest, d);
       over += d > 8;
     }
@@ -177,8 +176,8 @@ TEST(CharacterFrames, CalmScheduleDatesAtEverySizeAndRatio) {
           const Difference d = compare(shot, t, frames);
           record.between = std::max(record.between, d.largest);
           record.betweenShare = std::max(record.betweenShare, d.overEight);
-          const std::string what = nameOf(look.id, look.state) + " " + std::to_string(size) +
-                                   " " + std::to_string(ratio) + "x at " + std::to_string(t);
+          const std::string what = nameOf(look.id, look.state) + " " + std::to_string(size) + " " +
+                                   std::to_string(ratio) + "x at " + std::to_string(t);
           EXPECT_LE(d.largest, betweenLargestLimit) << what;
           EXPECT_LE(d.overEight, betweenShareLimit) << what;
         }
@@ -199,8 +198,7 @@ TEST(CharacterFrames, FramesInMotionAtTheirOwnDates) {
         Shot shot{{id, 1}, state, sizes[number % sizes.size()], ratio, {}};
         shot.environment.reduceMotion = number % 2 == 0;
         // The first, one in the middle and the last frame of the shorter cycle.
-        const double body =
-            CharacterFrames::bodyCycle(state, faceModeFor(state)).value_or(1);
+        const double body = CharacterFrames::bodyCycle(state, faceModeFor(state)).value_or(1);
         const double cycle = std::min(body, CharacterFrames::badgeCycle(state.kind()).value_or(1));
         const int last = static_cast<int>(std::ceil(cycle * CharacterFrames::motionFrameRate)) - 1;
         for (const int frame : {0, last / 2, last}) {
@@ -221,6 +219,24 @@ TEST(CharacterFrames, FramesInMotionAtTheirOwnDates) {
   }
 }
 
+// A host that switches between a blended and an opaque surface draws each from pictures kept for
+// it, calm and in motion: never the other's, with or without its shadows.
+TEST(CharacterFrames, EachSurfaceIsDrawnFromPicturesOfItsOwn) {
+  for (const bool calm : {true, false}) {
+    CharacterFrames frames;
+    Shot shot = calm ? calmShot(CharacterID::donut, CorvelState::working(), 48, 2)
+                     : Shot{{CharacterID::donut, 0}, CorvelState::done(), 48, 2, {}};
+    const double t = calm ? dateOfPose(shot.state, 3) : 4 / CharacterFrames::motionFrameRate;
+    for (int pass = 0; pass < 2; ++pass)
+      for (const Surface surface : {Surface::opaque, Surface::blended}) {
+        shot.environment.surface = surface;
+        EXPECT_LE(compare(shot, t, frames).largest, livelyOverKept)
+            << (calm ? "calm" : "in motion") << ", "
+            << (surface == Surface::opaque ? "opaque" : "blended") << " pass " << pass;
+      }
+  }
+}
+
 // A kept cycle repeats: a frame one cycle on is the same picture, so the table of cycles is
 // right for every state.
 TEST(CharacterFrames, TheKeptCyclesRepeat) {
@@ -234,8 +250,8 @@ TEST(CharacterFrames, TheKeptCyclesRepeat) {
           QImage image = transparentImage(90, 90);
           QPainter painter(&image);
           CharacterDrawing drawing = view.drawing(at, shot.environment);
-          drawing.parts = FaceDrawing::hasLively(face) ? FaceDrawing::Parts::still
-                                                       : FaceDrawing::Parts::all;
+          drawing.parts =
+              FaceDrawing::hasLively(face) ? FaceDrawing::Parts::still : FaceDrawing::Parts::all;
           view.paintCharacter(painter, {20, 20}, drawing, shot.environment);
           return image;
         };

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <numeric>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "ArtImages.h"
 #include "Paint/ContinuousRoundedRect.h"
 #include "Paint/DashedPen.h"
+#include "Paint/DeviceGroup.h"
 #include "Paint/GaussianBlur.h"
 #include "Paint/RoundPen.h"
 #include "Paint/ShadowLayer.h"
@@ -207,6 +211,50 @@ TEST(ShadowLayer, ASharedDrawingIsRenderedOnlyUntilItComesAgain) {
   EXPECT_EQ(drawn, 5) << "a fraction of a pixel away";
   draw({0, 0}, true, std::make_shared<int>(2));
   EXPECT_EQ(drawn, 6) << "another owner";
+}
+
+// Each way of drawing a shadowed group draws, on an opaque surface, the group alone, as its
+// layer renders it; a kept drawing renders again for the other surface.
+TEST(ShadowLayer, OnAnOpaqueSurfaceTheGroupCastsNoShadow) {
+  QPainterPath blob;
+  blob.addEllipse(QRectF(12.3, 8.6, 30, 22));
+  const QRectF bounds = blob.boundingRect();
+  const QColor colour(90, 45, 72, 56);
+  const auto group = [&](QPainter& layer) { layer.fillPath(blob, Qt::white); };
+  const auto picture = [&](const std::function<void(QPainter&)>& draw) {
+    QImage image = transparentImage(60, 60, 2);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return image;
+  };
+  const QImage alone = picture(
+      [&](QPainter& painter) { DeviceGroup::render(painter, bounds, 1, group).drawOn(painter); });
+  ShadowLayer::Kept kept;
+  const ShadowLayer::Owner owner = std::make_shared<int>(1);
+  const std::vector<std::pair<std::string, std::function<void(QPainter&, Surface)>>> ways = {
+      {"plain",
+       [&](QPainter& painter, Surface surface) {
+         ShadowLayer::paint(painter, bounds, group, colour, 5.2, QPointF(0, 3), surface);
+       }},
+      {"shared",
+       [&](QPainter& painter, Surface surface) {
+         ShadowLayer::paintShared(painter, owner, bounds, group, colour, 5.2, QPointF(0, 3),
+                                  surface);
+       }},
+      {"kept",
+       [&](QPainter& painter, Surface surface) {
+         kept.paint(painter, "blob", bounds, group, colour, 5.2, QPointF(0, 3), surface);
+       }},
+  };
+  for (const auto& [name, way] : ways) {
+    for (int time = 0; time < 2; ++time) {
+      const QImage blended = picture([&](QPainter& painter) { way(painter, Surface::blended); });
+      EXPECT_GT(blended.pixelColor(54, 68).alpha(), 0) << name << ": the shadow below";
+      EXPECT_EQ(picture([&](QPainter& painter) { way(painter, Surface::opaque); }), alone) << name;
+    }
+  }
+  EXPECT_EQ(kept.renders(), 4) << "once for each surface, each time it changed";
 }
 
 TEST(TransparencyLayer, CompositesTheGroupAsOne) {
