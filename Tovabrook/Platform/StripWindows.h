@@ -20,6 +20,9 @@ class StripWindows {
   virtual bool restackBelow(std::uint32_t window, std::uint32_t sibling) = 0;
   // Whether a compositing manager draws the screen, so that translucent windows blend.
   virtual bool compositing() const = 0;
+  // Shows the window only over `shown` (its own device pixels), or whole, at whatever size it
+  // has. Clicks outside what shows fall through too.
+  virtual void cutTo(std::uint32_t window, const std::optional<QRegion>& shown) = 0;
   // Whether the pointer's first button is held now, as the window system knows it; none when it
   // cannot tell.
   virtual std::optional<bool> leftButtonDown() const = 0;

@@ -440,21 +440,51 @@ TEST(DesktopOverlay, AStoreChangeFeedsTheViewOnceWithTheNewLineupsCalm) {
   EXPECT_FALSE(fixture.panel().view().content().isCalm("a"));
 }
 
-TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDraws) {
+TEST(DesktopOverlay, WithoutACompositorThePanelIsCutToWhatTheStripDrawsForAnOpaqueSurface) {
   for (const bool composited : {true, false}) {
     StripControllerFixture fixture;
     fixture.windows->composited = composited;
     fixture.setFriends({"a", "b"});
     fixture.strip().start();
-    const QRegion mask = fixture.panel().drawnShape();
-    EXPECT_EQ(mask.isEmpty(), composited);
-    if (composited) continue;
     const OverlayContent& content = fixture.panel().view().content();
+    const auto window = static_cast<std::uint32_t>(fixture.panel().winId());
+    EXPECT_EQ(content.environment.surface, composited ? Surface::blended : Surface::opaque);
+    if (composited) {
+      StripControllerFixture::settle();
+      EXPECT_FALSE(fixture.windows->cuts.contains(window)) << "never cut";
+      continue;
+    }
+    // Cut as it shows, before any paint.
+    ASSERT_TRUE(fixture.windows->cuts.contains(window));
+    const QRegion mask = fixture.windows->cuts.at(window).value_or(QRegion());
     const Rect cell = content.characterRect(0);
     EXPECT_TRUE(
         mask.contains(QPoint(static_cast<int>(cell.midX()), static_cast<int>(cell.midY()))));
     EXPECT_FALSE(mask.contains(QPoint(2, 2))) << "the empty corner is cut away";
   }
+}
+
+// A compositor that starts or stops is taken in at the next change of the drawing.
+TEST(DesktopOverlay, ACompositorThatComesOrGoesChangesTheSurfaceAndTheCut) {
+  StripControllerFixture fixture;
+  fixture.windows->composited = false;
+  fixture.setFriends({"a", "b"});
+  fixture.strip().start();
+  StripControllerFixture::settle();
+  const auto window = static_cast<std::uint32_t>(fixture.panel().winId());
+  ASSERT_TRUE(fixture.windows->cuts.at(window).has_value());
+
+  fixture.windows->composited = true;
+  fixture.setFriends({"a", "b", "c"});
+  StripControllerFixture::settle();
+  EXPECT_EQ(fixture.panel().view().content().environment.surface, Surface::blended);
+  EXPECT_EQ(fixture.windows->cuts.at(window), std::nullopt) << "shown whole again";
+
+  fixture.windows->composited = false;
+  fixture.setFriends({"a"});
+  StripControllerFixture::settle();
+  EXPECT_EQ(fixture.panel().view().content().environment.surface, Surface::opaque);
+  EXPECT_TRUE(fixture.windows->cuts.at(window).has_value());
 }
 
 // What fades or pops in draws nothing when the drawing changes; the cut must still take it in.
@@ -467,8 +497,9 @@ TEST(DesktopOverlay, WithoutACompositorTheCutTakesInWhatFadesOrPopsIn) {
   strip.start();
   const auto kept = [&](const Rect& onScreen) {
     const Point at = fixture.panel().view().content().local({onScreen.midX(), onScreen.midY()});
-    return fixture.panel().drawnShape().contains(
-        QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
+    const std::optional<QRegion>& cut =
+        fixture.windows->cuts[static_cast<std::uint32_t>(fixture.panel().winId())];
+    return cut && cut->contains(QPoint(static_cast<int>(at.x), static_cast<int>(at.y)));
   };
   const auto play = [&](double seconds) {
     const double until = fixture.artNow + seconds;

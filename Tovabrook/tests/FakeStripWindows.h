@@ -17,6 +17,8 @@ class FakeStripWindows : public StripWindows {
   // The last click-through written for each window, and where it kept the clicks.
   std::map<std::uint32_t, bool> clickThrough;
   std::map<std::uint32_t, QRegion> kept;
+  // The last cut written for each window; none for a window shown whole.
+  std::map<std::uint32_t, std::optional<QRegion>> cuts;
   std::vector<std::uint32_t> allDesktops;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> restacks;
 
@@ -30,5 +32,8 @@ class FakeStripWindows : public StripWindows {
     return canRestack;
   }
   bool compositing() const override { return composited; }
+  void cutTo(std::uint32_t window, const std::optional<QRegion>& shown) override {
+    cuts[window] = shown;
+  }
   std::optional<bool> leftButtonDown() const override { return std::nullopt; }
 };

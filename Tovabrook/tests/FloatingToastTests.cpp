@@ -24,6 +24,7 @@
 #include "Strip/Toast/LetGoToastView.h"
 #include "StripFixture.h"
 #include "Style/Theme.h"
+#include "SurfaceChecks.h"
 #include "Symbols/Symbols.h"
 #include "WidgetPictures.h"
 
@@ -122,11 +123,41 @@ TEST(FloatingToast, WithoutACompositorThePanelIsCutToWhatTheToastDraws) {
     fixture.offer(ToastKind::letGo);
     QWidget* panel = fixture.toast().panel();
     ASSERT_NE(panel, nullptr);
-    const QRegion mask = panel->windowHandle()->mask();
-    EXPECT_EQ(mask.isEmpty(), composited);
+    const auto window = static_cast<std::uint32_t>(panel->winId());
+    EXPECT_EQ(fixture.windows->cuts.contains(window), !composited);
     if (composited) continue;
+    const QRegion mask = fixture.windows->cuts.at(window).value_or(QRegion());
     EXPECT_TRUE(mask.contains(panel->rect().center())) << "the capsule";
     EXPECT_FALSE(mask.contains(QPoint(0, 0))) << "the room for the shadow at the corner";
+  }
+}
+
+// Without a compositor the toast casts no shadow and each of its pixels is opaque or clear,
+// the window cut to the opaque ones; with one it is drawn as ever, shadow and soft edges.
+TEST(FloatingToast, WithoutACompositorTheToastDrawsEachPixelOpaqueOrClearAndNoShadow) {
+  for (const bool composited : {true, false}) {
+    ToastFixture fixture;
+    fixture.windows->composited = composited;
+    fixture.offer(ToastKind::letGo);
+    QWidget* panel = fixture.toast().panel();
+    ASSERT_NE(panel, nullptr);
+    QImage picture(panel->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    panel->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Below the capsule's middle, in the room kept for its shadow.
+    const QPoint underneath(panel->width() / 2, panel->height() - 4);
+    if (composited) {
+      EXPECT_GT(SurfaceChecks::translucent(picture), 0) << "soft edges";
+      EXPECT_GT(qAlpha(picture.pixel(underneath)), 0) << "the shadow";
+      continue;
+    }
+    ASSERT_TRUE(keepWidgetPicture(picture, "toast-opaque"));
+    EXPECT_EQ(SurfaceChecks::translucent(picture), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(underneath)), 0);
+    const auto window = static_cast<std::uint32_t>(panel->winId());
+    ASSERT_TRUE(fixture.windows->cuts.contains(window));
+    EXPECT_TRUE(SurfaceChecks::sameArea(fixture.windows->cuts.at(window).value_or(QRegion()),
+                                        SurfaceChecks::opaquePixels(picture)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "Strip/Picture/StripHintPill.h"
 #include "Strip/Picture/StripMotion.h"
 #include "Strip/Picture/StripPicture.h"
-#include "Strip/Window/OverlayShape.h"
 #include "StripFixture.h"
 #include "Style/Theme.h"
 #include "WidgetPictures.h"
@@ -341,16 +341,22 @@ TEST(OverlayView, WhatIsKeptForAFriendGoesWhenItLeavesTheStrip) {
   EXPECT_FALSE(kept.tags.contains("c"));
 }
 
-TEST(OverlayView, AStripNotLaidOutYetHasNoPictureAndNoShape) {
+TEST(OverlayView, AStripNotLaidOutYetHasNoPictureAndCutsToNothing) {
   static int warnings = 0;
   warnings = 0;
   const QtMessageHandler previous =
       qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
         if (type == QtWarningMsg) ++warnings;
       });
-  const OverlayContent unlaid;
+  OverlayContent unlaid;
   EXPECT_TRUE(OverlayView::picture(unlaid, {}, now).isNull());
-  EXPECT_TRUE(OverlayShape::drawn(unlaid, {}, now).isEmpty());
+  unlaid.environment.surface = Surface::opaque;
+  OverlayView view([] { return now; });
+  view.setContent(unlaid);
+  std::optional<std::optional<QRegion>> told;
+  view.onCut([&](const std::optional<QRegion>& shown) { told = shown; });
+  view.drawCanvas();
+  EXPECT_EQ(told, std::optional(std::optional(QRegion())));
   qInstallMessageHandler(previous);
   EXPECT_EQ(warnings, 0) << "no painter on an empty image";
 }

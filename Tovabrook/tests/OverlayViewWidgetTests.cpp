@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Strip/Picture/StripMotion.h"
 #include "Strip/StripFold.h"
 #include "StripFixture.h"
+#include "SurfaceChecks.h"
 #include "Tiles/SeriousTile.h"
 #include "WidgetPictures.h"
 
@@ -69,6 +71,74 @@ TEST(OverlayViewWidget, AnEqualContentAsksForNoRepaint) {
   view.setContent(strip);
   settle();
   EXPECT_GT(view.paints, painted);
+}
+
+// What the view's own paint puts on its window, over a clear one.
+QImage paintedBy(OverlayView& view) {
+  QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+QSize panelSize(const OverlayContent& strip) {
+  return {static_cast<int>(std::ceil(strip.placement.panelFrame.width())),
+          static_cast<int>(std::ceil(strip.placement.panelFrame.height()))};
+}
+
+TEST(OverlayViewWidget, OnABlendedSurfaceItPaintsTheStripsPictureAndNeverCutsItsWindow) {
+  OverlayView view([] { return StripFixture::now; });
+  view.keepFrames(false);
+  const OverlayContent strip = content(twoFriends());
+  view.resize(panelSize(strip));
+  view.setContent(strip);
+  int told = 0;
+  view.onCut([&told](const std::optional<QRegion>&) { ++told; });
+  view.drawCanvas();
+  EXPECT_EQ(paintedBy(view), OverlayView::picture(strip, view.transitions(), StripFixture::now))
+      << "byte for byte";
+  EXPECT_EQ(told, 0);
+}
+
+// Each paint leaves every pixel opaque or clear and cuts the window to the opaque ones, also when
+// the strip's drawing shrinks; a blended surface shows the window whole again.
+TEST(OverlayViewWidget, OnAnOpaqueSurfaceEachPixelIsOpaqueOrClearAndTheWindowIsCutToTheOpaque) {
+  OverlayView view([] { return StripFixture::now; });
+  OverlayContent strip = content(twoFriends());
+  strip.environment.surface = Surface::opaque;
+  view.resize(panelSize(strip));
+  view.setContent(strip);
+  std::vector<std::optional<QRegion>> cuts;
+  view.onCut([&cuts](const std::optional<QRegion>& shown) { cuts.push_back(shown); });
+
+  const QImage both = paintedBy(view);
+  ASSERT_TRUE(keepWidgetPicture(both, "strip-opaque-painted"));
+  EXPECT_EQ(SurfaceChecks::translucent(both), 0);
+  ASSERT_EQ(cuts.size(), 1u);
+  ASSERT_TRUE(cuts.back());
+  EXPECT_TRUE(SurfaceChecks::sameArea(*cuts.back(), SurfaceChecks::opaquePixels(both)));
+  const auto middle = [&](std::size_t cell) {
+    const Rect r = strip.characterRect(cell);
+    return QPoint(static_cast<int>(r.midX()), static_cast<int>(r.midY()));
+  };
+  EXPECT_TRUE(cuts.back()->contains(middle(0)));
+  EXPECT_TRUE(cuts.back()->contains(middle(1)));
+
+  OverlayContent one = strip;
+  one.friends.pop_back();
+  view.setContent(one);
+  const QImage left = paintedBy(view);
+  EXPECT_EQ(SurfaceChecks::translucent(left), 0);
+  ASSERT_EQ(cuts.size(), 2u);
+  ASSERT_TRUE(cuts.back());
+  EXPECT_TRUE(SurfaceChecks::sameArea(*cuts.back(), SurfaceChecks::opaquePixels(left)));
+  EXPECT_FALSE(cuts.back()->contains(middle(1))) << "the friend that left";
+
+  strip.environment.surface = Surface::blended;
+  view.setContent(strip);
+  paintedBy(view);
+  ASSERT_EQ(cuts.size(), 3u);
+  EXPECT_EQ(cuts.back(), std::nullopt);
 }
 
 TEST(OverlayViewWidget, TheFoldButtonsShowingIsAnimatedFromTheMomentItFlips) {

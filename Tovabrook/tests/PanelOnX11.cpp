@@ -17,8 +17,17 @@
 #include "Platform/Screens.h"
 #include "Platform/X11/X11Desktop.h"
 #include "Strip/Window/OverlayPanel.h"
-#include "Strip/Window/OverlayShape.h"
 #include "StripFixture.h"
+
+namespace {
+
+// What the strip draws without a compositor.
+OverlayContent opaque(OverlayContent content) {
+  content.environment.surface = Surface::opaque;
+  return content;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -60,8 +69,7 @@ int main(int argc, char** argv) {
     else if (command == "shown")
       panel.hide();
     else if (command == "cut")
-      panel.setDrawnShape(OverlayShape::drawn(panel.view().content(), panel.view().transitions(),
-                                              StripFixture::now));
+      panel.view().setContent(opaque(panel.view().content()));
     else if (command == "shot")
       done = panel.screen()->grabWindow(0).save(QString::fromStdString(argument), "PNG");
     else if (command != "presses")

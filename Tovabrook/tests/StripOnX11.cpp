@@ -3,7 +3,7 @@
 // cell in the screen's coordinates and "ready", then answers each command it reads: "sync"
 // handles the events that have come ("ok"), "hover" waits until the panel takes the mouse ("ok"
 // or "fail"), "state" tells the strip's offset, how many friends were entered and how many
-// sounds played.
+// sounds played, "window" the panel's window.
 
 #include <iostream>
 #include <memory>
@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     } else if (command == "hover") {
       const bool taken = QTest::qWaitFor([&] { return !strip.panel()->clickThrough(); }, 3000);
       std::cout << (taken ? "ok" : "fail") << std::endl;
+    } else if (command == "window") {
+      std::cout << "window " << strip.panel()->winId() << std::endl;
     } else if (command == "state") {
       QTest::qWait(300);
       const Vector offset = strip.placement().offset;

@@ -9,9 +9,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <QImage>
+#include <QRect>
+
 #include "ChildProcess.h"
 #include "PrivateXServer.h"
+#include "ScreenPixels.h"
 #include "TempDir.h"
+#include "WidgetPictures.h"
 
 namespace {
 
@@ -29,16 +34,20 @@ Spot spotIn(const std::string& line, const std::string& name) {
   return spot;
 }
 
-// The toast in a child on an Xvfb of the test's own, with no window manager, while a window of
-// the test's own holds the input focus; the test clicks the toast's buttons with the server's
-// test extension, as a person would.
+// The toast in a child on an Xvfb of the test's own, with no window manager and no compositor,
+// over a window of a light colour, while a window of the test's own holds the input focus; the
+// test clicks the toast's buttons with the server's test extension, as a person would.
 class ToastOnX11 : public ::testing::Test {
  protected:
+  static constexpr std::uint32_t below = 0xE4DCC8;
+
   void SetUp() override {
     connection.reset(server.connect());
     ASSERT_TRUE(connection) << "Xvfb did not start";
     xcb_connection_t* c = connection.get();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    root = screen->root;
+    ScreenPixels::plainWindow(c, root, QRect(0, 0, 1440, 900), below);
     focused = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, focused, screen->root, 0, 0, 400, 300, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
@@ -79,6 +88,7 @@ class ToastOnX11 : public ::testing::Test {
   TempDir home;
   PrivateXServer server{"1440x900x24"};
   std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection{nullptr, &xcb_disconnect};
+  xcb_window_t root = XCB_WINDOW_NONE;
   xcb_window_t focused = XCB_WINDOW_NONE;
   std::unique_ptr<ChildProcess> child;
   Spot undo, close;
@@ -98,6 +108,26 @@ TEST_F(ToastOnX11, TheFirstClickOnUndoOrCloseWorksWhileAnotherWindowHasTheFocus)
   click(close);
   EXPECT_EQ(state(), "hidden 1 toast 0");
   EXPECT_EQ(focus(), focused);
+}
+
+TEST_F(ToastOnX11, WithoutACompositorItsEdgeIsDrawnOpaqueOverTheWindowBelow) {
+  // The toast's row, from left of its text to beyond its close button.
+  const QRect area(close.x - 720, close.y - 50, 780, 100);
+  const QImage shot = ScreenPixels::shot(connection.get(), root, area);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(keepWidgetPicture(shot, "toast-x11-without-compositor"));
+  EXPECT_EQ(ScreenPixels::darkerThanInk(shot), 0) << "nothing blends with black";
+  // Up and down from the close button: the backdrop, its ink edge, then the window below.
+  for (const int step : {-1, 1}) {
+    int y = close.y - area.y();
+    while (y > 0 && y < shot.height() - 4 &&
+           (shot.pixel(close.x - area.x(), y) & 0xffffff) != below)
+      y += step;
+    ASSERT_EQ(shot.pixel(close.x - area.x(), y) & 0xffffff, below);
+    for (int ring = 1; ring <= 3; ++ring)
+      EXPECT_EQ(shot.pixel(close.x - area.x(), y + ring * step) & 0xffffff, below)
+          << "the ring " << ring << " beyond the edge";
+  }
 }
 
 }  // namespace

@@ -99,6 +99,21 @@ class X11DesktopTest : public ::testing::Test {
     return std::nullopt;
   }
 
+  // The window's shape of the kind, as the server holds it.
+  std::vector<std::array<int, 4>> shape(xcb_window_t id, xcb_shape_kind_t kind) {
+    sync();
+    const auto reply = std::unique_ptr<xcb_shape_get_rectangles_reply_t, decltype(&std::free)>(
+        xcb_shape_get_rectangles_reply(manager.get(),
+                                       xcb_shape_get_rectangles(manager.get(), id, kind), nullptr),
+        &std::free);
+    const auto* rectangles = xcb_shape_get_rectangles_rectangles(reply.get());
+    std::vector<std::array<int, 4>> made;
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+      made.push_back({rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height});
+    std::sort(made.begin(), made.end());
+    return made;
+  }
+
   // The window's _NET_WM_STATE as the window manager would read it.
   std::vector<xcb_atom_t> states(xcb_window_t id) {
     sync();
@@ -357,6 +372,26 @@ TEST_F(X11DesktopTest, ClickThroughIsAnInputShapeOfWhatItKeepsAnnouncedAtEveryWr
   EXPECT_EQ(whole[0].width, 30);
   EXPECT_EQ(whole[0].height, 20);
   EXPECT_EQ(notices(), 1);
+}
+
+// The bounding shape, of many bands or none at all, and shown whole again at any size.
+TEST_F(X11DesktopTest, ACutIsTheBoundingShapeOfWhatShowsAndNoCutShowsTheWholeWindow) {
+  const xcb_window_t panel = window(0);
+  sync();
+  X11Desktop desktop(app.get(), root);
+  desktop.cutTo(panel, QRegion(2, 3, 10, 5) + QRegion(8, 6, 10, 4));
+  EXPECT_EQ(shape(panel, XCB_SHAPE_SK_BOUNDING),
+            (std::vector<std::array<int, 4>>{{2, 3, 10, 3}, {2, 6, 16, 2}, {8, 8, 10, 2}}));
+  desktop.cutTo(panel, QRegion());
+  EXPECT_TRUE(shape(panel, XCB_SHAPE_SK_BOUNDING).empty()) << "nothing shows";
+  EXPECT_EQ(shape(panel, XCB_SHAPE_SK_INPUT), (std::vector<std::array<int, 4>>{{0, 0, 10, 10}}))
+      << "the input shape is the click-through's";
+
+  desktop.cutTo(panel, std::nullopt);
+  const std::uint32_t size[] = {30, 20};
+  xcb_configure_window(manager.get(), panel, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                       size);
+  EXPECT_EQ(shape(panel, XCB_SHAPE_SK_BOUNDING), (std::vector<std::array<int, 4>>{{0, 0, 30, 20}}));
 }
 
 TEST_F(X11DesktopTest, ACompositorIsTheOwnerOfTheScreensSelection) {

@@ -65,9 +65,8 @@ X11Desktop X11Desktop::ofApplication() {
 X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root)
     : connection_(connection), root_(root) {
   constexpr std::array<std::string_view, 8> names{
-      "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_WM_PID",
-      "_NET_ACTIVE_WINDOW", "_NET_WM_STATE",           "_NET_WM_DESKTOP",
-      "_NET_RESTACK_WINDOW", "_NET_SUPPORTED"};
+      "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING", "_NET_WM_PID",         "_NET_ACTIVE_WINDOW",
+      "_NET_WM_STATE",    "_NET_WM_DESKTOP",           "_NET_RESTACK_WINDOW", "_NET_SUPPORTED"};
   std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
   for (std::size_t i = 0; i < names.size(); ++i)
     cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(names[i].size()),
@@ -150,21 +149,29 @@ void X11Desktop::sendToRoot(const xcb_client_message_event_t& message) {
 }
 
 void X11Desktop::setClickThrough(std::uint32_t window, bool on, const QRegion& keep) {
+  setShape(window, XCB_SHAPE_SK_INPUT, on ? std::optional(keep) : std::nullopt);
+}
+
+void X11Desktop::cutTo(std::uint32_t window, const std::optional<QRegion>& shown) {
+  setShape(window, XCB_SHAPE_SK_BOUNDING, shown);
+}
+
+void X11Desktop::setShape(xcb_window_t window, std::uint8_t kind,
+                          const std::optional<QRegion>& region) {
   if (!connection_ || window == XCB_WINDOW_NONE) return;
   const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection_, &xcb_shape_id);
   if (!shape || !shape->present) return;
-  if (on) {
-    std::vector<xcb_rectangle_t> kept;
-    for (const QRect& rect : keep.intersected(QRect(0, 0, 0x7fff, 0x7fff)))
-      kept.push_back({static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
-                      static_cast<std::uint16_t>(rect.width()),
-                      static_cast<std::uint16_t>(rect.height())});
-    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
-                         XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
-                         static_cast<std::uint32_t>(kept.size()), kept.data());
+  if (region) {
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& rect : region->intersected(QRect(0, 0, 0x7fff, 0x7fff)))
+      rectangles.push_back(
+          {static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+           static_cast<std::uint16_t>(rect.width()), static_cast<std::uint16_t>(rect.height())});
+    // A region's rectangles come in bands from the top, each band from the left.
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_YX_BANDED, window,
+                         0, 0, static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
   } else {
-    xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0, 0,
-                   XCB_PIXMAP_NONE);
+    xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, kind, window, 0, 0, XCB_PIXMAP_NONE);
   }
   xcb_flush(connection_);
 }

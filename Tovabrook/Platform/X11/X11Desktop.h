@@ -38,6 +38,9 @@ class X11Desktop final : public DesktopWindows, public WindowStates, public Stri
   bool restackBelow(std::uint32_t window, std::uint32_t sibling) override;
   // Someone owns the selection _NET_WM_CM_S<n> of this root's screen.
   bool compositing() const override;
+  // The bounding shape, which a reparenting window manager copies to its frame as it does the
+  // input shape.
+  void cutTo(std::uint32_t window, const std::optional<QRegion>& shown) override;
 
   // As the server knows it; none without a connection.
   std::optional<bool> leftButtonDown() const override;
@@ -61,6 +64,8 @@ class X11Desktop final : public DesktopWindows, public WindowStates, public Stri
   };
 
   X11Desktop() = default;
+  // Sets the window's shape of that kind to the region, or takes it away: the whole window.
+  void setShape(xcb_window_t window, std::uint8_t kind, const std::optional<QRegion>& region);
   std::vector<xcb_window_t> windowList(xcb_atom_t property) const;
   void rewriteStates(xcb_window_t window, const std::vector<xcb_atom_t>& states, bool add);
   void requestStates(xcb_window_t window, const std::vector<xcb_atom_t>& states, bool add);

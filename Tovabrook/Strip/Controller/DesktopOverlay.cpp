@@ -29,7 +29,6 @@
 #include "Strip/Picture/StripFoldBadge.h"
 #include "Strip/Picture/StripHintPill.h"
 #include "Strip/Window/OverlayPanel.h"
-#include "Strip/Window/OverlayShape.h"
 #include "Time/SteadySeconds.h"
 
 Q_LOGGING_CATEGORY(stripLog, "Tovabrook.strip")
@@ -99,11 +98,12 @@ void DesktopOverlay::start() {
 
   panel_ = new OverlayPanel(desk_.artNow, desk_.states, desk_.windows,
                             desk_.frames ? desk_.frames() : nullptr);
+  noteSurface();
   root_ = new OverlayRoot(model_, state_, panel_->view(), panel_);
-  // The shape costs a whole offscreen picture, so it follows only changes of the drawing, not
+  // Asking costs a round trip to the server, so it follows only changes of the drawing, not
   // every pass that feeds the same friends again.
   connect(root_, &OverlayRoot::fed, context, [this](bool drawingChanged) {
-    if (drawingChanged) applyShape();
+    if (drawingChanged) noteSurface();
     panel_->scheduleFrame();
   });
   QPointer<DesktopOverlay> self(this);
@@ -117,10 +117,6 @@ void DesktopOverlay::start() {
   panel_->view().onActivate([self](const StripTarget& target) {
     if (self) self->activate(target);
   });
-  // What fades or pops in is not drawn yet when the drawing changes, so the cut follows it.
-  panel_->onMotionFrame = [self] {
-    if (self) self->applyShape();
-  };
 
   const auto restackNow = [this] { restack(); };
   tokens_.push_back(
@@ -324,14 +320,10 @@ StripShape DesktopOverlay::shape() const {
   return shape;
 }
 
-void DesktopOverlay::applyShape() {
-  if (!panel_ || !root_) return;
-  if (desk_.windows && desk_.windows->compositing()) {
-    panel_->setDrawnShape(std::nullopt);
-    return;
-  }
-  OverlayView& view = panel_->view();
-  panel_->setDrawnShape(OverlayShape::drawn(view.content(), view.transitions(), desk_.artNow()));
+// Without the window manager's parts the panel cannot be cut, so it is drawn as if blended.
+void DesktopOverlay::noteSurface() {
+  const bool cut = desk_.windows && !desk_.windows->compositing();
+  state_.setSurface(cut ? Surface::opaque : Surface::blended);
 }
 
 QWidget* DesktopOverlay::ownFrontWindow() const {

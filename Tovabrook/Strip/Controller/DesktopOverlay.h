@@ -140,7 +140,9 @@ class DesktopOverlay : public QObject {
   // The trackers: each runs its check once per burst of its signals, after they are all in,
   // while the strip has a panel.
   void arm();
-  void applyShape();
+  // Whether a compositor blends the panel with the desktop, asked again at each change of the
+  // drawing: a compositor may start or stop while the strip shows.
+  void noteSurface();
   Point cursor() const;
 
   AppModel& model_;

@@ -31,3 +31,7 @@ void OverlayLiveState::setFold(const FoldPhase& value) {
 void OverlayLiveState::setShowFoldButton(bool value) {
   assign(showFoldButton_, value, &OverlayLiveState::showFoldButtonChanged);
 }
+
+void OverlayLiveState::setSurface(Surface value) {
+  assign(surface_, value, &OverlayLiveState::surfaceChanged);
+}

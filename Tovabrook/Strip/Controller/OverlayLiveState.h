@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "Drag/CorvelDragState.h"
+#include "Paint/Surface.h"
 #include "Strip/Controller/FoldPhase.h"
 #include "Strip/OverlayPlacement.h"
 #include "Strip/StripTarget.h"
@@ -31,6 +32,9 @@ class OverlayLiveState : public QObject {
   void setFold(const FoldPhase& value);
   bool showFoldButton() const { return showFoldButton_; }
   void setShowFoldButton(bool value);
+  // Opaque while no compositor blends the strip's window with the desktop.
+  Surface surface() const { return surface_; }
+  void setSurface(Surface value);
 
  signals:
   void placementChanged();
@@ -39,6 +43,7 @@ class OverlayLiveState : public QObject {
   void grabbedChanged();
   void foldChanged();
   void showFoldButtonChanged();
+  void surfaceChanged();
 
  private:
   template <typename Value>
@@ -50,4 +55,5 @@ class OverlayLiveState : public QObject {
   std::optional<StripTarget> grabbed_;
   FoldPhase fold_;
   bool showFoldButton_ = false;
+  Surface surface_ = Surface::blended;
 };

@@ -12,7 +12,8 @@ OverlayRoot::OverlayRoot(AppModel& model, OverlayLiveState& state, OverlayView& 
   for (const auto signal :
        {&OverlayLiveState::placementChanged, &OverlayLiveState::hoveredChanged,
         &OverlayLiveState::dragChanged, &OverlayLiveState::grabbedChanged,
-        &OverlayLiveState::foldChanged, &OverlayLiveState::showFoldButtonChanged})
+        &OverlayLiveState::foldChanged, &OverlayLiveState::showFoldButtonChanged,
+        &OverlayLiveState::surfaceChanged})
     connect(&state, signal, this, &OverlayRoot::feed);
   for (const auto signal : {&AppModel::storeWakingChanged, &AppModel::inFlightChanged,
                             &AppModel::celebratingChanged, &AppModel::wakingChanged})
@@ -51,6 +52,7 @@ OverlayContent OverlayRoot::content() const {
   content.environment.paused = gate.overlayPaused();
   content.environment.minimumFrameInterval = minimumFrameInterval;
   content.environment.reduceMotion = model_.reduceMotion().value();
+  content.environment.surface = state_.surface();
   return content;
 }
 

@@ -90,10 +90,6 @@ QRegion OverlayView::advanceFrame(double since, double now) {
                                        &frames_, &standing_);
 }
 
-bool OverlayView::runsEveryFrame(double at) const {
-  return StripMotion::runsEveryFrame(content_, transitions_, at);
-}
-
 void OverlayView::press(std::size_t element) const {
   if (activate_ && element < elements_.size()) activate_(elements_[element].target);
 }
@@ -124,11 +120,44 @@ QImage OverlayView::picture(const Content& content, const StripMotion::Transitio
   return image;
 }
 
+void OverlayView::paintPicture(QPainter& painter, const QRegion& dirty) {
+  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &dirty, &frames_,
+                           &standing_);
+}
+
+void OverlayView::paintOpaque(QPainter& painter, const QRegion& dirty) {
+  canvas_.paint(size(), devicePixelRatioF(), dirty,
+                [&](QPainter& canvas) { paintPicture(canvas, dirty); });
+  canvas_.drawOn(painter, dirty);
+  tellCut(canvas_.opaque());
+}
+
+void OverlayView::drawCanvas() {
+  if (content_.environment.surface != Surface::opaque) return;
+  const QRegion whole(rect());
+  canvas_.paint(size(), devicePixelRatioF(), whole,
+                [&](QPainter& canvas) { paintPicture(canvas, whole); });
+  tellCut(canvas_.opaque());
+}
+
+void OverlayView::tellCut(const std::optional<QRegion>& shown) {
+  if (shown == shown_) return;
+  shown_ = shown;
+  if (cut_) cut_(shown_);
+}
+
 void OverlayView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const PaintStats::Timing timing(paintStats_.get());
-  StripPicture::paintStrip(painter, content_, transitions_, clock_(), &shadows_, &event->region(),
-                           &frames_, &standing_);
+  if (content_.environment.surface == Surface::opaque) {
+    paintOpaque(painter, event->region());
+  } else {
+    paintPicture(painter, event->region());
+    if (shown_) {
+      canvas_ = OpaqueCanvas();
+      tellCut(std::nullopt);
+    }
+  }
   const CharacterFrames::Store::Stats kept = frames_.stats();
   if (paintStats_) paintStats_->noteKeptFrames(kept.bytes, kept.lookups, kept.hits);
   // Frames that went, once enough of them, leave the process's memory too.

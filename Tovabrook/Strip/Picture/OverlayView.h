@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "Paint/OpaqueCanvas.h"
 #include "Strip/Picture/OverlayContent.h"
 #include "Strip/Picture/OverlayElements.h"
 #include "Strip/Picture/PaintStats.h"
@@ -21,13 +22,17 @@
 
 // The strip panel's content: it paints the strip from one content value and keeps the implicit
 // animations that value's changes start. It has no handling of presses; its only actions are
-// the accessibility actions of its elements, which hand their targets to `onActivate`.
+// the accessibility actions of its elements, which hand their targets to `onActivate`. For an
+// opaque surface it paints through a canvas of its own, each pixel opaque or clear, and tells
+// `onCut` what its window must be cut to.
 class OverlayView : public QWidget {
  public:
   using Content = OverlayContent;
   // The art time now.
   using Clock = std::function<double()>;
   using Activate = std::function<void(const StripTarget& target)>;
+  // The device pixels the window shows: those the paints left opaque, or none, the whole window.
+  using Cut = std::function<void(const std::optional<QRegion>& shown)>;
 
   explicit OverlayView(Clock clock, QWidget* parent = nullptr);
 
@@ -43,8 +48,6 @@ class OverlayView : public QWidget {
   // What changes after the frame at `since` up to `now`, panel-local; the parts in it are
   // scheduled anew from `now`.
   QRegion advanceFrame(double since, double now);
-  // Whether something on the strip moves every display frame at `at`.
-  bool runsEveryFrame(double at) const;
   double frameInterval() const;
 
   // The elements assistive technology sees, and the action of one of them: its target goes to
@@ -52,6 +55,12 @@ class OverlayView : public QWidget {
   const std::vector<OverlayElement>& elements() const { return elements_; }
   void press(std::size_t element) const;
   void onActivate(Activate activate) { activate_ = std::move(activate); }
+
+  // Told after each paint that changes what the window must be cut to, and by `drawCanvas`.
+  void onCut(Cut cut) { cut_ = std::move(cut); }
+  // For an opaque surface, the whole picture drawn on the canvas now, ahead of any paint, for a
+  // window that is about to show; nothing for a blended one.
+  void drawCanvas();
 
   // Counts and times every paint of the strip from now on; none stops counting.
   void countPaints(std::unique_ptr<PaintStats> stats) { paintStats_ = std::move(stats); }
@@ -69,8 +78,15 @@ class OverlayView : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  void paintOpaque(QPainter& painter, const QRegion& dirty);
+  void paintPicture(QPainter& painter, const QRegion& dirty);
+  void tellCut(const std::optional<QRegion>& shown);
+
   Clock clock_;
   Activate activate_;
+  Cut cut_;
+  std::optional<QRegion> shown_;
+  OpaqueCanvas canvas_;
   Content content_;
   bool hasContent_ = false;
   StripMotion::Transitions transitions_;

@@ -97,7 +97,8 @@ std::string SpeechBubble::key() const {
          number(width);
 }
 
-void SpeechBubble::paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* kept) const {
+void SpeechBubble::paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* kept,
+                         Surface surface) const {
   const QSizeF own = frameSize();
   const QRectF frame(topLeft, own);
   const QColor fill = attention ? Theme::attention() : Theme::paper();
@@ -128,9 +129,10 @@ void SpeechBubble::paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* 
     kept->paint(painter,
                 key() + '|' + QString::number(topLeft.x(), 'g', 17).toStdString() + ',' +
                     QString::number(topLeft.y(), 'g', 17).toStdString(),
-                reach(topLeft), drawing, Palette::stickerShadow(), shadowRadius, shadowOffset);
+                reach(topLeft), drawing, Palette::stickerShadow(), shadowRadius, shadowOffset,
+                surface);
     return;
   }
   ShadowLayer::paint(painter, reach(topLeft), drawing, Palette::stickerShadow(), shadowRadius,
-                     shadowOffset);
+                     shadowOffset, surface);
 }

@@ -12,6 +12,7 @@
 #include <QSizeF>
 
 #include "Paint/ShadowLayer.h"
+#include "Paint/Surface.h"
 #include "Text/TextMeasure.h"
 
 // The dessert look's bubble over a waiting friend, and its hover chip: one line of text on a
@@ -37,8 +38,9 @@ struct SpeechBubble {
   // The count's capsule relative to the bubble's top left; empty below 1.
   QRectF countRect(const QSizeF& bubble, const TextMeasure& measure = TextMetrics::measured) const;
   // The bubble in a frame of its size whose top left is `topLeft`; with a kept layer, drawn
-  // again from it while nothing has changed.
-  void paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* kept = nullptr) const;
+  // again from it while nothing has changed. On an opaque surface it casts no shadow.
+  void paint(QPainter& painter, QPointF topLeft, ShadowLayer::Kept* kept = nullptr,
+             Surface surface = Surface::blended) const;
   // Everything the bubble's look depends on, as one text.
   std::string key() const;
   // The bubble's own size: its width, or its text padded 9 on each side.

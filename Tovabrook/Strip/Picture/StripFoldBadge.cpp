@@ -202,7 +202,7 @@ void StripFoldBadge::paintDessert(QPainter& painter, const QRectF& frame, double
             continuousRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), frame.height() / 2 - 0.5),
             QPen(dessertBorder, 1));
       },
-      Palette::stickerShadow(), 3, QPointF(0, 2));
+      Palette::stickerShadow(), 3, QPointF(0, 2), environment.surface);
 
   const QFont textFont = font(theme_, s);
   const std::string line = text();

@@ -83,13 +83,13 @@ void StripFoldButton::paint(QPainter& painter, const QRectF& frame, double t,
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (theme_ == AppTheme::dessert)
-    paintDessert(painter, square, motionTime(t, environment));
+    paintDessert(painter, square, motionTime(t, environment), environment.surface);
   else
-    paintPlain(painter, square);
+    paintPlain(painter, square, environment.surface);
   painter.restore();
 }
 
-void StripFoldButton::paintPlain(QPainter& painter, const QRectF& square) const {
+void StripFoldButton::paintPlain(QPainter& painter, const QRectF& square, Surface surface) const {
   const double side = square.width();
   const auto button = [&](QPainter& layer) {
     layer.setRenderHint(QPainter::Antialiasing);
@@ -103,19 +103,23 @@ void StripFoldButton::paintPlain(QPainter& painter, const QRectF& square) const 
                    centredSquare(square.center(), side * 0.42),
                    Colour::srgb(SeriousPalette::secondaryHex));
   };
-  ShadowLayer::paint(painter, square, button, QColor(0, 0, 0, 31), 3, QPointF(0, 1.5));
+  ShadowLayer::paint(painter, square, button, QColor(0, 0, 0, 31), 3, QPointF(0, 1.5), surface);
 }
 
-void StripFoldButton::paintDessert(QPainter& painter, const QRectF& square, double a) const {
+void StripFoldButton::paintDessert(QPainter& painter, const QRectF& square, double a,
+                                   Surface surface) const {
   const double side = square.width();
   const double d = 0.8 * side;
   painter.translate(square.center() + QPointF(0, std::abs(std::sin(3.2 * a)) * 0.06 * side));
   painter.rotate(std::sin(1.6 * a) * 7);
   const QRectF face = centredSquare({0, 0}, d);
-  Sticker::sticker(painter, face, [&](QPainter& layer) {
-    layer.setRenderHint(QPainter::Antialiasing);
-    paintFace(layer, d, horizontal_);
-  });
+  Sticker::sticker(
+      painter, face,
+      [&](QPainter& layer) {
+        layer.setRenderHint(QPainter::Antialiasing);
+        paintFace(layer, d, horizontal_);
+      },
+      surface);
 }
 
 std::string StripFoldButton::accessibilityLabel(const Localizer& localizer) {

@@ -9,6 +9,7 @@
 #include "L10n/Localizer.h"
 #include "Motion/ArtEnvironment.h"
 #include "Motion/TimelineMode.h"
+#include "Paint/Surface.h"
 
 // The round button beside the strip's end cell that folds the strip. It only paints; the strip
 // finds it by its rectangle, and its size is all the strip's scale changes. The dessert face's
@@ -31,8 +32,8 @@ class StripFoldButton {
   static std::string accessibilityLabel(const Localizer& localizer = Localizer::current());
 
  private:
-  void paintPlain(QPainter& painter, const QRectF& square) const;
-  void paintDessert(QPainter& painter, const QRectF& square, double a) const;
+  void paintPlain(QPainter& painter, const QRectF& square, Surface surface) const;
+  void paintDessert(QPainter& painter, const QRectF& square, double a, Surface surface) const;
 
   AppTheme theme_;
   bool horizontal_;

@@ -52,7 +52,8 @@ StripHintPill::FittedText StripHintPill::fitted(double width) const {
   return {elided.toStdString(), shrink};
 }
 
-void StripHintPill::paint(QPainter& painter, const QRectF& frame, ShadowLayer::Kept* kept) const {
+void StripHintPill::paint(QPainter& painter, const QRectF& frame, ShadowLayer::Kept* kept,
+                          Surface surface) const {
   const bool plain = theme == AppTheme::serious;
   const double radius = (plain ? 8 : 10) * scale;
   painter.save();
@@ -77,9 +78,10 @@ void StripHintPill::paint(QPainter& painter, const QRectF& frame, ShadowLayer::K
     kept->paint(painter,
                 number(frame.x()) + ',' + number(frame.y()) + ',' + number(frame.width()) + ',' +
                     number(frame.height()) + ',' + number(scale),
-                frame, background, Palette::stickerShadow(), 2, QPointF(0, 1));
+                frame, background, Palette::stickerShadow(), 2, QPointF(0, 1), surface);
   } else {
-    ShadowLayer::paint(painter, frame, background, Palette::stickerShadow(), 2, QPointF(0, 1));
+    ShadowLayer::paint(painter, frame, background, Palette::stickerShadow(), 2, QPointF(0, 1),
+                       surface);
   }
 
   const double side = fontSize(scale);

@@ -11,6 +11,7 @@
 #include "L10n/AppTheme.h"
 #include "L10n/Localizer.h"
 #include "Paint/ShadowLayer.h"
+#include "Paint/Surface.h"
 #include "Text/TextMeasure.h"
 
 // The pill at the strip's end that counts the friends the waiting-only filter hides: a symbol
@@ -36,8 +37,9 @@ struct StripHintPill {
   FittedText fitted(double width) const;
 
   // With a kept layer, the dessert pill's shadowed background is drawn again from it while the
-  // pill stays the same.
-  void paint(QPainter& painter, const QRectF& frame, ShadowLayer::Kept* kept = nullptr) const;
+  // pill stays the same. On an opaque surface it casts no shadow.
+  void paint(QPainter& painter, const QRectF& frame, ShadowLayer::Kept* kept = nullptr,
+             Surface surface = Surface::blended) const;
 
   // What it says to assistive technology, and its help: "모두 보기".
   static std::string help(const Localizer& localizer = Localizer::current());

@@ -78,7 +78,7 @@ void paintCharacter(QPainter& painter, const OverlayContent& content,
     if (content.theme == AppTheme::serious) {
       const SeriousTile tile{f.name, f.state, plainTileSize * content.placement.scale, true};
       const QPointF topLeft(r.midX() - tile.size / 2, r.midY() - tile.size / 2);
-      tile.paint(layer, topLeft, now, transitions.tiles.of(f.id));
+      tile.paint(layer, topLeft, now, transitions.tiles.of(f.id), environment.surface);
       return;
     }
     StripCells::characterContent(content, f, r.width(), frames)
@@ -163,7 +163,7 @@ void paintBubbleLine(QPainter& painter, const OverlayContent& content,
       const std::optional<double> tailX =
           edge == DockEdge::bottom ? std::optional(bubble.anchor.x - bubble.start) : std::nullopt;
       SpeechBubble{bubble.text, bubble.attention, bubble.more, tailX, bubble.size.width()}.paint(
-          layer, topLeft, kept ? &kept->bubbles[bubble.id] : nullptr);
+          layer, topLeft, kept ? &kept->bubbles[bubble.id] : nullptr, content.environment.surface);
     }
   });
 }
@@ -217,8 +217,10 @@ void paintHintPill(QPainter& painter, const OverlayContent& content, double now,
   const StripHintPill pill{hintText(content, *placement.hint), content.theme, placement.scale};
   const QRectF frame = QtGeometry::toQt(*local);
   atOpacity(painter, frame.adjusted(-hintPillRoom, -hintPillRoom, hintPillRoom, hintPillRoom),
-            StripMotion::hintOpacity(content, now),
-            [&](QPainter& layer) { pill.paint(layer, frame, kept ? &kept->hintPill : nullptr); });
+            StripMotion::hintOpacity(content, now), [&](QPainter& layer) {
+              pill.paint(layer, frame, kept ? &kept->hintPill : nullptr,
+                         content.environment.surface);
+            });
 }
 
 void paintFolded(QPainter& painter, const OverlayContent& content,

@@ -81,19 +81,22 @@ void FloatingToast::show(AppModel& model, const std::optional<Rect>& stripFrame,
   const std::optional<LetGoToast>& toast = model.toast();
   if (!toast) return;
 
+  // Without a compositor a translucent window shows black where it draws nothing, so it is cut
+  // to what the toast draws, drawn opaque.
+  const bool cut = desk_.windows && !desk_.windows->compositing();
   auto panel = std::make_unique<ToastPanel>(desk_.states, desk_.windows);
   auto* layout = new QVBoxLayout(panel.get());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(new LetGoToastView(
       *toast, model.settings().theme(), [&model] { model.undoToast(); },
-      [&model] { model.dismissToast(); }, shadowRoom, panel.get()));
+      [&model] { model.dismissToast(); }, shadowRoom, cut ? Surface::opaque : Surface::blended,
+      panel.get()));
   panel->adjustSize();
   const Size size{static_cast<double>(panel->width()), static_cast<double>(panel->height())};
-  if (desk_.windows && !desk_.windows->compositing()) {
-    panel->winId();
-    panel->windowHandle()->setMask(DrawnRegion::of(*panel));
-  }
+  if (cut)
+    desk_.windows->cutTo(static_cast<std::uint32_t>(panel->winId()),
+                         DrawnRegion::of(*panel, panel->devicePixelRatioF()));
 
   const Rect visible = visibleFrame(model.settings().stripScreen(), desk_.screens());
   const Point corner = origin(size, stripFrame, stripEdge, visible);

@@ -102,8 +102,9 @@ QString LetGoToastView::shownText(const QString& text, const QFont& font, bool m
 }
 
 LetGoToastView::LetGoToastView(const LetGoToast& toast, AppTheme theme, std::function<void()> undo,
-                               std::function<void()> close, int padding, QWidget* parent)
-    : QWidget(parent), theme_(theme), padding_(padding) {
+                               std::function<void()> close, int padding, Surface surface,
+                               QWidget* parent)
+    : QWidget(parent), theme_(theme), padding_(padding), surface_(surface) {
   auto* row = new QHBoxLayout(this);
   row->setSpacing(10);
   row->setContentsMargins(padding + 14, padding + 9, padding + 14, padding + 9);
@@ -145,8 +146,18 @@ LetGoToastView::LetGoToastView(const LetGoToast& toast, AppTheme theme, std::fun
   row->addWidget(close_, 0, Qt::AlignVCenter);
 }
 
-void LetGoToastView::paintEvent(QPaintEvent*) {
+void LetGoToastView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  if (surface_ == Surface::blended) {
+    paintBackdrop(painter);
+    return;
+  }
+  canvas_.paint(size(), devicePixelRatioF(), event->region(),
+                [this](QPainter& canvas) { paintBackdrop(canvas); });
+  canvas_.drawOn(painter, event->region());
+}
+
+void LetGoToastView::paintBackdrop(QPainter& painter) const {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF backdrop = QRectF(rect()).adjusted(padding_, padding_, -padding_, -padding_);
   if (theme_ == AppTheme::serious) {
@@ -165,5 +176,5 @@ void LetGoToastView::paintEvent(QPaintEvent*) {
         const QRectF edge = backdrop.adjusted(1, 1, -1, -1);
         layer.strokePath(continuousRoundedRect(edge, radius - 1), QPen(Theme::ink(), 2));
       },
-      Palette::stickerShadow(), 4, QPointF(0, 2));
+      Palette::stickerShadow(), 4, QPointF(0, 2), surface_);
 }

@@ -10,6 +10,8 @@
 
 #include "L10n/AppTheme.h"
 #include "Model/LetGoToast.h"
+#include "Paint/OpaqueCanvas.h"
+#include "Paint/Surface.h"
 #include "Toast/ToastKind.h"
 
 class QAbstractButton;
@@ -17,7 +19,8 @@ class QLabel;
 
 // A toast's content: the kind's icon, the text, the undo button for the kinds that have one and
 // the close button, in a row on the look's backdrop. `padding` is clear room around the backdrop
-// for its shadow.
+// for its shadow. For an opaque surface the backdrop casts none and each of its pixels is opaque
+// or clear.
 class LetGoToastView : public QWidget {
   Q_OBJECT
 
@@ -27,7 +30,8 @@ class LetGoToastView : public QWidget {
   static constexpr int multiLineCount = 3;
 
   LetGoToastView(const LetGoToast& toast, AppTheme theme, std::function<void()> undo,
-                 std::function<void()> close, int padding = 0, QWidget* parent = nullptr);
+                 std::function<void()> close, int padding = 0, Surface surface = Surface::blended,
+                 QWidget* parent = nullptr);
 
   static std::string symbol(ToastKind kind, AppTheme theme);
   static QColor iconColour(ToastKind kind, AppTheme theme);
@@ -47,8 +51,12 @@ class LetGoToastView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void paintBackdrop(QPainter& painter) const;
+
   AppTheme theme_;
   int padding_;
+  Surface surface_;
+  OpaqueCanvas canvas_;
   QLabel* text_;
   QAbstractButton* undo_ = nullptr;
   QAbstractButton* close_;

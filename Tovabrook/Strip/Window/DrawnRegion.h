@@ -11,7 +11,7 @@ namespace DrawnRegion {
 // The pixels of `picture` that are at least half opaque, in its own pixels.
 QRegion of(const QImage& picture);
 
-// What `widget` and its children draw, in the widget's own coordinates.
-QRegion of(QWidget& widget);
+// What `widget` and its children draw, in its own device pixels at `ratio` a unit.
+QRegion of(QWidget& widget, qreal ratio);
 
 }  // namespace DrawnRegion

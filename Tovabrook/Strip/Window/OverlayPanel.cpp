@@ -26,6 +26,11 @@ OverlayPanel::OverlayPanel(OverlayView::Clock clock, std::shared_ptr<WindowState
   setFocusPolicy(Qt::NoFocus);
   view_->setMouseTracking(true);
   view_->installEventFilter(this);
+  // Without a compositor a translucent window shows black where it draws nothing, so the view,
+  // drawing for an opaque surface, has the window cut to its opaque pixels, frame by frame.
+  view_->onCut([this](const std::optional<QRegion>& shown) {
+    if (windows_) windows_->cutTo(static_cast<std::uint32_t>(winId()), shown);
+  });
   winId();
   windowHandle()->installEventFilter(this);
   writeClickThrough();
@@ -75,22 +80,12 @@ void OverlayPanel::stackBelow(QWidget& sibling) {
     lower();
 }
 
-// On the native window alone: a widget mask would also clip every paint to this many-piece
-// region, and each clip the drawing sets inside it would cost a region intersection.
-void OverlayPanel::setDrawnShape(const std::optional<QRegion>& shape) {
-  QWindow& window = *windowHandle();
-  if (shape)
-    window.setMask(*shape);
-  else if (!window.mask().isEmpty())
-    window.setMask(QRegion());
-}
-
-QRegion OverlayPanel::drawnShape() const { return windowHandle()->mask(); }
-
 // The window manager drops these when a window is withdrawn, so each showing writes them again.
+// The window maps after this: cut to the picture now, it shows nothing of the last showing's.
 void OverlayPanel::showEvent(QShowEvent* event) {
   StripLevels::markShown(*this, states_.get(), windows_.get(), staysOnTop_);
   QWidget::showEvent(event);
+  view_->drawCanvas();
   scheduleFrame();
 }
 
@@ -126,7 +121,6 @@ bool OverlayPanel::frameScheduled() const { return frameScheduled_; }
 void OverlayPanel::paintFrame() {
   frameScheduled_ = false;
   view_->update(view_->advanceFrame(scheduledAfter_, clock_()));
-  if (onMotionFrame && view_->runsEveryFrame(scheduledAfter_)) onMotionFrame();
   scheduleFrame();
 }
 

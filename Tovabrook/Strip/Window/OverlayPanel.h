@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include <QRegion>
 #include <QWidget>
@@ -36,9 +35,6 @@ class OverlayPanel : public QWidget {
 
   PressHandler onPress;
   std::function<void()> onMouse;
-  // After each repaint of a strip in motion (a fold, a drag, a fade), and of the frame where it
-  // comes to rest: what it covers changes from frame to frame.
-  std::function<void()> onMotionFrame;
 
   bool clickThrough() const;
   // The window's input shape, never its picture, written again each time the window is shown;
@@ -60,12 +56,6 @@ class OverlayPanel : public QWidget {
   // and while hidden; called again after each content change.
   void scheduleFrame();
   bool frameScheduled() const;
-
-  // Without a compositor a translucent window shows black where it draws nothing, so the window
-  // is cut to what the strip draws; with one it is never cut.
-  void setDrawnShape(const std::optional<QRegion>& shape);
-  // Empty while uncut.
-  QRegion drawnShape() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
