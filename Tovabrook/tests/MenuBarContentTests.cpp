@@ -22,12 +22,12 @@
 #include "Style/StateDot.h"
 #include "Style/SymbolMark.h"
 #include "Style/Theme.h"
+#include "Style/UpdateOfferButton.h"
 #include "Tray/MenuBar/FlowCounts.h"
 #include "Tray/MenuBar/MenuCheckButton.h"
 #include "Tray/MenuBar/MenuCommands.h"
 #include "Tray/MenuBar/MenuFriendList.h"
 #include "Tray/MenuBar/MenuSummary.h"
-#include "Tray/MenuBar/UpdateOfferButton.h"
 #include "Tray/MenuBar/WaitingOnlyMenuToggles.h"
 
 namespace {

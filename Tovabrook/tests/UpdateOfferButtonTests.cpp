@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "Tray/MenuBar/UpdateOfferButton.h"
+#include "Style/UpdateOfferButton.h"
 #include "WidgetPictures.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "Paint/ContinuousRoundedRect.h"
+#include "Style/MenuText.h"
 #include "Style/StateDot.h"
 #include "Style/Theme.h"
 #include "Tray/MenuBar/ChipFlow.h"
-#include "Tray/MenuBar/MenuText.h"
 
 FlowCounts::FlowCounts(const std::vector<Item>& items, QWidget* parent) : QWidget(parent) {
   auto* flow = new ChipFlow(spacing, lineSpacing, this);

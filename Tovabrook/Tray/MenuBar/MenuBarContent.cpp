@@ -11,13 +11,13 @@
 
 #include "L10n/L10n.h"
 #include "Model/AppModel.h"
+#include "Style/MenuText.h"
 #include "Style/PillButton.h"
 #include "Style/Theme.h"
+#include "Style/UpdateOfferButton.h"
 #include "Tray/MenuBar/MenuCommands.h"
 #include "Tray/MenuBar/MenuFriendList.h"
 #include "Tray/MenuBar/MenuSummary.h"
-#include "Tray/MenuBar/MenuText.h"
-#include "Tray/MenuBar/UpdateOfferButton.h"
 #include "Tray/MenuBar/WaitingOnlyMenuToggles.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QHBoxLayout>
 
 #include "L10n/L10n.h"
+#include "Style/MenuText.h"
 #include "Style/SymbolMark.h"
 #include "Style/Theme.h"
-#include "Tray/MenuBar/MenuText.h"
 
 namespace {
 

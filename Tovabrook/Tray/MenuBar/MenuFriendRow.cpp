@@ -10,13 +10,13 @@
 #include "Paint/ContinuousRoundedRect.h"
 #include "Palette/Palette.h"
 #include "Session/QuickActions.h"
+#include "Style/MenuText.h"
 #include "Style/PillButton.h"
 #include "Style/PlainToolTip.h"
 #include "Style/StateDot.h"
 #include "Style/SymbolMark.h"
 #include "Style/Theme.h"
 #include "Tags/NameTag.h"
-#include "Tray/MenuBar/MenuText.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "L10n/L10n.h"
 #include "Palette/Palette.h"
+#include "Style/MenuText.h"
 #include "Style/Theme.h"
-#include "Tray/MenuBar/MenuText.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Tray/MenuBar/UpdateOfferButton.h"
+#include "Style/UpdateOfferButton.h"
 
 #include <utility>
 
@@ -6,9 +6,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "Style/MenuText.h"
 #include "Style/SymbolMark.h"
 #include "Style/Theme.h"
-#include "Tray/MenuBar/MenuText.h"
 
 UpdateOfferButton::UpdateOfferButton(const UpdateInfo& info, std::function<void()> open,
                                      const Localizer& localizer, QWidget* parent)

@@ -1,4 +1,4 @@
-#include "Tray/MenuBar/MenuText.h"
+#include "Style/MenuText.h"
 
 #include <QPalette>
 
