@@ -51,7 +51,5 @@ void AppSection::follow() {
   const QSignalBlocker quietDock(dockIcon_), quietLogin(login_);
   dockIcon_->setChecked(settings_.showDockIcon());
   login_->setChecked(state_.launchAtLogin());
-  const auto& message = state_.loginMessage();
-  loginError_->setMessage(message ? text(*message) : QString());
-  loginError_->setVisible(message.has_value());
+  loginError_->hold(state_.loginMessage());
 }

@@ -34,3 +34,8 @@ ErrorLine::ErrorLine(const QString& message, AppTheme theme, QWidget* parent)
 }
 
 void ErrorLine::setMessage(const QString& message) { message_->setText(message); }
+
+void ErrorLine::hold(const std::optional<std::string>& message) {
+  setMessage(message ? QString::fromStdString(*message) : QString());
+  setVisible(message.has_value());
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -24,6 +27,8 @@ class ErrorLine : public QWidget {
   ErrorLine(const QString& message, AppTheme theme, QWidget* parent = nullptr);
 
   void setMessage(const QString& message);
+  // Shows the message while there is one, and hides the line while there is none.
+  void hold(const std::optional<std::string>& message);
   QLabel* message() const { return message_; }
   SymbolMark* symbol() const { return symbol_; }
 

@@ -7,19 +7,25 @@ QColor FormSection::cardFill() { return QColor(255, 255, 255); }
 QColor FormSection::cardBorder() { return QColor(0, 0, 0, 26); }
 QColor FormSection::hairline() { return QColor(0, 0, 0, 20); }
 
-FormSection::FormSection(QWidget* header, QWidget* parent)
-    : QWidget(parent), header_(header), card_(new QWidget(this)), rows_(new QVBoxLayout(card_)) {
+FormSection::FormSection(QWidget* header, QWidget* parent, QWidget* footer)
+    : QWidget(parent),
+      header_(header),
+      footer_(footer),
+      card_(new QWidget(this)),
+      rows_(new QVBoxLayout(card_)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(headerSpacing);
-  if (header_) {
-    // Lined up with the rows' text, as a form's group titles are.
+  // Lined up with the rows' text, as a form's group titles and notes are.
+  const auto indented = [column](QWidget* widget) {
     auto* indent = new QHBoxLayout;
     indent->setContentsMargins(horizontalPadding / 2, 0, 0, 0);
-    indent->addWidget(header_);
+    indent->addWidget(widget);
     column->addLayout(indent);
-  }
+  };
+  if (header_) indented(header_);
   column->addWidget(card_);
+  if (footer_) indented(footer_);
   rows_->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
   rows_->setSpacing(2 * rowGap + 1);
 }

@@ -6,8 +6,8 @@
 class QVBoxLayout;
 
 // One group of a settings pane: an optional header over a card that holds the rows, with a
-// hairline between two rows that show. A hidden row takes no room and draws no line. The same
-// card in both looks.
+// hairline between two rows that show, and an optional footer under the card. A hidden row takes no
+// room and draws no line. The same card in both looks.
 class FormSection : public QWidget {
   Q_OBJECT
 
@@ -23,13 +23,15 @@ class FormSection : public QWidget {
   static QColor cardBorder();
   static QColor hairline();
 
-  explicit FormSection(QWidget* header = nullptr, QWidget* parent = nullptr);
+  explicit FormSection(QWidget* header = nullptr, QWidget* parent = nullptr,
+                       QWidget* footer = nullptr);
 
   // The row is the section's from then on; returns it.
   QWidget* addRow(QWidget* row);
   QWidget* insertRow(int index, QWidget* row);
 
   QWidget* header() const { return header_; }
+  QWidget* footer() const { return footer_; }
   // The card's frame in the section's coordinates.
   QRect cardFrame() const;
 
@@ -38,6 +40,7 @@ class FormSection : public QWidget {
 
  private:
   QWidget* header_;
+  QWidget* footer_;
   QWidget* card_;
   QVBoxLayout* rows_;
 };

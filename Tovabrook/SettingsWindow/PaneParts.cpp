@@ -96,4 +96,8 @@ SwitchButton* switchOf(const SettingRow& row) { return static_cast<SwitchButton*
 
 QString text(const std::string& localized) { return QString::fromStdString(localized); }
 
+QString voiced(AppTheme theme, const char* dessert, const char* serious) {
+  return text(SettingsCopy::voiced(theme, dessert, serious));
+}
+
 }  // namespace PaneParts

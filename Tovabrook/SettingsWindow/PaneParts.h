@@ -51,5 +51,7 @@ SwitchButton* switchOf(const SettingRow& row);
 
 // The process-wide localizer's text, for widgets.
 QString text(const std::string& localized);
+// SettingsCopy::voiced, for widgets.
+QString voiced(AppTheme theme, const char* dessert, const char* serious);
 
 }  // namespace PaneParts

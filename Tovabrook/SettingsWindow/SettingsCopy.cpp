@@ -3,14 +3,10 @@
 #include "L10n/L10n.h"
 
 namespace SettingsCopy {
-namespace {
 
-// The dessert look's text, or the plain look's own wording under "serious".
 std::string voiced(AppTheme theme, const char* dessert, const char* serious) {
   return theme == AppTheme::dessert ? L10n::tr(dessert) : L10n::trc("serious", serious);
 }
-
-}  // namespace
 
 std::map<HelpTopic, std::string> help(AppTheme theme) {
   return {

@@ -10,6 +10,9 @@
 // of look and language.
 namespace SettingsCopy {
 
+// The dessert look's text, or the plain look's own wording under "serious".
+std::string voiced(AppTheme theme, const char* dessert, const char* serious);
+
 std::map<HelpTopic, std::string> help(AppTheme theme);
 // "" for a topic without a text.
 std::string help(HelpTopic topic, AppTheme theme);

@@ -18,15 +18,11 @@
 #include "Style/ThemeFont.h"
 
 using PaneParts::text;
+using PaneParts::voiced;
 
 namespace {
 
 constexpr int waitingOnlySpacing = 6;
-
-// The dessert look's text, or the plain look's own wording under "serious".
-QString voiced(AppTheme theme, const char* dessert, const char* serious) {
-  return text(theme == AppTheme::dessert ? L10n::tr(dessert) : L10n::trc("serious", serious));
-}
 
 template <typename Choice>
 std::vector<QString> titlesOf() {
