@@ -8,9 +8,13 @@
 #include <QSplitter>
 
 #include "Model/AppModel.h"
+#include "SettingsWindow/AlertsPane.h"
+#include "SettingsWindow/ConnectionsPane.h"
 #include "SettingsWindow/SettingsSidebar.h"
 #include "SettingsWindow/SettingsState.h"
 #include "SettingsWindow/StripAccess.h"
+#include "SettingsWindow/ThresholdsPane.h"
+#include "SettingsWindow/UpdatesPane.h"
 #include "SettingsWindow/ViewPane.h"
 #include "SettingsWindow/VisibleSessionsSection.h"
 
@@ -74,11 +78,13 @@ std::unique_ptr<QWidget> SettingsView::makePane(SettingsPane pane) {
     case SettingsPane::sessions:
       return std::make_unique<VisibleSessionsSection>(model_);
     case SettingsPane::alerts:
+      return std::make_unique<AlertsPane>(model_.settings(), model_.settings().theme());
     case SettingsPane::connections:
+      return std::make_unique<ConnectionsPane>(model_, *state_, TerminalLauncher::installed);
     case SettingsPane::thresholds:
+      return std::make_unique<ThresholdsPane>(model_.settings(), model_.settings().theme());
     case SettingsPane::updates:
       break;
   }
-  // Their contents come with their own panes.
-  return std::make_unique<QWidget>();
+  return std::make_unique<UpdatesPane>(model_, *state_);
 }
