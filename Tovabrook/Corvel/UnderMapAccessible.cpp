@@ -1,13 +1,13 @@
 #include "Corvel/UnderMapAccessible.h"
 
 #include <optional>
-#include <vector>
 
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
 
 #include "Corvel/CorvelUnderMap.h"
+#include "Style/DrawnItemsAccessible.h"
 
 namespace UnderMapAccessible {
 namespace {
@@ -86,40 +86,10 @@ class ItemInterface : public QAccessibleInterface, public QAccessibleActionInter
   int index_;
 };
 
-class ViewInterface : public QAccessibleWidget {
+class ViewInterface : public DrawnItemsAccessible<CorvelUnderMap, ItemInterface> {
  public:
-  explicit ViewInterface(CorvelUnderMap* view) : QAccessibleWidget(view, QAccessible::Grouping) {}
-  ~ViewInterface() override {
-    for (const QAccessible::Id id : children_) QAccessible::deleteAccessibleInterface(id);
-  }
-
+  using DrawnItemsAccessible::DrawnItemsAccessible;
   int childCount() const override { return static_cast<int>(view()->layout().items.size()); }
-
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= childCount()) return nullptr;
-    while (static_cast<int>(children_.size()) <= index) {
-      auto* made = new ItemInterface(view(), static_cast<int>(children_.size()));
-      children_.push_back(QAccessible::registerAccessibleInterface(made));
-    }
-    return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
-  }
-
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-      if (QAccessible::accessibleInterface(children_[i]) == child) return static_cast<int>(i);
-    return -1;
-  }
-
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = childCount() - 1; i >= 0; --i)
-      if (QAccessibleInterface* each = child(i); each->rect().contains(x, y)) return each;
-    return nullptr;
-  }
-
- private:
-  CorvelUnderMap* view() const { return static_cast<CorvelUnderMap*>(widget()); }
-
-  mutable std::vector<QAccessible::Id> children_;
 };
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "Strip/Picture/OverlayAccessible.h"
 
-#include <vector>
-
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
 
 #include "Paint/QtGeometry.h"
 #include "Strip/Picture/OverlayView.h"
+#include "Style/DrawnItemsAccessible.h"
 
 namespace OverlayAccessible {
 namespace {
@@ -77,40 +76,10 @@ class ElementInterface : public QAccessibleInterface, public QAccessibleActionIn
   int index_;
 };
 
-class ViewInterface : public QAccessibleWidget {
+class ViewInterface : public DrawnItemsAccessible<OverlayView, ElementInterface> {
  public:
-  explicit ViewInterface(OverlayView* view) : QAccessibleWidget(view, QAccessible::Grouping) {}
-  ~ViewInterface() override {
-    for (const QAccessible::Id id : children_) QAccessible::deleteAccessibleInterface(id);
-  }
-
+  using DrawnItemsAccessible::DrawnItemsAccessible;
   int childCount() const override { return static_cast<int>(view()->elements().size()); }
-
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0 || index >= childCount()) return nullptr;
-    while (static_cast<int>(children_.size()) <= index) {
-      auto* made = new ElementInterface(view(), static_cast<int>(children_.size()));
-      children_.push_back(QAccessible::registerAccessibleInterface(made));
-    }
-    return QAccessible::accessibleInterface(children_[static_cast<std::size_t>(index)]);
-  }
-
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-      if (QAccessible::accessibleInterface(children_[i]) == child) return static_cast<int>(i);
-    return -1;
-  }
-
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = childCount() - 1; i >= 0; --i)
-      if (QAccessibleInterface* each = child(i); each->rect().contains(x, y)) return each;
-    return nullptr;
-  }
-
- private:
-  OverlayView* view() const { return static_cast<OverlayView*>(widget()); }
-
-  mutable std::vector<QAccessible::Id> children_;
 };
 
 }  // namespace
