@@ -49,5 +49,8 @@ QPainterPath playCircle();
 QPainterPath stopCircle();
 QPainterPath pencil();
 QPainterPath minusCircle();
+QPainterPath plusCircle();
+QPainterPath gearshape();
+QPainterPath power();
 
 }  // namespace SymbolDrawings

@@ -64,6 +64,9 @@ constexpr std::array table{
     std::pair{std::string_view("stop.circle"), &SymbolDrawings::stopCircle},
     std::pair{std::string_view("pencil"), &SymbolDrawings::pencil},
     std::pair{std::string_view("minus.circle"), &SymbolDrawings::minusCircle},
+    std::pair{std::string_view("plus.circle"), &SymbolDrawings::plusCircle},
+    std::pair{std::string_view("gearshape"), &SymbolDrawings::gearshape},
+    std::pair{std::string_view("power"), &SymbolDrawings::power},
 };
 
 std::optional<Builder> builder(std::string_view name) {

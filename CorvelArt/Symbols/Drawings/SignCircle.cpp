@@ -33,6 +33,15 @@ QPainterPath stopCircle() {
   return ringAround(square);
 }
 
+// A ring round a plus sign.
+QPainterPath plusCircle() {
+  QPainterPath plus(QPointF(6.2, 10));
+  plus.lineTo(13.8, 10);
+  plus.moveTo(10, 6.2);
+  plus.lineTo(10, 13.8);
+  return ringAround(strokedOutline(plus, 1.8));
+}
+
 // A ring round a minus bar.
 QPainterPath minusCircle() {
   QPainterPath bar(QPointF(6.2, 10));
