@@ -49,5 +49,8 @@ QPainterPath playCircle();
 QPainterPath stopCircle();
 QPainterPath pencil();
 QPainterPath minusCircle();
+QPainterPath plusCircleFill();
+QPainterPath checkmarkCircleFill();
+QPainterPath checkmarkSealFill();
 
 }  // namespace SymbolDrawings

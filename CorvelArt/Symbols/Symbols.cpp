@@ -64,6 +64,9 @@ constexpr std::array table{
     std::pair{std::string_view("stop.circle"), &SymbolDrawings::stopCircle},
     std::pair{std::string_view("pencil"), &SymbolDrawings::pencil},
     std::pair{std::string_view("minus.circle"), &SymbolDrawings::minusCircle},
+    std::pair{std::string_view("plus.circle.fill"), &SymbolDrawings::plusCircleFill},
+    std::pair{std::string_view("checkmark.circle.fill"), &SymbolDrawings::checkmarkCircleFill},
+    std::pair{std::string_view("checkmark.seal.fill"), &SymbolDrawings::checkmarkSealFill},
 };
 
 std::optional<Builder> builder(std::string_view name) {
