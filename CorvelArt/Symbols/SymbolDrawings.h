@@ -52,5 +52,8 @@ QPainterPath minusCircle();
 QPainterPath plusCircle();
 QPainterPath gearshape();
 QPainterPath power();
+QPainterPath plusCircleFill();
+QPainterPath checkmarkCircleFill();
+QPainterPath checkmarkSealFill();
 
 }  // namespace SymbolDrawings

@@ -67,6 +67,9 @@ constexpr std::array table{
     std::pair{std::string_view("plus.circle"), &SymbolDrawings::plusCircle},
     std::pair{std::string_view("gearshape"), &SymbolDrawings::gearshape},
     std::pair{std::string_view("power"), &SymbolDrawings::power},
+    std::pair{std::string_view("plus.circle.fill"), &SymbolDrawings::plusCircleFill},
+    std::pair{std::string_view("checkmark.circle.fill"), &SymbolDrawings::checkmarkCircleFill},
+    std::pair{std::string_view("checkmark.seal.fill"), &SymbolDrawings::checkmarkSealFill},
 };
 
 std::optional<Builder> builder(std::string_view name) {

@@ -17,6 +17,9 @@ class DialogKeys : public QObject {
   // Either button may be none. Lives as the content's child.
   DialogKeys(QWidget& content, QAbstractButton* escape, QAbstractButton* enter);
 
+  // Return goes to this button from now on; none makes it do nothing.
+  void setEnter(QAbstractButton* enter) { enter_ = enter; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -71,4 +71,25 @@ QPainterPath arrowRightCircleFill() {
   return disc.subtracted(strokedOutline(arrow, 1.9)).simplified();
 }
 
+// A filled disc with a plus cut out of it.
+QPainterPath plusCircleFill() {
+  QPainterPath disc;
+  disc.addEllipse(centre, 9.1, 9.1);
+  QPainterPath plus(QPointF(10, 5.6));
+  plus.lineTo(10, 14.4);
+  plus.moveTo(5.6, 10);
+  plus.lineTo(14.4, 10);
+  return disc.subtracted(strokedOutline(plus, 1.9)).simplified();
+}
+
+// A filled disc with a check mark cut out of it.
+QPainterPath checkmarkCircleFill() {
+  QPainterPath disc;
+  disc.addEllipse(centre, 9.1, 9.1);
+  QPainterPath check(QPointF(6.0, 10.3));
+  check.lineTo(8.9, 13.1);
+  check.lineTo(14.1, 7.2);
+  return disc.subtracted(strokedOutline(check, 1.9)).simplified();
+}
+
 }  // namespace SymbolDrawings
