@@ -354,6 +354,12 @@ void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operation
   draw(painter, made.group, made.shadow, made.shadowOffset);
 }
 
+void paintShadowOnly(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
+                     const QColor& colour, double radius, QPointF offset) {
+  const Rendered made = render(painter, bounds, group, colour, radius, offset, false);
+  if (!made.shadow.isEmpty()) made.shadow.drawOn(painter, made.shadowOffset);
+}
+
 void Kept::paint(QPainter& painter, const std::string& key, const QRectF& bounds,
                  const DeviceGroup::Operations& group, const QColor& colour, double radius,
                  QPointF offset, Surface surface) {

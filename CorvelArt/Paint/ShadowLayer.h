@@ -24,6 +24,11 @@ namespace ShadowLayer {
 void paint(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
            const QColor& colour, double radius, QPointF offset, Surface surface = Surface::blended);
 
+// The group's shadow alone, without the group over it: a blurred fill, in the colour at its
+// alpha, for a soft shape of its own.
+void paintShadowOnly(QPainter& painter, const QRectF& bounds, const DeviceGroup::Operations& group,
+                     const QColor& colour, double radius, QPointF offset = {});
+
 // What owns a shared drawing: kept alive with its rendering, so that nothing else comes at its
 // address while the rendering is kept.
 using Owner = std::shared_ptr<const void>;

@@ -126,6 +126,24 @@ TEST(ShadowLayer, FollowsTheGaussianOfTheGroupAtItsExactOffset) {
   }
 }
 
+// Without the group over it, the shadow alone is the group's shape softened in the colour: the
+// middle at the colour's alpha, the edge at half of it, the far side clear.
+TEST(ShadowLayer, TheShadowAloneIsTheSoftenedShapeWithoutTheGroup) {
+  QImage image = transparentImage(60, 60);
+  QPainter painter(&image);
+  const QRectF square(10, 10, 40, 40);
+  ShadowLayer::paintShadowOnly(
+      painter, square, [&](QPainter& group) { group.fillRect(square, Qt::white); },
+      QColor(138, 61, 99, 40), 4);
+  painter.end();
+  ASSERT_TRUE(keepPicture(image, "shadow-alone"));
+  EXPECT_TRUE(near(image.pixelColor(30, 30), QColor(138, 61, 99, 40), 4));
+  // The two pixels either side of the edge, half a pixel from it, average half the alpha.
+  EXPECT_NEAR((image.pixelColor(9, 30).alpha() + image.pixelColor(10, 30).alpha()) / 2.0, 20, 1);
+  EXPECT_EQ(image.pixelColor(2, 30).alpha(), 0);
+  EXPECT_GT(image.pixelColor(8, 30).alpha(), 0);
+}
+
 // A kept layer draws what the plain layer draws, and renders again only when its key or the
 // painter's place changes.
 TEST(ShadowLayer, AKeptLayerBlursAgainOnlyWhenSomethingChanged) {
