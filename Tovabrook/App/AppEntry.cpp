@@ -1,5 +1,6 @@
 #include "App/AppEntry.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,8 +26,12 @@ namespace AppEntry {
 int main(int argc, char** argv) {
   CurlUpdateFetcher::setUpProcess();
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  if (const auto request = DeveloperFlags::parse(arguments))
+  if (const auto request = DeveloperFlags::parse(arguments)) {
+    // A picture never depends on a display, even an inherited one.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
     return RendererSlots::builtIn().run(*request);
+  }
 
   PlatformChoice::apply();
   QApplication::setApplicationName("Tovabrook");

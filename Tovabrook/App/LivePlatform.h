@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Model/AppModel.h"
+
+// What the running app reaches of the desktop. Each part acts only when asked, so a model that
+// is never launched, such as the renders' sample, may hold it without touching the desktop.
+namespace LivePlatform {
+AppModel::Platform make();
+}  // namespace LivePlatform
