@@ -1,23 +1,20 @@
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
-
 #include "ArtImages.h"
+#include "Icon/AppIcon.h"
 #include "Icon/AppIconDrawing.h"
 #include "Icon/AppIconView.h"
+#include "Picture/OffscreenImage.h"
 
 namespace {
 
-QImage drawn(int pixels) {
-  QImage image = transparentImage(pixels, pixels);
-  QPainter painter(&image);
-  AppIconView{pixels}.paint(painter);
-  painter.end();
-  return image;
-}
+QImage drawn(int pixels) { return OffscreenImage::of(AppIcon::view(pixels), 1).value(); }
 
 TEST(AppIconDrawing, EachSizeTakesItsCharacterScaleAndOutlineWithInclusiveThresholds) {
   struct Case {
@@ -71,10 +68,19 @@ TEST(AppIconDrawing, TheSamePixelsEveryTime) {
   for (const int pixels : {16, 64, 256}) EXPECT_EQ(drawn(pixels), drawn(pixels)) << pixels;
 }
 
-TEST(AppIconView, AnEmptyViewDrawsNothing) {
-  const AppIconView empty;
-  EXPECT_EQ(empty.size(), QSizeF(0, 0));
-  EXPECT_EQ(AppIconView{63}.size(), QSizeF(63, 63));
+TEST(AppIconView, TheSizeIsTruncatedAndOneThatIsNoSizeDrawsNothing) {
+  const std::vector<std::pair<double, int>> cases = {{63.9, 63},
+                                                     {64, 64},
+                                                     {0.5, 0},
+                                                     {-1, 0},
+                                                     {std::nan(""), 0},
+                                                     {std::numeric_limits<double>::infinity(), 0},
+                                                     {-std::numeric_limits<double>::infinity(), 0}};
+  for (const auto& [size, pixels] : cases) {
+    EXPECT_EQ(AppIcon::view(size), AppIconView{pixels}) << size;
+    EXPECT_EQ(AppIcon::view(size).size(), QSizeF(pixels, pixels)) << size;
+  }
+  EXPECT_FALSE(OffscreenImage::of(AppIcon::view(-1), 1));
 }
 
 }  // namespace
