@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "Render/Snapshot.h"
+
 namespace {
 
 using namespace DeveloperFlags;
@@ -28,7 +30,13 @@ const auto& slotOf(const RendererSlots& renderers, const CorvelMap&) { return re
 
 }  // namespace
 
-RendererSlots RendererSlots::builtIn() { return {}; }
+RendererSlots RendererSlots::builtIn() {
+  RendererSlots slots;
+  slots.appIcon = [](const DeveloperFlags::AppIcon& request) {
+    return Snapshot::appIcon(request.to);
+  };
+  return slots;
+}
 
 int RendererSlots::run(const Request& request) const {
   return std::visit(

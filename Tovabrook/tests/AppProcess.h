@@ -49,6 +49,19 @@ class AppProcess {
     process_.setProcessEnvironment(environment);
   }
 
+  // Before `start`: the app runs with the variable set so.
+  void set(const QString& name, const QString& value) {
+    QProcessEnvironment environment = process_.processEnvironment();
+    environment.insert(name, value);
+    process_.setProcessEnvironment(environment);
+  }
+  // Before `start`: relative paths are taken against this folder.
+  void runIn(const std::filesystem::path& folder) {
+    process_.setWorkingDirectory(QString::fromStdString(folder.string()));
+  }
+  // Before `start`: standard output and standard error are read apart.
+  void separateChannels() { process_.setProcessChannelMode(QProcess::SeparateChannels); }
+
   void start() { process_.start(program_, arguments_); }
   bool running() const { return process_.state() != QProcess::NotRunning; }
   qint64 pid() const { return process_.processId(); }
@@ -77,6 +90,16 @@ class AppProcess {
     return output_;
   }
 
+  // With separate channels, what it wrote so far to each.
+  const QString& standardOutput() {
+    standardOutput_ += QString::fromUtf8(process_.readAllStandardOutput());
+    return standardOutput_;
+  }
+  const QString& standardError() {
+    standardError_ += QString::fromUtf8(process_.readAllStandardError());
+    return standardError_;
+  }
+
   // Only while it runs: the pid of a finished process reads 0, and kill(0, …) would signal the
   // whole process group, the test runner included.
   void signal(int number) {
@@ -88,4 +111,6 @@ class AppProcess {
   QStringList arguments_;
   QProcess process_;
   QString output_;
+  QString standardOutput_;
+  QString standardError_;
 };

@@ -134,10 +134,10 @@ TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, UnbuiltRenderer,
-    testing::Values(Arguments{"--app-icon", "icons"}, Arguments{"--marketing", "m"},
-                    Arguments{"--contact-sheet", "c"}, Arguments{"--legend", "l.png"},
-                    Arguments{"--candidate-sheet", "c"}, Arguments{"--bench-overlay"},
-                    Arguments{"--corvel-window", "w.png"}, Arguments{"--corvel-map", "m.png"}),
+    testing::Values(Arguments{"--marketing", "m"}, Arguments{"--contact-sheet", "c"},
+                    Arguments{"--legend", "l.png"}, Arguments{"--candidate-sheet", "c"},
+                    Arguments{"--bench-overlay"}, Arguments{"--corvel-window", "w.png"},
+                    Arguments{"--corvel-map", "m.png"}),
     [](const testing::TestParamInfo<Arguments>& flagCase) {
       std::string name;
       for (const char c : flagCase.param.front())
