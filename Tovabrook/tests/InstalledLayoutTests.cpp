@@ -1,10 +1,14 @@
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QProcess>
+#include <QSize>
+#include <QString>
 
 #include "AppProcess.h"
 #include "FileText.h"
@@ -60,6 +64,23 @@ TEST_F(InstalledLayout, PutsTheProgramsAndTheTableTogetherBehindARelativeLink) {
   EXPECT_EQ(readFile(prefix() / "share/applications/tovabrook.desktop"),
             "[Desktop Entry]\nType=Application\nName=Tovabrook\nExec=tovabrook\nIcon=tovabrook\n"
             "Categories=Development;\n");
+}
+
+TEST_F(InstalledLayout, PutsTheAppIconInTheIconThemeAtFiveSizes) {
+  const fs::path icons = prefix() / "share/icons/hicolor";
+  std::set<std::string> folders;
+  for (const auto& entry : fs::directory_iterator(icons))
+    folders.insert(entry.path().filename().string());
+  EXPECT_EQ(folders, (std::set<std::string>{"16x16", "32x32", "128x128", "256x256", "512x512"}));
+  for (const int n : {16, 32, 128, 256, 512}) {
+    const std::string edge = std::to_string(n) + "x" + std::to_string(n);
+    const QImage icon(QString::fromStdString((icons / edge / "apps/tovabrook.png").string()),
+                      "PNG");
+    EXPECT_EQ(icon.size(), QSize(n, n)) << edge;
+    // Drawn, not blank: the tile's middle is opaque and its corner clear.
+    EXPECT_EQ(icon.pixelColor(n / 2, n / 2).alpha(), 255) << edge;
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << edge;
+  }
 }
 
 TEST_F(InstalledLayout, TheLinkedAppUsesTheInstalledHelperAndTable) {
