@@ -12,7 +12,9 @@
 #include "App/LiveModel.h"
 #include "App/LiveStripAccess.h"
 #include "App/SingleInstance.h"
+#include "Art/AppWindowIcon.h"
 #include "Model/AppModel.h"
+#include "Notify/NotificationIcon.h"
 #include "Notify/Notifier.h"
 #include "Platform/LocalInputSource.h"
 #include "Platform/OpenLog.h"
@@ -71,6 +73,7 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::willFinishLaunching() {
   LightLook::apply();
+  QGuiApplication::setWindowIcon(AppWindowIcon::make());
   model_ = &LiveModel::shared();
   AppModel& model = *model_;
   desktop_ = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
@@ -90,7 +93,7 @@ void AppDelegate::willFinishLaunching() {
       model.store(), model.settings(), connectedSessionBus(),
       Notifier::Actions{[&model](const std::string& id) { model.reveal(id); },
                         [&model] { model.openCorvel(); }},
-      SystemClock::now);
+      SystemClock::now, NotificationIcon::pictureUnlessThemed());
   notifier_->start();
   makeTrayIcon();
 }

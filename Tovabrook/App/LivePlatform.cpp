@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "Art/AppWindowIcon.h"
 #include "Commands/ProcessRunner.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/LinuxWorkspace.h"
@@ -12,8 +13,6 @@
 #include "Process/ProcProcessSource.h"
 #include "Prompts/MessageBoxRunner.h"
 #include "Strip/Toast/FloatingToast.h"
-#include "Style/Theme.h"
-#include "Tray/MenuBar/MenuBarIcon.h"
 #include "Update/CurlUpdateFetcher.h"
 #include "Update/UpdateSite.h"
 
@@ -23,15 +22,18 @@ AppModel::Platform make() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
   const auto desktop = std::make_shared<X11Desktop>(X11Desktop::ofApplication());
-  return {std::make_shared<LinuxWorkspace>(), std::make_shared<CanberraSoundPlayer>(),
-          ProcessRunner::loginPATH, ProcessRunner::warmLookup,
+  return {std::make_shared<LinuxWorkspace>(),
+          std::make_shared<CanberraSoundPlayer>(),
+          ProcessRunner::loginPATH,
+          ProcessRunner::warmLookup,
           error ? std::string() : executable.parent_path().string(),
-          std::make_shared<ProcProcessSource>(), desktop,
+          std::make_shared<ProcProcessSource>(),
+          desktop,
           std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
           std::make_shared<FloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop}),
-          // The tray's mark in ink until the app has an icon of its own.
-          std::make_shared<MessageBoxRunner>(MenuBarIcon::icon(false, Theme::ink())),
-          std::make_shared<CurlUpdateFetcher>(), UpdateSite::configured()};
+          std::make_shared<MessageBoxRunner>(AppWindowIcon::make()),
+          std::make_shared<CurlUpdateFetcher>(),
+          UpdateSite::configured()};
 }
 
 }  // namespace LivePlatform

@@ -1,5 +1,9 @@
 #include "Notify/NotificationMessage.h"
 
+#include <utility>
+
+#include "Notify/NotificationIcon.h"
+
 namespace {
 
 QString qText(std::string_view text) {
@@ -14,7 +18,8 @@ constexpr std::int32_t untilClosed = -1;
 NotificationMessage NotificationMessage::make(const std::string& title,
                                               const std::optional<std::string>& detail,
                                               const QStringList& capabilities,
-                                              const Localizer& localizer) {
+                                              const Localizer& localizer,
+                                              std::optional<QImage> picture) {
   NotificationMessage message;
   message.summary = qText(title);
   if (detail && !detail->empty()) {
@@ -24,14 +29,22 @@ NotificationMessage NotificationMessage::make(const std::string& title,
   if (capabilities.contains("actions"))
     message.actions = {qText(defaultAction), qText(localizer.tr("열기"))};
   message.hints = {{"desktop-entry", qText(desktopEntry)}, {"sound-name", qText(soundName)}};
+  message.picture = std::move(picture);
   return message;
 }
 
 QVariantList NotificationMessage::notifyArguments(std::uint32_t replacesID) const {
-  return {qText(appName), QVariant::fromValue(static_cast<uint>(replacesID)),
-          QString(),      summary,
-          body,           actions,
-          hints,          QVariant::fromValue(untilClosed)};
+  QVariantMap sentHints = hints;
+  if (picture)
+    sentHints.insert("image-data", QVariant::fromValue(NotificationIcon::imageData(*picture)));
+  return {qText(appName),
+          QVariant::fromValue(static_cast<uint>(replacesID)),
+          qText(iconName),
+          summary,
+          body,
+          actions,
+          sentHints,
+          QVariant::fromValue(untilClosed)};
 }
 
 QString NotificationMessage::escapedMarkup(const QString& text) {

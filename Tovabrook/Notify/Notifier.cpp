@@ -37,13 +37,14 @@ bool isReply(const QDBusMessage& reply) {
 
 Notifier::Notifier(CorvelStore& store, const AppSettings& settings,
                    std::optional<QDBusConnection> sessionBus, Actions actions, Clock clock,
-                   QObject* parent)
+                   std::optional<QImage> iconPicture, QObject* parent)
     : QObject(parent),
       store_(store),
       settings_(settings),
       bus_(std::move(sessionBus)),
       actions_(std::move(actions)),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      iconPicture_(std::move(iconPicture)) {}
 
 bool Notifier::available() const { return bus_ && bus_->isConnected(); }
 
@@ -97,7 +98,7 @@ void Notifier::post(const std::string& friendID, const std::string& title,
                     const std::optional<std::string>& detail) {
   if (!available()) return;
   const NotificationMessage message =
-      NotificationMessage::make(title, detail, capabilities_, L10n::current());
+      NotificationMessage::make(title, detail, capabilities_, L10n::current(), iconPicture_);
   QDBusMessage notify = QDBusMessage::createMethodCall(service, path, interface, "Notify");
   notify.setArguments(message.notifyArguments(openNotification(friendID)));
   whenAnswered(*bus_, notify, this, [this, friendID](const QDBusMessage& reply) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QDBusConnection>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,10 +43,11 @@ class Notifier : public QObject {
   // closed would pile them up. The lowest server id, the oldest as servers count up, goes first.
   static constexpr std::size_t keptNotifications = 64;
 
-  // Without a connected bus nothing is ever posted; the app runs on without notifications.
+  // Without a connected bus nothing is ever posted; the app runs on without notifications. Every
+  // notification names the app's icon, and carries `iconPicture` when there is one.
   Notifier(CorvelStore& store, const AppSettings& settings,
            std::optional<QDBusConnection> sessionBus, Actions actions, Clock clock,
-           QObject* parent = nullptr);
+           std::optional<QImage> iconPicture, QObject* parent = nullptr);
 
   // A session bus is connected.
   bool available() const;
@@ -86,6 +88,7 @@ class Notifier : public QObject {
   std::optional<QDBusConnection> bus_;
   Actions actions_;
   Clock clock_;
+  std::optional<QImage> iconPicture_;
   NotificationRateLimiter limiter_{interval};
   bool authorized_ = false;
   QStringList capabilities_;

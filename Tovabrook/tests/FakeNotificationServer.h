@@ -2,12 +2,17 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include <QByteArray>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include "FakeBusService.h"
 
@@ -37,6 +42,25 @@ class FakeNotificationServer {
     return found;
   }
   std::vector<QDBusMessage> notifies() const { return calls("Notify"); }
+
+  // The picture of a Notify's "image-data" hint, read as a server reads it; none without one or
+  // when its fields do not describe its bytes.
+  static std::optional<QImage> image(const QVariantMap& hints) {
+    if (!hints.contains("image-data")) return std::nullopt;
+    const QDBusArgument data = hints.value("image-data").value<QDBusArgument>();
+    if (data.currentSignature() != "(iiibiiay)") return std::nullopt;
+    int width = 0, height = 0, stride = 0, bits = 0, channels = 0;
+    bool alpha = false;
+    QByteArray bytes;
+    data.beginStructure();
+    data >> width >> height >> stride >> alpha >> bits >> channels >> bytes;
+    data.endStructure();
+    if (!alpha || bits != 8 || channels != 4 || bytes.size() != qsizetype(stride) * height)
+      return std::nullopt;
+    QImage image(reinterpret_cast<const uchar*>(bytes.constData()), width, height, stride,
+                 QImage::Format_RGBA8888);
+    return image.copy();
+  }
 
   void click(uint id, const QString& action = "default") {
     service_.emitSignal(path, name, "ActionInvoked", {id, action});

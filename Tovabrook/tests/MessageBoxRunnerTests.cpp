@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include "Art/AppWindowIcon.h"
 #include "Platform/StripLevel.h"
 #include "Prompts/MessageBoxRunner.h"
 #include "Prompts/Prompts.h"
@@ -208,6 +209,24 @@ TEST(MessageBoxRunner, OnlyTheCriticalBoxShowsTheCautionSign) {
   EXPECT_TRUE(closeTo(pointColour(questionImage, at.x(), at.y()), QColor(200, 0, 180)));
   const QPointF caution = iconCentre(*erase);
   EXPECT_FALSE(closeTo(pointColour(eraseImage, caution.x(), caution.y()), QColor(200, 0, 180), 40));
+}
+
+// As the app makes its alerts: the app icon's pink tile and pudding, not the tray's drawing.
+TEST(MessageBoxRunner, AnOrdinaryAlertShowsTheAppIcon) {
+  const MessageBoxRunner live(AppWindowIcon::make());
+  const auto box = live.build(Prompts::showAllAlert({"세션 2개 숨김", "모두 보기", "취소"}));
+  const QImage image = shown(*box, "alert-app-icon");
+  auto* label = box->findChild<QLabel*>("qt_msgboxex_icon_label");
+  ASSERT_NE(label, nullptr);
+  const QRectF icon(label->mapTo(box.get(), QPoint()), label->pixmap().deviceIndependentSize());
+  const int side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  EXPECT_EQ(label->pixmap().toImage(),
+            AppWindowIcon::make().pixmap(QSize(side, side), box->devicePixelRatioF()).toImage());
+  const QColor tile = pointColour(image, icon.center().x(), icon.top() + icon.height() * 0.14);
+  EXPECT_TRUE(closeTo(tile, QColor(255, 243, 247), 16)) << tile.name().toStdString();
+  // The clear margin round the tile shows the box behind it.
+  const QColor margin = pointColour(image, icon.left() + 0.5, icon.top() + 0.5);
+  EXPECT_TRUE(closeTo(margin, pointColour(image, icon.left() - 2, icon.top() + 0.5), 4));
 }
 
 TEST(MessageBoxRunner, ABoxWithAParentHoldsOnlyThatWindow) {

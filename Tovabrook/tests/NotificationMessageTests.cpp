@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDBusArgument>
+#include <QImage>
 #include <QMetaType>
+#include <QVariantMap>
 
 #include "Notify/NotificationMessage.h"
 
@@ -65,10 +69,24 @@ TEST(NotificationMessage, GivesNotifyItsEightArgumentsInOrderAndType) {
     EXPECT_EQ(args[i].metaType(), types[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(args[0].toString(), "Tovabrook");
   EXPECT_EQ(args[1].toUInt(), 42u);
-  EXPECT_EQ(args[2].toString(), "");
+  EXPECT_EQ(args[2].toString(), "tovabrook");
   EXPECT_EQ(args[3].toString(), "t");
   EXPECT_EQ(args[4].toString(), "b");
   EXPECT_EQ(args[7].toInt(), -1);
+}
+
+// The picture's bytes are checked where a server reads them (the notifier's tests).
+TEST(NotificationMessage, SendsTheIconsPictureOnlyWhenItHasOne) {
+  const auto plain = NotificationMessage::make("t", "b", {}, english);
+  EXPECT_FALSE(plain.notifyArguments(0)[6].value<QVariantMap>().contains("image-data"));
+  QImage picture(3, 2, QImage::Format_ARGB32);
+  picture.fill(QColor(255, 0, 0, 128));
+  const auto pictured = NotificationMessage::make("t", "b", {}, english, picture);
+  EXPECT_EQ(pictured.picture, picture);
+  EXPECT_EQ(pictured.hints, plain.hints);
+  const QVariantMap sent = pictured.notifyArguments(0)[6].value<QVariantMap>();
+  EXPECT_EQ(sent.value("image-data").metaType(), QMetaType::fromType<QDBusArgument>());
+  EXPECT_EQ(sent.value("desktop-entry").toString(), "tovabrook");
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QImage>
+#include <QSize>
 #include <QVariantMap>
 
+#include "Art/AppWindowIcon.h"
 #include "BusWait.h"
 #include "Environment/CorvelEnvironment.h"
 #include "FakeNotificationServer.h"
 #include "L10n/L10n.h"
 #include "ManualExecutor.h"
+#include "Notify/NotificationIcon.h"
 #include "Notify/Notifier.h"
 #include "SettingsFixture.h"
 #include "Store/CorvelStore.h"
@@ -51,7 +55,7 @@ class NotifierTest : public ::testing::Test {
         store, *settings.settings, std::move(sessionBus),
         Notifier::Actions{[this](const std::string& id) { revealed.push_back(id); },
                           [this] { ++openedCorvel; }},
-        [this] { return now; });
+        [this] { return now; }, iconPicture);
     notifier->start();
     return *notifier;
   }
@@ -73,6 +77,8 @@ class NotifierTest : public ::testing::Test {
       QDBusConnection::SessionBus, "notifier-" + QString::number(reinterpret_cast<quintptr>(this)));
   std::unique_ptr<FakeNotificationServer> server = std::make_unique<FakeNotificationServer>();
   Instant now{1'700'000'000};
+  // As on a run from the build tree, where the icon theme lacks the app's icon.
+  std::optional<QImage> iconPicture = AppWindowIcon::picture(NotificationIcon::picturePixels);
   std::vector<std::string> revealed;
   int openedCorvel = 0;
   std::unique_ptr<Notifier> notifier;
@@ -91,7 +97,7 @@ TEST_F(NotifierTest, NeedingAttentionPostsOneNotificationWithTitleBodyAndHints) 
   const QVariantList args = call.arguments();
   EXPECT_EQ(args[0].toString(), "Tovabrook");
   EXPECT_EQ(args[1].toUInt(), 0u);
-  EXPECT_EQ(args[2].toString(), "");
+  EXPECT_EQ(args[2].toString(), "tovabrook");
   EXPECT_EQ(args[3].toString(), title(a, approval()));
   EXPECT_EQ(args[4].toString(), "rm -rf build?");
   EXPECT_EQ(args[5].toStringList(),
@@ -99,11 +105,29 @@ TEST_F(NotifierTest, NeedingAttentionPostsOneNotificationWithTitleBodyAndHints) 
   const QVariantMap hints = qdbus_cast<QVariantMap>(args[6]);
   EXPECT_EQ(hints.value("desktop-entry").toString(), "tovabrook");
   EXPECT_EQ(hints.value("sound-name").toString(), "message-new-instant");
+  const std::optional<QImage> picture = FakeNotificationServer::image(hints);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size(), QSize(64, 64));
+  EXPECT_EQ(picture->convertToFormat(QImage::Format_ARGB32),
+            iconPicture->convertToFormat(QImage::Format_ARGB32));
   EXPECT_EQ(args[7].toInt(), -1);
   EXPECT_EQ(server->calls("GetCapabilities").size(), 1u);
   EXPECT_TRUE(n.authorized());
   EXPECT_EQ(n.capabilities(), (QStringList{"actions", "body"}));
   EXPECT_EQ(n.posted(), (std::map<std::uint32_t, std::string>{{1, "a"}}));
+}
+
+// Where the icon theme has the app's icon, the name alone stands for it.
+TEST_F(NotifierTest, WithTheIconInTheThemeANotificationNamesItWithoutAPicture) {
+  iconPicture.reset();
+  started();
+  store.onTransition(waiting("a"), approval());
+  ASSERT_TRUE(posts(1));
+  const QVariantList args = server->notifies().front().arguments();
+  EXPECT_EQ(args[2].toString(), "tovabrook");
+  const QVariantMap hints = qdbus_cast<QVariantMap>(args[6]);
+  EXPECT_EQ(hints.value("desktop-entry").toString(), "tovabrook");
+  EXPECT_FALSE(hints.contains("image-data"));
 }
 
 TEST_F(NotifierTest, OneFriendPostsAtMostOnceAMinuteAndReplacesItsOpenNotification) {
