@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <system_error>
@@ -95,6 +96,28 @@ TEST(AppIconFlag, AFolderUnderAFileGivesOneLineWithTheSystemsText) {
   std::set<std::string> expected = madeByTheTest;
   expected.insert("work/plain");
   EXPECT_EQ(tree(run.home.path()), expected);
+}
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The icon depends on no clock: runs whose local times lie seven hours apart write the same bytes.
+TEST(AppIconFlag, TwoRunsAtDifferentTimesOfDayWriteTheSameFiles) {
+  IconRun early({"--app-icon", "icons"});
+  IconRun late({"--app-icon", "icons"});
+  early.app.set("TZ", "UTC0");
+  late.app.set("TZ", "LATE-7");
+  for (IconRun* run : {&early, &late}) {
+    run->app.start();
+    ASSERT_EQ(run->app.exitCode(), 0) << run->app.standardError().toStdString();
+  }
+  for (const char* name : {"icon_16x16.png", "icon_128x128@2x.png", "icon_512x512@2x.png"}) {
+    const std::string drawn = bytesOf(early.home.path() / "work/icons" / name);
+    EXPECT_FALSE(drawn.empty()) << name;
+    EXPECT_EQ(drawn, bytesOf(late.home.path() / "work/icons" / name)) << name;
+  }
 }
 
 // A render is no second copy of the app: it neither hands off to the copy that holds the lock
