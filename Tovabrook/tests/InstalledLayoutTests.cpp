@@ -38,21 +38,27 @@ QString startAndStop(const fs::path& program, const QString& expected) {
 
 class InstalledLayout : public testing::Test {
  protected:
+  // Installs once for the suite. A failed install fails every test here: an assertion in the
+  // suite's own set-up would only mark them skipped.
   static void SetUpTestSuite() {
     prefix_ = new TempDir;
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(CMAKE_COMMAND_PATH, {"--install", BUILD_TREE, "--prefix",
                                        QString::fromStdString(prefix_->path().string())});
-    ASSERT_TRUE(install.waitForFinished(60000));
-    ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+    const bool finished = install.waitForFinished(60000);
+    if (!finished || install.exitCode() != 0)
+      installFailure_ = "cmake --install failed:\n" + install.readAll().toStdString();
   }
   static void TearDownTestSuite() { delete prefix_; }
+
+  void SetUp() override { ASSERT_TRUE(installFailure_.empty()) << installFailure_; }
 
   static fs::path prefix() { return fs::canonical(prefix_->path()); }
 
  private:
   static inline TempDir* prefix_ = nullptr;
+  static inline std::string installFailure_;
 };
 
 TEST_F(InstalledLayout, PutsTheProgramsAndTheTableTogetherBehindARelativeLink) {
