@@ -204,4 +204,20 @@ TEST(HookConsentView, CodexHooksInTurnTheSheetIntoTheGuideWithTheSameDone) {
   EXPECT_EQ(consenting.model().codexTrustWatchers(), 0);
 }
 
+TEST(HookConsentView, AnotherLookRestylesTheTextsAndTheBoxes) {
+  Consenting consenting;
+  HookConsentView& view = consenting.show(HookSide::claude);
+  consenting.model().settings().setTheme(AppTheme::serious);
+  EXPECT_EQ(view.title()->label()->font(),
+            themeFont(AppTheme::serious, 17, ArtFonts::Weight::heavy));
+  EXPECT_EQ(view.whatChanges()->label()->palette().color(QPalette::WindowText),
+            QColor(0x1F, 0x23, 0x28));
+  const QImage picture = renderOverWhite(view, 2);
+  const QRect box = placeIn(*view.addedList(), view);
+  EXPECT_TRUE(
+      closeTo(pointColour(picture, box.center().x(), box.top() + 4), QColor(0xF6, 0xF8, 0xFA)));
+  EXPECT_TRUE(closeTo(symbolColourAt(picture, *view.addedList()->rows().front(), view, {3, 10}),
+                      QColor(0x25, 0x63, 0xEB)));
+}
+
 }  // namespace
