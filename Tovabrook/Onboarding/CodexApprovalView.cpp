@@ -25,7 +25,8 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 CodexApprovalView::CodexApprovalView(AppModel& model, std::function<void()> done, QWidget* parent)
     : OnboardingPage(contentWidth, padding, spacing, parent),
       model_(model),
-      done_(std::move(done)) {
+      done_(std::move(done)),
+      watch_(model) {
   const AppTheme theme = model_.settings().theme();
   const auto text = [theme](const std::string& shown, OnboardingText::Style style,
                             std::string_view symbol = {}) {
@@ -78,26 +79,18 @@ CodexApprovalView::CodexApprovalView(AppModel& model, std::function<void()> done
   follow();
 }
 
-CodexApprovalView::~CodexApprovalView() { watch(false); }
-
 QAbstractButton* CodexApprovalView::returnButton() const {
   return approved_.value_or(false) ? finish_ : nullptr;
 }
 
 void CodexApprovalView::showEvent(QShowEvent* event) {
-  watch(true);
+  watch_.hold(true);
   OnboardingPage::showEvent(event);
 }
 
 void CodexApprovalView::hideEvent(QHideEvent* event) {
-  watch(false);
+  watch_.hold(false);
   OnboardingPage::hideEvent(event);
-}
-
-void CodexApprovalView::watch(bool on) {
-  if (counted_ == on) return;
-  counted_ = on;
-  model_.watchCodexTrust(on);
 }
 
 void CodexApprovalView::openCodex() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Model/CodexTrustWatch.h"
 #include "Onboarding/OnboardingPage.h"
 
 class AppModel;
@@ -31,7 +32,6 @@ class CodexApprovalView : public OnboardingPage {
   static constexpr int statusIndent = 26;
 
   CodexApprovalView(AppModel& model, std::function<void()> done, QWidget* parent = nullptr);
-  ~CodexApprovalView() override;
 
   bool opening() const { return opening_; }
   const std::optional<std::string>& openError() const { return openError_; }
@@ -54,7 +54,6 @@ class CodexApprovalView : public OnboardingPage {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void watch(bool on);
   void openCodex();
   void finishOpening(std::optional<std::string> error);
   void follow();
@@ -63,7 +62,7 @@ class CodexApprovalView : public OnboardingPage {
 
   AppModel& model_;
   std::function<void()> done_;
-  bool counted_ = false;
+  CodexTrustWatch watch_;
   bool opening_ = false;
   std::optional<std::string> openError_;
   std::optional<bool> approved_;

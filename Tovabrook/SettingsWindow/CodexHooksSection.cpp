@@ -38,6 +38,7 @@ CodexHooksSection::CodexHooksSection(AppModel& model, SettingsState& state, AppT
                   HookSectionParts::footer()),
       model_(model),
       state_(state),
+      watch_(model),
       status_(new CrossFadeLabel(text(L10n::tr(statusText(model.codexHookStatus()))))),
       statusRow_(new SettingRow(text(L10n::tr("상태")), std::nullopt,
                                 text(SettingsCopy::help(HelpTopic::codexApproval, theme)),
@@ -78,22 +79,14 @@ CodexHooksSection::CodexHooksSection(AppModel& model, SettingsState& state, AppT
   connect(&state_, &SettingsState::codexMessageChanged, this, &CodexHooksSection::follow);
 }
 
-CodexHooksSection::~CodexHooksSection() { watch(false); }
-
 void CodexHooksSection::showEvent(QShowEvent* event) {
-  watch(true);
+  watch_.hold(true);
   FormSection::showEvent(event);
 }
 
 void CodexHooksSection::hideEvent(QHideEvent* event) {
-  watch(false);
+  watch_.hold(false);
   FormSection::hideEvent(event);
-}
-
-void CodexHooksSection::watch(bool on) {
-  if (counted_ == on) return;
-  counted_ = on;
-  model_.watchCodexTrust(on);
 }
 
 void CodexHooksSection::follow() {

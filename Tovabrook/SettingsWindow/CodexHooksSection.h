@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "L10n/AppTheme.h"
+#include "Model/CodexTrustWatch.h"
 #include "SettingsWindow/FormSection.h"
 
 class AppModel;
@@ -23,7 +24,6 @@ class CodexHooksSection : public FormSection {
  public:
   CodexHooksSection(AppModel& model, SettingsState& state, AppTheme theme,
                     QWidget* parent = nullptr);
-  ~CodexHooksSection() override;
 
   SettingRow* statusRow() const { return statusRow_; }
   CrossFadeLabel* status() const { return status_; }
@@ -39,12 +39,11 @@ class CodexHooksSection : public FormSection {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  void watch(bool on);
   void follow();
 
   AppModel& model_;
   SettingsState& state_;
-  bool counted_ = false;
+  CodexTrustWatch watch_;
   CrossFadeLabel* status_;
   SettingRow* statusRow_;
   QLabel* count_;

@@ -10,6 +10,7 @@
 #include "Model/AppModel.h"
 #include "SettingsWindow/AlertsPane.h"
 #include "SettingsWindow/ConnectionsPane.h"
+#include "SettingsWindow/ConsentSheets.h"
 #include "SettingsWindow/SettingsSidebar.h"
 #include "SettingsWindow/SettingsState.h"
 #include "SettingsWindow/StripAccess.h"
@@ -44,6 +45,7 @@ SettingsView::SettingsView(AppModel& model, std::unique_ptr<StripAccess> strip,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(split_);
 
+  sheets_ = new ConsentSheets(model_, *state_, *this);
   showPane();
   connect(&model_, &AppModel::settingsPaneChanged, this, &SettingsView::showPane);
   connect(&model_.settings(), &AppSettings::themeChanged, this, &SettingsView::showPane);

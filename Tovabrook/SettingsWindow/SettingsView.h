@@ -9,6 +9,7 @@
 #include "Model/SettingsPane.h"
 
 class AppModel;
+class ConsentSheets;
 class QScrollArea;
 class QSplitter;
 class SettingsSidebar;
@@ -18,7 +19,7 @@ class StripAccess;
 // The settings window's content: the six panes in a sidebar and the chosen one beside it, made
 // afresh whenever a pane is chosen, the look changes or the window shows. It keeps the state the
 // panes share for as long as it lives, and on every show reads the login item and the hooks'
-// status anew. Main thread only.
+// status anew, and hosts the hook consent sheets. Main thread only.
 class SettingsView : public QWidget {
   Q_OBJECT
 
@@ -37,6 +38,8 @@ class SettingsView : public QWidget {
   static void quitApplication();
 
   SettingsState& state() { return *state_; }
+  // The hook consent sheets, shown over the window while the state's flags are set.
+  ConsentSheets& sheets() const { return *sheets_; }
   SettingsSidebar* sidebar() const { return sidebar_; }
   QScrollArea* detail() const { return detail_; }
   // The pane now shown.
@@ -53,6 +56,7 @@ class SettingsView : public QWidget {
   std::unique_ptr<StripAccess> strip_;
   std::function<void()> quit_;
   SettingsState* state_;
+  ConsentSheets* sheets_ = nullptr;
   QSplitter* split_;
   SettingsSidebar* sidebar_;
   QScrollArea* detail_;

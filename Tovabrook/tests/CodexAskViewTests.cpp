@@ -77,7 +77,7 @@ TEST(CodexAskView, UntickingHidesCodexAtOnceAndLeavesOnlyEscape) {
   EXPECT_FALSE(model.settings().showCodexSessions());
   EXPECT_FALSE(model.store().visibility.value().showCodexSessions) << "hidden at once";
   EXPECT_FALSE(view.installButton()->isEnabled());
-  QTest::keyClick(view.installButton(), Qt::Key_Return);
+  QTest::keyClick(view.showCodex(), Qt::Key_Return);
   EXPECT_FALSE(model.settings().codexHookInstalled());
   EXPECT_FALSE(asking.closed());
 
