@@ -1,6 +1,7 @@
 #include "Text/ArtFonts.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ArtFonts {
 namespace {
@@ -31,6 +32,10 @@ std::string_view family(Design design) {
   return standardFamily;
 }
 
+QString qtFamily(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 }  // namespace
 
 Face face(Design design, Weight weight) {
@@ -54,8 +59,8 @@ Face face(Design design, Weight weight) {
 }
 
 QFont font(Design design, Weight weight, double size) {
-  const std::string_view name = family(design);
-  QFont made(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  QFont made;
+  made.setFamilies({qtFamily(family(design)), qtFamily(emojiFamily)});
   made.setWeight(qtWeight(face(design, weight)));
   // Qt keeps 96 logical dots per inch on every device the art paints on, and pixel sizes are
   // whole numbers only.

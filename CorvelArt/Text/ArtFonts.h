@@ -25,6 +25,9 @@ enum class Face { light, regular, bold, extraBold };
 inline constexpr std::string_view roundedFamily = "NanumSquareRound";
 inline constexpr std::string_view standardFamily = "Noto Sans CJK KR";
 inline constexpr std::string_view monospacedFamily = "Noto Sans Mono CJK KR";
+// Every design falls back to it for the emoji its own face lacks, so that they draw as glyphs
+// rather than as whatever face the desktop would pick.
+inline constexpr std::string_view emojiFamily = "Noto Color Emoji";
 
 // The installed face a weight is drawn with in a design.
 Face face(Design design, Weight weight);

@@ -5,8 +5,11 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include "Text/ArtFonts.h"
+#include "Text/TextLine.h"
 
 namespace {
 
@@ -75,6 +78,24 @@ TEST(ArtFonts, TheMonospacedFaceGivesEveryLetterOneWidth) {
   const QFontMetricsF metrics(ArtFonts::font(Design::monospaced, Weight::regular, 11));
   EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
   EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("~/code/a"), metrics.horizontalAdvance("~/code/W"));
+}
+
+TEST(ArtFonts, EmojiDrawInColourInEveryDesign) {
+  for (const Design design : {Design::rounded, Design::standard, Design::monospaced}) {
+    const QFont font = ArtFonts::font(design, Weight::bold, 40);
+    EXPECT_EQ(font.families().back().toStdString(), ArtFonts::emojiFamily)
+        << "install the Debian package fonts-noto-color-emoji";
+    QImage image(120, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawTextLine(painter, "🍮🚀", font, Qt::black, QRectF(0, 0, 120, 60), Qt::AlignCenter);
+    painter.end();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y).hsvSaturation() > 80) ++coloured;
+    EXPECT_GT(coloured, 200) << "install the Debian package fonts-noto-color-emoji";
+  }
 }
 
 }  // namespace
