@@ -1,0 +1,32 @@
+#include "Sheets/SheetArt.h"
+
+namespace SheetArt {
+
+SheetItem character(const CharacterView& view) {
+  return SheetItem::painted(
+      {view.size(), view.size()},
+      [view](QPainter& painter, const QRectF& rect, const SheetContext& context) {
+        view.paint(painter, rect.topLeft(), context.artTime(), context.art);
+      });
+}
+
+SheetItem nameTag(const NameTag& tag, Instant now, const Localizer& localizer) {
+  return SheetItem::painted(
+      tag.size(now, localizer),
+      [tag, now, &localizer](QPainter& painter, const QRectF& rect, const SheetContext&) {
+        tag.paint(painter, rect.topLeft(), now, localizer);
+      });
+}
+
+SheetItem stripNameTag(const StripNameTag& tag) {
+  return SheetItem::painted(
+      tag.size(), [tag](QPainter& painter, const QRectF& rect, const SheetContext& context) {
+        tag.paint(painter, rect.topLeft(), context.artTime(), context.art);
+      });
+}
+
+SheetItem tile(const SheetItem& content, QMarginsF padding, const QColor& fill, double radius) {
+  return content.padded(padding).background(SheetFill::colour(fill), radius);
+}
+
+}  // namespace SheetArt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "L10n/Localizer.h"
+#include "Sheets/SheetItem.h"
+#include "Tags/NameTag.h"
+#include "Tags/StripNameTag.h"
+#include "Time/Instant.h"
+#include "View/CharacterView.h"
+
+// The art's drawings as pieces of a sheet, each in its own box and drawn at the sheet's art time
+// and environment.
+namespace SheetArt {
+
+// The character's square; its badge and canvas reach beyond it.
+SheetItem character(const CharacterView& view);
+SheetItem nameTag(const NameTag& tag, Instant now, const Localizer& localizer);
+SheetItem stripNameTag(const StripNameTag& tag);
+// Content padded on a filled rounded rectangle, the sheets' tile.
+SheetItem tile(const SheetItem& content, QMarginsF padding, const QColor& fill, double radius);
+
+}  // namespace SheetArt

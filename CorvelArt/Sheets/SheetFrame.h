@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "Sheets/SheetItem.h"
+
+// The frame every developer sheet shares: its content down the leading edge 18 apart, in ink,
+// padded 28 on the sheet's pale pink.
+namespace SheetFrame {
+
+inline constexpr double spacing = 18;
+inline constexpr double padding = 28;
+QColor paper();
+
+SheetItem around(std::vector<SheetItem> content);
+
+}  // namespace SheetFrame
