@@ -1,0 +1,195 @@
+#include "Sheets/CharacterSheetView.h"
+
+#include <string>
+#include <vector>
+
+#include "Characters/CharacterArtwork.h"
+#include "Characters/CharacterID.h"
+#include "Drag/CorvelDragState.h"
+#include "Palette/Palette.h"
+#include "Sheets/SheetArt.h"
+#include "Sheets/SheetFrame.h"
+#include "Sheets/SheetGrid.h"
+#include "Sheets/SheetStack.h"
+#include "Sheets/SheetText.h"
+#include "View/CharacterView.h"
+
+namespace {
+
+using ArtFonts::Weight;
+
+std::string cellName(std::size_t row, std::size_t cell) {
+  return "grid-cell." + std::to_string(row) + "." + std::to_string(cell);
+}
+
+SheetItem stateGrid() {
+  const auto& states = CharacterSheetView::states();
+  std::vector<std::vector<SheetItem>> rows;
+  std::vector<SheetItem> header = {SheetText::rounded("", 14, Weight::bold).named(cellName(0, 0))};
+  for (std::size_t k = 0; k < states.size(); ++k)
+    header.push_back(SheetText::rounded(std::string(states[k].second), 14, Weight::bold)
+                         .named(cellName(0, k + 1)));
+  rows.push_back(std::move(header));
+
+  const auto drawn = CharacterID::drawn();
+  for (std::size_t a = 0; a < drawn.size(); ++a) {
+    const std::size_t row = a + 1;
+    std::vector<SheetItem> cells = {
+        SheetText::rounded(std::string(CharacterArtwork::art(drawn[a]).name()), 18, Weight::heavy)
+            .framed(70, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter)
+            .named(cellName(row, 0))};
+    for (std::size_t k = 0; k < states.size(); ++k)
+      cells.push_back(
+          SheetArt::tile(SheetArt::character(CharacterView({drawn[a], 0}, states[k].first, 140)),
+                         QMarginsF(10, 10, 10, 14), Palette::tile(states[k].first), 16)
+              .named(cellName(row, k + 1)));
+    rows.push_back(std::move(cells));
+  }
+  return SheetGrid{.rows = std::move(rows),
+                   .horizontalSpacing = 8,
+                   .verticalSpacing = 8,
+                   .alignment = Qt::AlignCenter,
+                   .columnAlignments = {}}
+      .item()
+      .named("grid");
+}
+
+SheetItem variantCards() {
+  const auto drawn = CharacterID::drawn();
+  std::vector<SheetItem> rows;
+  for (std::size_t start = 0; start < drawn.size(); start += 5) {
+    std::vector<SheetItem> cards;
+    for (std::size_t a = start; a < std::min(start + 5, drawn.size()); ++a) {
+      std::vector<SheetItem> variants;
+      for (std::int64_t v = 0; v < 5; ++v)
+        variants.push_back(
+            SheetArt::character(CharacterView({drawn[a], v}, CorvelState::working(), 64))
+                .padded(6));
+      cards.push_back(SheetStack::horizontal(Qt::AlignVCenter, 6, std::move(variants))
+                          .padded(8)
+                          .background(SheetFill::colour(Qt::white), 14)
+                          .named("variant-card." + std::to_string(a)));
+    }
+    rows.push_back(SheetStack::horizontal(Qt::AlignVCenter, 22, std::move(cards))
+                       .named("variants-row." + std::to_string(start / 5)));
+  }
+  return SheetStack::vertical(Qt::AlignLeft, 14, std::move(rows));
+}
+
+SheetItem miniRow() {
+  const auto drawn = CharacterID::drawn();
+  const auto& states = CharacterSheetView::states();
+  std::vector<SheetItem> minis;
+  for (std::size_t a = 0; a < states.size(); ++a) {
+    const CharacterAssignment assignment{drawn[a % 5], static_cast<std::int64_t>(a / 5)};
+    minis.push_back(SheetArt::character(CharacterView(assignment, states[a].first, 86))
+                        .padded(QMarginsF(0, 8, 0, 8))
+                        .named("mini." + std::to_string(a)));
+  }
+  return SheetStack::horizontal(Qt::AlignVCenter, 14, std::move(minis))
+      .padded(16)
+      .background(SheetFill::horizontalGradient({QColor(0xCF, 0xE0, 0xFF), QColor(0xF2, 0xDC, 0xFF),
+                                                 QColor(0xFF, 0xDB, 0xE7)}),
+                  18);
+}
+
+SheetItem dragCards() {
+  const auto drawn = CharacterID::drawn();
+  const auto& states = CharacterSheetView::states();
+  std::vector<SheetItem> cards;
+  for (std::size_t a = 0; a < 3; ++a) {
+    const CorvelState& state = states[3 * a].first;
+    std::vector<SheetItem> poses;
+    for (const DragPose& pose : CharacterSheetView::dragPoses()) {
+      CorvelDragState drag(0, false);
+      drag.fixed = pose;
+      poses.push_back(SheetArt::character(CharacterView({drawn[a], 0}, state, 86))
+                          .environment([drag](ArtEnvironment& art) { art.dragState = drag; })
+                          .padded(14));
+    }
+    cards.push_back(SheetStack::horizontal(Qt::AlignVCenter, 10, std::move(poses))
+                        .padded(8)
+                        .background(SheetFill::colour(Palette::tile(state)), 14)
+                        .named("drag-card." + std::to_string(a)));
+  }
+  return SheetStack::horizontal(Qt::AlignVCenter, 18, std::move(cards));
+}
+
+SheetItem heading(const Localizer& localizer, std::string_view key) {
+  return SheetText::rounded(localizer.lookup(key), 16, Weight::bold);
+}
+
+}  // namespace
+
+const std::array<std::pair<CorvelState, std::string_view>, 10>& CharacterSheetView::states() {
+  static const std::array<std::pair<CorvelState, std::string_view>, 10> list = {{
+      {CorvelState::working(), "진행 중"},
+      {CorvelState::needsAttention(AttentionKind::approval, "Bash"), "확인 필요"},
+      {CorvelState::done(), "완료"},
+      {CorvelState::drowsy(), "꾸벅"},
+      {CorvelState::asleep(), "잠"},
+      {CorvelState::deepSleep(), "깊은 잠"},
+      {CorvelState::longRunning(), "오래 진행"},
+      {CorvelState::trouble("rate limit"), "문제 생김"},
+      {CorvelState::newFriend(), "새 친구"},
+      {CorvelState::unknown(), "알 수 없음"},
+  }};
+  return list;
+}
+
+const std::array<DragPose, 4>& CharacterSheetView::dragPoses() {
+  static const std::array<DragPose, 4> list = {{
+      {.carried = true,
+       .tilt = 0,
+       .lift = 1.06,
+       .rise = 5,
+       .bob = 0,
+       .sx = 1,
+       .sy = 1,
+       .puff = 0,
+       .stateMix = 0},
+      {.carried = true,
+       .tilt = -12,
+       .lift = 1.06,
+       .rise = 5,
+       .bob = -2,
+       .sx = 1,
+       .sy = 1,
+       .puff = 0,
+       .stateMix = 0},
+      {.carried = true,
+       .tilt = 12,
+       .lift = 1.06,
+       .rise = 5,
+       .bob = -2,
+       .sx = 1,
+       .sy = 1,
+       .puff = 0,
+       .stateMix = 0},
+      {.carried = false,
+       .tilt = 0,
+       .lift = 1,
+       .rise = 0,
+       .bob = 0,
+       .sx = 1.1,
+       .sy = 0.9,
+       .puff = 0.35,
+       .stateMix = 0},
+  }};
+  return list;
+}
+
+CharacterSheetView::CharacterSheetView(const Localizer& localizer)
+    : layout_(SheetFrame::around({
+          SheetText::rounded(localizer.tr("토바브룩 · 캐릭터 %lld명 × 상태 10가지",
+                                          static_cast<std::int64_t>(CharacterID::drawn().size())),
+                             24, Weight::heavy),
+          stateGrid(),
+          heading(localizer, "색 바꾸기 (variant 0–4: 0°, 40°, 160°, 220°, 300°)"),
+          variantCards(),
+          heading(localizer, "작게 (독 위 미니 86pt)"),
+          miniRow(),
+          heading(localizer,
+                  "끌기 (바탕화면 줄을 옮길 때 · 들림 / 왼쪽 기울기 / 오른쪽 기울기 / 착지)"),
+          dragCards(),
+      })) {}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include <QPainter>
+#include <QSizeF>
+
+#include "Drag/DragPose.h"
+#include "L10n/Localizer.h"
+#include "Motion/ArtEnvironment.h"
+#include "Sheets/SheetItem.h"
+#include "State/CorvelState.h"
+
+// The whole cast at once: every drawn character in ten states on its tiles, the five colour
+// variants of each, the Dock's small size, and the strip's four fixed drag poses on three
+// characters. The localizer must outlive the view.
+class CharacterSheetView {
+ public:
+  static const std::array<std::pair<CorvelState, std::string_view>, 10>& states();
+  static const std::array<DragPose, 4>& dragPoses();
+
+  explicit CharacterSheetView(const Localizer& localizer = Localizer::current());
+
+  // Named pieces: "grid", "grid-cell.r.k" (row r from 0 for the header, cell k), "variants-row.r",
+  // "variant-card.a", "mini.a" and "drag-card.a".
+  const SheetItem& layout() const { return layout_; }
+  QSizeF size() const { return layout_.size(); }
+  void paint(QPainter& painter, const ArtEnvironment& environment) const {
+    layout_.paint(painter, {}, {.art = environment});
+  }
+
+ private:
+  SheetItem layout_;
+};
