@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "ArtImages.h"
@@ -9,6 +10,7 @@
 #include "Sheets/CandidateDetailView.h"
 #include "Sheets/CandidateSheetView.h"
 #include "Sheets/ContactSheet.h"
+#include "Text/ArtFonts.h"
 
 namespace {
 
@@ -37,17 +39,26 @@ TEST(CandidateSheetView, WithoutCandidatesShowsTheHeaderFourComparisonRowsAndTwe
   EXPECT_TRUE(one.layout().rectOf("silhouette.20"));
 }
 
-TEST(CandidateSheetView, ShowsTheCountInItsTitle) {
+TEST(CandidateSheetView, ShowsTheCountInItsTitleThroughTheLookup) {
   const Localizer english = Localizer::english(
       {{"토바브룩 · 새 친구 %lld명 (승인 전)", "Tovabrook · %lld new friends (before approval)"}});
-  const auto width = [&](std::vector<CharacterID> ids) {
-    return CandidateSheetView(std::move(ids), english).layout().rectOf("title")->width();
+  const QFontMetricsF metrics(
+      ArtFonts::font(ArtFonts::Design::rounded, ArtFonts::Weight::heavy, 24));
+  const auto width = [&](const char* text) {
+    return metrics.horizontalAdvance(QString::fromUtf8(text));
   };
+  EXPECT_DOUBLE_EQ(CandidateSheetView({}, english).layout().rectOf("title")->width(),
+                   width("Tovabrook · 0 new friends (before approval)"));
+  EXPECT_DOUBLE_EQ(
+      CandidateSheetView({CharacterID::takoyaki, CharacterID::dango}, Localizer::korean())
+          .layout()
+          .rectOf("title")
+          ->width(),
+      width("토바브룩 · 새 친구 2명 (승인 전)"));
   const QImage image =
       *OffscreenImage::of(CandidateSheetView({CharacterID::takoyaki, CharacterID::dango}, english),
                           1, ContactSheet::stillEnvironment());
   keepPicture(image, "candidate-sheet-two");
-  EXPECT_EQ(width({}), width({CharacterID::dango}));
 }
 
 TEST(CandidateDetailView, PadsEachCharacterByATenthOfItsSize) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ArtImages.h"
+#include "Characters/CharacterID.h"
 #include "Palette/Palette.h"
 #include "PathElements.h"
 #include "Picture/OffscreenImage.h"
@@ -12,6 +13,7 @@
 #include "Sheets/DomeShine.h"
 #include "Sheets/PlaceholderCharacter.h"
 #include "Sheets/SheetFrame.h"
+#include "View/CharacterView.h"
 
 namespace {
 
@@ -130,6 +132,25 @@ TEST(ContactSheetView, DrawsTheSameHoursApart) {
   const QImage later =
       still(ContactSheetView(Instant(1'800'000'000 + 5 * 3600.5), Localizer::korean()));
   EXPECT_EQ(first, later);
+}
+
+TEST(ContactSheetView, StripCellsPastTheFifthDrawTheFirstVariantsAgain) {
+  const auto drawn = CharacterID::drawn();
+  const auto picture = [](CharacterAssignment assignment, const CorvelState& state) {
+    QImage image = transparentImage(100, 100, 2);
+    QPainter painter(&image);
+    CharacterView(assignment, state, 64)
+        .paint(painter, {18, 18}, 1000.5, ContactSheet::stillEnvironment());
+    painter.end();
+    return image;
+  };
+  for (std::size_t i = 5; i < 8; ++i) {
+    const CorvelState& state = ContactSheetView::stripSamples()[i].state;
+    EXPECT_EQ(picture({drawn[i], static_cast<std::int64_t>(i)}, state),
+              picture({drawn[i], static_cast<std::int64_t>(i - 5)}, state))
+        << i;
+  }
+  EXPECT_EQ(ContactSheetView::stripSamples()[7].state, CorvelState::scheduled(Instant(1797232320)));
 }
 
 }  // namespace
