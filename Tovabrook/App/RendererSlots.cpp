@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "Render/SheetCommands.h"
 #include "Render/Snapshot.h"
 
 namespace {
@@ -34,6 +35,12 @@ RendererSlots RendererSlots::builtIn() {
   RendererSlots slots;
   slots.appIcon = [](const DeveloperFlags::AppIcon& request) {
     return Snapshot::appIcon(request.to);
+  };
+  slots.contactSheet = [](const DeveloperFlags::ContactSheet& request) {
+    return SheetCommands::contactSheet(request.to);
+  };
+  slots.candidateSheet = [](const DeveloperFlags::CandidateSheet& request) {
+    return SheetCommands::candidateSheet(request.to);
   };
   return slots;
 }

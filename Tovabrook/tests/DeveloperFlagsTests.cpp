@@ -134,8 +134,7 @@ TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, UnbuiltRenderer,
-    testing::Values(Arguments{"--marketing", "m"}, Arguments{"--contact-sheet", "c"},
-                    Arguments{"--legend", "l.png"}, Arguments{"--candidate-sheet", "c"},
+    testing::Values(Arguments{"--marketing", "m"}, Arguments{"--legend", "l.png"},
                     Arguments{"--bench-overlay"}, Arguments{"--corvel-window", "w.png"},
                     Arguments{"--corvel-map", "m.png"}),
     [](const testing::TestParamInfo<Arguments>& flagCase) {
