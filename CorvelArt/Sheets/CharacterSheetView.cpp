@@ -81,8 +81,8 @@ SheetItem miniRow() {
   const auto& states = CharacterSheetView::states();
   std::vector<SheetItem> minis;
   for (std::size_t a = 0; a < states.size(); ++a) {
-    const CharacterAssignment assignment{drawn[a % 5], static_cast<std::int64_t>(a / 5)};
-    minis.push_back(SheetArt::character(CharacterView(assignment, states[a].first, 86))
+    minis.push_back(SheetArt::character(
+                        CharacterView(CharacterSheetView::miniAssignment(a), states[a].first, 86))
                         .padded(QMarginsF(0, 8, 0, 8))
                         .named("mini." + std::to_string(a)));
   }
@@ -135,6 +135,10 @@ const std::array<std::pair<CorvelState, std::string_view>, 10>& CharacterSheetVi
       {CorvelState::unknown(), "알 수 없음"},
   }};
   return list;
+}
+
+CharacterAssignment CharacterSheetView::miniAssignment(std::size_t a) {
+  return {CharacterID::drawn()[a % 5], static_cast<std::int64_t>(a / 5)};
 }
 
 const std::array<DragPose, 4>& CharacterSheetView::dragPoses() {

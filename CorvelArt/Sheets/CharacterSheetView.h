@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
 #include <QPainter>
 #include <QSizeF>
 
+#include "Characters/CharacterAssignment.h"
 #include "Drag/DragPose.h"
 #include "L10n/Localizer.h"
 #include "Motion/ArtEnvironment.h"
@@ -20,6 +22,8 @@ class CharacterSheetView {
  public:
   static const std::array<std::pair<CorvelState, std::string_view>, 10>& states();
   static const std::array<DragPose, 4>& dragPoses();
+  // The mini row's entry a: the first five characters over and over, a variant further each time.
+  static CharacterAssignment miniAssignment(std::size_t a);
 
   explicit CharacterSheetView(const Localizer& localizer = Localizer::current());
 

@@ -58,6 +58,14 @@ TEST(CharacterSheetView, TheMiniRowRepeatsTheFirstFiveWithTheNextVariant) {
   }
 }
 
+TEST(CharacterSheetView, TheMiniEntriesPastTheFifthRepeatTheFirstFiveInVariantOne) {
+  const auto drawn = CharacterID::drawn();
+  for (std::size_t a = 0; a < 10; ++a)
+    EXPECT_EQ(CharacterSheetView::miniAssignment(a),
+              (CharacterAssignment{drawn[a % 5], a < 5 ? 0 : 1}))
+        << a;
+}
+
 TEST(CharacterSheetView, DragPosesAreTheFourFixedOnes) {
   const auto& poses = CharacterSheetView::dragPoses();
   EXPECT_EQ(poses[0], (DragPose{.carried = true, .lift = 1.06, .rise = 5, .stateMix = 0}));
