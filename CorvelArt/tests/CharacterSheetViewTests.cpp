@@ -46,6 +46,14 @@ TEST(CharacterSheetView, TheMiniRowRepeatsTheFirstFiveWithTheNextVariant) {
   EXPECT_TRUE(near(image.pixelColor(static_cast<int>(done.left() * 2 + 8),
                                     static_cast<int>(done.center().y() * 2)),
                    Palette::tile(CorvelState::done()), 1));
+  // Each drag card holds its character in four different poses, 86 + 2 × 14 apart.
+  for (int a = 0; a < 3; ++a) {
+    const QPointF card = view.layout().rectOf("drag-card." + std::to_string(a))->topLeft() * 2;
+    const auto pose = [&](int k) {
+      return image.copy(QRectF(card + QPointF(16 + k * 248, 16), QSizeF(228, 228)).toRect());
+    };
+    for (int k = 1; k < 4; ++k) EXPECT_NE(pose(0), pose(k)) << a << " " << k;
+  }
   // The drag cards stand on working, drowsy and long-running tiles.
   const CorvelState tiles[] = {CorvelState::working(), CorvelState::drowsy(),
                                CorvelState::longRunning()};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ArtImages.h"
+#include "Picture/OffscreenImage.h"
+#include "Sheets/ContactSheet.h"
 #include "Sheets/SceneSheetView.h"
 
 namespace {
@@ -24,6 +27,27 @@ TEST(SceneSheetView, FourPanelsOf720By430WithSixFriendsInTwoRowsOfThree) {
   }
   EXPECT_DOUBLE_EQ(layout.rectOf("panel.1")->left() - layout.rectOf("panel.0")->right(), 18);
   EXPECT_EQ(view.size().width(), 1514);
+}
+
+TEST(SceneSheetView, TheFourthPanelIsSunsetHalfwayIntoNightAndPanelsAreClippedRound) {
+  const SceneSheetView view(Instant(1'800'000'000), Localizer::korean());
+  const QImage image = *OffscreenImage::of(view, 1, ContactSheet::stillEnvironment());
+  const auto at = [&](int panel, QPointF inside) {
+    const QPointF point =
+        view.layout().rectOf("panel." + std::to_string(panel))->topLeft() + inside;
+    return image.pixelColor(point.toPoint());
+  };
+  // Open sky and floor, away from every friend.
+  for (const QPointF inside : {QPointF(230, 20), QPointF(700, 300), QPointF(15, 420)}) {
+    const QColor sunset = at(1, inside);
+    const QColor night = at(2, inside);
+    const QColor blended((sunset.red() + night.red()) / 2, (sunset.green() + night.green()) / 2,
+                         (sunset.blue() + night.blue()) / 2);
+    EXPECT_TRUE(near(at(3, inside), blended, 3)) << inside.x() << "," << inside.y();
+  }
+  // The rounded corner leaves the sheet's paper.
+  EXPECT_TRUE(near(at(0, {1, 1}), QColor(0xFD, 0xF3, 0xF6), 1));
+  EXPECT_FALSE(near(at(0, {18, 18}), QColor(0xFD, 0xF3, 0xF6), 8));
 }
 
 }  // namespace
