@@ -15,8 +15,7 @@
 #include "State/CorvelState.h"
 
 // The review sheet of the characters awaiting approval beside the twenty approved ones: each
-// candidate in six states and five variants, then every silhouette at the strip's size. The
-// localizer must outlive the view.
+// candidate in six states and five variants, then every silhouette at the strip's size.
 class CandidateSheetView {
  public:
   static const std::array<std::pair<CorvelState, std::string_view>, 6>& states();

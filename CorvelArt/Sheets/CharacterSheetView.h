@@ -17,7 +17,7 @@
 
 // The whole cast at once: every drawn character in ten states on its tiles, the five colour
 // variants of each, the Dock's small size, and the strip's four fixed drag poses on three
-// characters. The localizer must outlive the view.
+// characters.
 class CharacterSheetView {
  public:
   static const std::array<std::pair<CorvelState, std::string_view>, 10>& states();

@@ -1,5 +1,6 @@
 #include "Sheets/ContactSheetView.h"
 
+#include <memory>
 #include <vector>
 
 #include "Characters/CharacterID.h"
@@ -55,7 +56,8 @@ SheetItem faceRow() {
   return SheetStack::horizontal(Qt::AlignVCenter, 10, std::move(tiles));
 }
 
-SheetItem stateRow(std::size_t offset, std::size_t count, Instant now, const Localizer& localizer) {
+SheetItem stateRow(std::size_t offset, std::size_t count, Instant now,
+                   const std::shared_ptr<const Localizer>& localizer) {
   std::vector<SheetItem> columns;
   for (std::size_t n = offset; n < offset + count; ++n) {
     const ContactSheetView::Sample& sample = ContactSheetView::samples()[n];
@@ -107,6 +109,19 @@ SheetItem miniRow() {
       .background(SheetFill::horizontalGradient({QColor(0xCF, 0xE0, 0xFF), QColor(0xF2, 0xDC, 0xFF),
                                                  QColor(0xFF, 0xDB, 0xE7)}),
                   18);
+}
+
+SheetItem sheet(Instant now, const std::shared_ptr<const Localizer>& localizer) {
+  return SheetFrame::around({
+      SheetText::rounded(localizer->lookup("토바브룩 · 스티커 기초"), 24, Weight::heavy),
+      section("표정 8가지 · FaceMode", faceRow()),
+      section(
+          "상태 11가지 · 배지 + 이름표",
+          SheetStack::vertical(Qt::AlignLeft, 14,
+                               {stateRow(0, 6, now, localizer), stateRow(6, 5, now, localizer)})),
+      section("바탕화면 이름표 · 64pt 칸", stripCells()),
+      section("작게 (독 위 미니 86pt)", miniRow()),
+  });
 }
 
 }  // namespace
@@ -174,13 +189,4 @@ const std::array<ContactSheetView::StripSample, 8>& ContactSheetView::stripSampl
 }
 
 ContactSheetView::ContactSheetView(Instant now, const Localizer& localizer)
-    : layout_(SheetFrame::around({
-          SheetText::rounded(localizer.lookup("토바브룩 · 스티커 기초"), 24, Weight::heavy),
-          section("표정 8가지 · FaceMode", faceRow()),
-          section("상태 11가지 · 배지 + 이름표",
-                  SheetStack::vertical(
-                      Qt::AlignLeft, 14,
-                      {stateRow(0, 6, now, localizer), stateRow(6, 5, now, localizer)})),
-          section("바탕화면 이름표 · 64pt 칸", stripCells()),
-          section("작게 (독 위 미니 86pt)", miniRow()),
-      })) {}
+    : layout_(sheet(now, std::make_shared<const Localizer>(localizer))) {}

@@ -21,7 +21,7 @@
 // The still proof sheet of the sticker basics: the eight faces on the neutral creature, the
 // eleven states with badges and name tags on made-up sessions, the strip's name pills in their
 // 64-point cells, and the small size of the Dock. Its name tags start at `now` less each
-// sample's age, so they show exactly that age. The localizer must outlive the view.
+// sample's age, so they show exactly that age.
 class ContactSheetView {
  public:
   struct Sample {

@@ -1,5 +1,6 @@
 #include "Sheets/SceneSheetView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 using ArtFonts::Weight;
 
 SheetItem panel(std::size_t p, std::string title, const SceneView& scene, Instant now,
-                const Localizer& localizer) {
+                const std::shared_ptr<const Localizer>& localizer) {
   std::vector<SheetItem> layers = {
       SheetItem::painted({SceneSheetView::panelWidth, SceneSheetView::panelHeight},
                          [scene](QPainter& painter, const QRectF& rect, const SheetContext&) {
@@ -49,6 +50,24 @@ SheetItem panel(std::size_t p, std::string title, const SceneView& scene, Instan
                                    .named("panel." + std::to_string(p))});
 }
 
+SheetItem sheet(Instant now, const std::shared_ptr<const Localizer>& localizer) {
+  return SheetFrame::around({
+      SheetText::rounded(localizer->lookup("토바브룩 · 배경 3종"), 24, Weight::heavy),
+      SheetStack::horizontal(
+          Qt::AlignVCenter, 18,
+          {panel(0, "들판 · 07–17시", SceneView(SceneKind::meadow, SceneKind::meadow, 0), now,
+                 localizer),
+           panel(1, "구름 섬 노을 · 17–21시",
+                 SceneView(SceneKind::sunsetClouds, SceneKind::sunsetClouds, 0), now, localizer)}),
+      SheetStack::horizontal(
+          Qt::AlignVCenter, 18,
+          {panel(2, "밤 방 · 21–07시", SceneView(SceneKind::nightRoom, SceneKind::nightRoom, 0),
+                 now, localizer),
+           panel(3, "바뀌는 중 · 20:45 (노을 → 밤, 50%)",
+                 SceneView(SceneKind::sunsetClouds, SceneKind::nightRoom, 0.5), now, localizer)}),
+  });
+}
+
 }  // namespace
 
 const std::array<SceneSheetView::Friend, 6>& SceneSheetView::friends() {
@@ -71,20 +90,4 @@ QPointF SceneSheetView::friendOffset(std::size_t i) {
 }
 
 SceneSheetView::SceneSheetView(Instant now, const Localizer& localizer)
-    : layout_(SheetFrame::around({
-          SheetText::rounded(localizer.lookup("토바브룩 · 배경 3종"), 24, Weight::heavy),
-          SheetStack::horizontal(
-              Qt::AlignVCenter, 18,
-              {panel(0, "들판 · 07–17시", SceneView(SceneKind::meadow, SceneKind::meadow, 0), now,
-                     localizer),
-               panel(1, "구름 섬 노을 · 17–21시",
-                     SceneView(SceneKind::sunsetClouds, SceneKind::sunsetClouds, 0), now,
-                     localizer)}),
-          SheetStack::horizontal(
-              Qt::AlignVCenter, 18,
-              {panel(2, "밤 방 · 21–07시", SceneView(SceneKind::nightRoom, SceneKind::nightRoom, 0),
-                     now, localizer),
-               panel(3, "바뀌는 중 · 20:45 (노을 → 밤, 50%)",
-                     SceneView(SceneKind::sunsetClouds, SceneKind::nightRoom, 0.5), now,
-                     localizer)}),
-      })) {}
+    : layout_(sheet(now, std::make_shared<const Localizer>(localizer))) {}

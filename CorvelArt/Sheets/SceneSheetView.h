@@ -16,8 +16,7 @@
 #include "Time/Instant.h"
 
 // The three background scenes with the same six friends on each, and a fourth panel halfway
-// through the fade from sunset to night. Name tags start at `now` less each friend's age. The
-// localizer must outlive the view.
+// through the fade from sunset to night. Name tags start at `now` less each friend's age.
 class SceneSheetView {
  public:
   struct Friend {

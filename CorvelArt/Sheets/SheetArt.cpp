@@ -1,5 +1,7 @@
 #include "Sheets/SheetArt.h"
 
+#include <utility>
+
 namespace SheetArt {
 
 SheetItem character(const CharacterView& view) {
@@ -10,12 +12,12 @@ SheetItem character(const CharacterView& view) {
       });
 }
 
-SheetItem nameTag(const NameTag& tag, Instant now, const Localizer& localizer) {
-  return SheetItem::painted(
-      tag.size(now, localizer),
-      [tag, now, &localizer](QPainter& painter, const QRectF& rect, const SheetContext&) {
-        tag.paint(painter, rect.topLeft(), now, localizer);
-      });
+SheetItem nameTag(const NameTag& tag, Instant now, std::shared_ptr<const Localizer> localizer) {
+  const QSizeF size = tag.size(now, *localizer);
+  return SheetItem::painted(size, [tag, now, localizer = std::move(localizer)](
+                                      QPainter& painter, const QRectF& rect, const SheetContext&) {
+    tag.paint(painter, rect.topLeft(), now, *localizer);
+  });
 }
 
 SheetItem stripNameTag(const StripNameTag& tag) {

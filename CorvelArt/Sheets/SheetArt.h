@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "L10n/Localizer.h"
 #include "Sheets/SheetItem.h"
 #include "Tags/NameTag.h"
@@ -13,7 +15,8 @@ namespace SheetArt {
 
 // The character's square; its badge and canvas reach beyond it.
 SheetItem character(const CharacterView& view);
-SheetItem nameTag(const NameTag& tag, Instant now, const Localizer& localizer);
+// Painted with the localizer it shares, however long the piece lives.
+SheetItem nameTag(const NameTag& tag, Instant now, std::shared_ptr<const Localizer> localizer);
 SheetItem stripNameTag(const StripNameTag& tag);
 // Content padded on a filled rounded rectangle, the sheets' tile.
 SheetItem tile(const SheetItem& content, QMarginsF padding, const QColor& fill, double radius);
