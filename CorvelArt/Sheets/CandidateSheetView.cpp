@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Characters/CharacterArtwork.h"
-#include "Palette/Palette.h"
 #include "Sheets/SheetArt.h"
 #include "Sheets/SheetFrame.h"
 #include "Sheets/SheetGrid.h"
@@ -19,11 +18,6 @@ using ArtFonts::Weight;
 
 std::string cellName(std::size_t row, std::size_t cell) {
   return "grid-cell." + std::to_string(row) + "." + std::to_string(cell);
-}
-
-SheetItem tile(CharacterAssignment assignment, const CorvelState& state) {
-  return SheetArt::tile(SheetArt::character(CharacterView(assignment, state, 140)),
-                        QMarginsF(10, 10, 10, 14), Palette::tile(state), 16);
 }
 
 SheetItem nameCell(std::string text) {
@@ -55,7 +49,7 @@ SheetItem grid(const std::vector<CharacterID>& ids, const Localizer& localizer) 
         nameCell(first ? "기존 " + std::to_string(drawn.size()) + "명" : "")};
     const std::size_t end = std::min(start + states.size(), drawn.size());
     for (std::size_t a = start; a < end; ++a)
-      row.push_back(tile({drawn[a], 0}, CorvelState::working()));
+      row.push_back(SheetArt::stateTile({drawn[a], 0}, CorvelState::working()));
     // Clear fillers keep the last cell in the last column.
     for (std::size_t a = end; a < start + states.size(); ++a)
       row.push_back(SheetItem::empty({1, 1}));
@@ -66,7 +60,7 @@ SheetItem grid(const std::vector<CharacterID>& ids, const Localizer& localizer) 
 
   for (const CharacterID id : ids) {
     std::vector<SheetItem> row = {nameCell(artName(id))};
-    for (const auto& [state, title] : states) row.push_back(tile({id, 0}, state));
+    for (const auto& [state, title] : states) row.push_back(SheetArt::stateTile({id, 0}, state));
     std::vector<SheetItem> variants;
     for (std::int64_t v = 0; v < 5; ++v)
       variants.push_back(
@@ -103,9 +97,7 @@ SheetItem silhouettes(const std::vector<CharacterID>& ids) {
             .named("silhouette." + std::to_string(j)));
   return SheetStack::horizontal(Qt::AlignVCenter, 6, std::move(entries))
       .padded(QMarginsF(20, 14, 20, 14))
-      .background(SheetFill::horizontalGradient(
-                      {QColor(35, 49, 79), QColor(106, 127, 168), QColor(240, 217, 200)}),
-                  18)
+      .background(SheetFrame::desktopBand(), 18)
       .named("silhouette-band");
 }
 

@@ -40,9 +40,7 @@ SheetItem stateGrid() {
             .named(cellName(row, 0))};
     for (std::size_t k = 0; k < states.size(); ++k)
       cells.push_back(
-          SheetArt::tile(SheetArt::character(CharacterView({drawn[a], 0}, states[k].first, 140)),
-                         QMarginsF(10, 10, 10, 14), Palette::tile(states[k].first), 16)
-              .named(cellName(row, k + 1)));
+          SheetArt::stateTile({drawn[a], 0}, states[k].first).named(cellName(row, k + 1)));
     rows.push_back(std::move(cells));
   }
   return SheetGrid{.rows = std::move(rows),
@@ -88,9 +86,7 @@ SheetItem miniRow() {
   }
   return SheetStack::horizontal(Qt::AlignVCenter, 14, std::move(minis))
       .padded(16)
-      .background(SheetFill::horizontalGradient({QColor(0xCF, 0xE0, 0xFF), QColor(0xF2, 0xDC, 0xFF),
-                                                 QColor(0xFF, 0xDB, 0xE7)}),
-                  18);
+      .background(SheetFrame::dockBand(), 18);
 }
 
 SheetItem dragCards() {

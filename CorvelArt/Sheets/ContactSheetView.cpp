@@ -92,9 +92,7 @@ SheetItem stripCells() {
   }
   return SheetStack::horizontal(Qt::AlignTop, 0, std::move(cells))
       .padded(QMarginsF(24, 16, 24, 16))
-      .background(SheetFill::horizontalGradient({QColor(0x23, 0x31, 0x4F), QColor(0x6A, 0x7F, 0xA8),
-                                                 QColor(0xF0, 0xD9, 0xC8)}),
-                  18);
+      .background(SheetFrame::desktopBand(), 18);
 }
 
 SheetItem miniRow() {
@@ -106,9 +104,7 @@ SheetItem miniRow() {
             .named("mini." + std::to_string(n)));
   return SheetStack::horizontal(Qt::AlignVCenter, 18, std::move(creatures))
       .padded(16)
-      .background(SheetFill::horizontalGradient({QColor(0xCF, 0xE0, 0xFF), QColor(0xF2, 0xDC, 0xFF),
-                                                 QColor(0xFF, 0xDB, 0xE7)}),
-                  18);
+      .background(SheetFrame::dockBand(), 18);
 }
 
 SheetItem sheet(Instant now, const std::shared_ptr<const Localizer>& localizer) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Palette/Palette.h"
+
 namespace SheetArt {
 
 SheetItem character(const CharacterView& view) {
@@ -29,6 +31,11 @@ SheetItem stripNameTag(const StripNameTag& tag) {
 
 SheetItem tile(const SheetItem& content, QMarginsF padding, const QColor& fill, double radius) {
   return content.padded(padding).background(SheetFill::colour(fill), radius);
+}
+
+SheetItem stateTile(CharacterAssignment assignment, const CorvelState& state) {
+  return tile(character(CharacterView(assignment, state, 140)), QMarginsF(10, 10, 10, 14),
+              Palette::tile(state), 16);
 }
 
 }  // namespace SheetArt

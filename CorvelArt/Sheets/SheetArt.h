@@ -20,5 +20,7 @@ SheetItem nameTag(const NameTag& tag, Instant now, std::shared_ptr<const Localiz
 SheetItem stripNameTag(const StripNameTag& tag);
 // Content padded on a filled rounded rectangle, the sheets' tile.
 SheetItem tile(const SheetItem& content, QMarginsF padding, const QColor& fill, double radius);
+// A character at 140 on its state's tile, a little more room below than above.
+SheetItem stateTile(CharacterAssignment assignment, const CorvelState& state);
 
 }  // namespace SheetArt

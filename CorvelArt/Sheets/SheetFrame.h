@@ -11,6 +11,10 @@ namespace SheetFrame {
 inline constexpr double spacing = 18;
 inline constexpr double padding = 28;
 QColor paper();
+// The band behind characters at the strip's size: night blue into evening sand.
+SheetFill desktopBand();
+// The band behind the small characters of the Dock: pale blue, lilac, pink.
+SheetFill dockBand();
 
 SheetItem around(std::vector<SheetItem> content);
 
