@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QImageReader>
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,9 @@ struct Finished {
   QString output;
 };
 
-Finished run(const fs::path& home, const QStringList& arguments) {
+Finished run(const fs::path& home, const QStringList& arguments, const QString& language = "en") {
   AppProcess app(home / "home", arguments);
+  app.set("LANGUAGE", language);
   app.start();
   const int status = app.exitCode(std::chrono::seconds(60));
   return {status, app.output()};
@@ -59,6 +61,19 @@ TEST(SheetFlags, TheCandidateSheetWithNoCandidatesWritesOneFile) {
   EXPECT_EQ(done.output, "");
   EXPECT_TRUE(fs::exists(folder.path() / "review.png"));
   EXPECT_FALSE(fs::exists(folder.path() / "review-takoyaki.png"));
+}
+
+TEST(SheetFlags, TheSheetsTitlesFollowTheProcesssLanguage) {
+  const TempDir folder;
+  for (const char* language : {"ko", "en"}) {
+    const fs::path path = folder.path() / (std::string(language) + ".png");
+    EXPECT_EQ(run(folder.path(), {"--candidate-sheet", text(path)}, language).status, 0);
+  }
+  const QImage korean(text(folder.path() / "ko.png"), "png");
+  const QImage english(text(folder.path() / "en.png"), "png");
+  ASSERT_FALSE(korean.isNull());
+  EXPECT_EQ(korean.size(), english.size());
+  EXPECT_NE(korean, english);
 }
 
 TEST(SheetFlags, AMissingFolderFailsWithTheErrorsCaseAndNoFile) {
