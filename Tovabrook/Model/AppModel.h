@@ -236,6 +236,8 @@ class AppModel : public QObject {
   std::optional<std::string> failure(const std::optional<std::string>& id) const {
     return actions_.failure(id);
   }
+  // Takes out the failure text under the key, with a signal only when there was one.
+  void clearFailure(const std::string& key) { actions_.forgetFailures({key}); }
   void perform(const SessionAction& action, const std::optional<std::string>& id, bool confirmed,
                Outcome done = {}) {
     actions_.perform(action, id, confirmed, std::move(done));

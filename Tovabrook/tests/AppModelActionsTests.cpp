@@ -287,6 +287,31 @@ TEST(AppModelActions, AFailureGoesWithItsSession) {
   EXPECT_EQ(failures.count(), 1);
 }
 
+// The new-session sheet takes out an old creation's failure; other keys' failures stay.
+TEST(AppModelActions, ClearingAFailureTakesOutThatKeyAloneAndSignalsOnlyAChange) {
+  const SessionEntry codex = stoppableCodex();
+  ActionsFixture fixture({codex});
+  AppModel& model = fixture.model();
+  model.store().friends.set({shownFriend(codex, CorvelState::working())});
+  fixture.base.alerts->next = {0};
+  model.perform(SessionAction::sleep(), codex.id, false);
+  fixture.base.runner->respond = [](const FakeRunner::Call&) {
+    return CommandOutput{1, "no such flag\n"};
+  };
+  model.perform(SessionAction::create("/w", "n", false), std::nullopt, false);
+  fixture.settle();
+  ASSERT_TRUE(model.failure(codex.id));
+  ASSERT_TRUE(model.failure(std::nullopt));
+  const SignalCount failures(&model, &AppModel::failuresChanged);
+  model.clearFailure("create");
+  EXPECT_EQ(model.failure(std::nullopt), std::nullopt);
+  EXPECT_TRUE(model.failure(codex.id));
+  EXPECT_EQ(failures.count(), 1);
+  model.clearFailure("create");
+  model.clearFailure("unknown");
+  EXPECT_EQ(failures.count(), 1);
+}
+
 TEST(AppModelActions, StopElsewhereOffersToOpenTheSession) {
   const SessionEntry codex = workingCodexAppSession("019a0000-0000-7000-8000-000000000003", "콩");
   for (const std::optional<std::size_t> answer :

@@ -16,6 +16,7 @@
 #include "FakeFloatingToast.h"
 #include "FakeProcessProbe.h"
 #include "FakeProcessSource.h"
+#include "FakeRunner.h"
 #include "FakeSoundPlayer.h"
 #include "FakeUpdateFetcher.h"
 #include "FakeWindowStates.h"
@@ -27,9 +28,9 @@
 #include "Windows/AppWindows.h"
 
 // An application model on a temporary home with in-memory settings, a manual executor, a fake
-// workspace, sound player, process table, window list, toast panel and alerts, a terminal host,
-// and a login PATH the test sets, with the app's windows on fake window states attached. The
-// model is built on first use, so a test can shape the environment first.
+// `claude` command, workspace, sound player, process table, window list, toast panel and alerts,
+// a terminal host, and a login PATH the test sets, with the app's windows on fake window states
+// attached. The model is built on first use, so a test can shape the environment first.
 class ModelFixture {
  public:
   using Path = std::filesystem::path;
@@ -44,7 +45,7 @@ class ModelFixture {
 
   CorvelEnvironment environment() const {
     CorvelEnvironment env(
-        home() / ".claude/sessions", home() / ".claude/jobs", support, std::nullopt, probe, nullptr,
+        home() / ".claude/sessions", home() / ".claude/jobs", support, std::nullopt, probe, runner,
         [this] { return now; }, 2, 30, 2, 5);
     env.home = home().string();
     env.hookHelperURL = helper;
@@ -90,6 +91,8 @@ class ModelFixture {
   Executor* runOn = &executor;  // another executor, when the test sets one before the model is made
   std::shared_ptr<FakeProcessProbe> probe =
       std::make_shared<FakeProcessProbe>(std::set<std::int32_t>{}, Instant::distantPast());
+  // The `claude` command, answering what the test scripts.
+  std::shared_ptr<FakeRunner> runner = std::make_shared<FakeRunner>();
   std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
   std::shared_ptr<FakeSoundPlayer> sounds = std::make_shared<FakeSoundPlayer>();
   std::optional<std::string> loginPATH;
