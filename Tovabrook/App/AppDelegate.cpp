@@ -1,6 +1,8 @@
 #include "App/AppDelegate.h"
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "App/LiveStripAccess.h"
 #include "App/SingleInstance.h"
 #include "Art/AppWindowIcon.h"
+#include "Corvel/PastFriendsView.h"
 #include "Model/AppModel.h"
 #include "Notify/NotificationIcon.h"
 #include "Notify/Notifier.h"
@@ -86,6 +89,10 @@ void AppDelegate::willFinishLaunching() {
   windows_->makers.settingsView = [this](AppModel& shown) -> AppWindows::Window {
     return std::make_unique<SettingsView>(
         shown, std::make_unique<LiveStripAccess>(*hideShortcut_, DesktopOverlay::available()));
+  };
+  windows_->makers.pastFriendsView = [](AppModel& shown,
+                                        std::function<void()> close) -> AppWindows::Window {
+    return std::make_unique<PastFriendsView>(shown, std::move(close));
   };
   model.setWindowOpener(windows_.get());
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);

@@ -5,8 +5,8 @@
 #include "L10n/L10n.h"
 #include "Settings/AppSettings.h"
 #include "SettingsWindow/PaneParts.h"
-#include "SettingsWindow/SegmentedPicker.h"
 #include "SettingsWindow/SettingsCopy.h"
+#include "Style/SegmentedPicker.h"
 #include "Style/SettingRow.h"
 
 using PaneParts::text;

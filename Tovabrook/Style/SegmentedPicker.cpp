@@ -1,4 +1,4 @@
-#include "SettingsWindow/SegmentedPicker.h"
+#include "Style/SegmentedPicker.h"
 
 #include <cmath>
 
