@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include "Corvel/NewFriendSheet.h"
@@ -17,6 +19,7 @@
 #include "ModelFixture.h"
 #include "Palette/Colour.h"
 #include "Palette/SeriousPalette.h"
+#include "Prompts/Sheet.h"
 #include "SignalCount.h"
 #include "Style/ElidedLabel.h"
 #include "Style/Theme.h"
@@ -251,6 +254,33 @@ TEST(NewFriendSheet, DrawsItsFailureInTheLooksDangerColour) {
         if (closeTo(pointColour(image, x, y), danger, 30)) ++dangerous;
     EXPECT_GT(dangerous, 10) << "the failure in the danger colour";
   }
+}
+
+// As the Corvel window shows it: a sheet of the content's 440 over the window, which its own
+// cancel closes; Return without a folder leaves it up.
+TEST(NewFriendSheet, StandsInASheetOverItsWindow) {
+  ModelFixture base;
+  FakeFolderChooser chooser;
+  QWidget window;
+  window.resize(1100, 760);
+  window.show();
+  int closed = 0;
+  NewFriendSheet* content = nullptr;
+  const QPointer<QDialog> sheet = Prompts::presentSheet(
+      [&](std::function<void()> close) {
+        auto made = std::make_unique<NewFriendSheet>(base.model(), chooser, std::move(close));
+        content = made.get();
+        return made;
+      },
+      window, [&] { ++closed; });
+  QApplication::processEvents();
+  EXPECT_EQ(sheet->width(), 440);
+  EXPECT_EQ(sheet->size(), content->size());
+  QTest::keyClick(content->nameField(), Qt::Key_Return);
+  EXPECT_TRUE(sheet->isVisible());
+  QTest::keyClick(content->nameField(), Qt::Key_Escape);
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

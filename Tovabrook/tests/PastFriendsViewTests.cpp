@@ -17,11 +17,13 @@
 #include "ModelRegistry.h"
 #include "Palette/Colour.h"
 #include "Palette/SeriousPalette.h"
+#include "Samples/SampleCorvel.h"
 #include "Store/LetGo.h"
 #include "Style/ElidedLabel.h"
 #include "Style/SegmentedPicker.h"
 #include "Style/Theme.h"
 #include "WidgetPictures.h"
+#include "Windows/AppWindows.h"
 
 namespace {
 
@@ -247,6 +249,36 @@ TEST(PastFriendsView, DrawsEachRowOnItsLooksCard) {
     EXPECT_TRUE(closeTo(pointColour(image, card.right() - 3, card.center().y()), fill, 4));
     EXPECT_TRUE(closeTo(pointColour(image, card.left(), card.center().y()), border, 16));
   }
+}
+
+// The sample friends' past ones in the window the app makes for the content, at the content's
+// 460 and a fixed time; the window's close action closes it.
+TEST(PastFriendsView, TheSamplesInTheirWindow) {
+  useLightLook();
+  ModelFixture fixture;
+  AppModel& model = fixture.model();
+  model.store().showSample(SampleCorvel::friends(fixture.now, true),
+                           SampleCorvel::pastFriends(fixture.now, true));
+  fixture.appWindows().makers.pastFriendsView = [](AppModel& shown, std::function<void()> close) {
+    return std::make_unique<PastFriendsView>(shown, std::move(close));
+  };
+  model.openPastFriends();
+  QWidget* window = fixture.appWindows().pastFriends();
+  ASSERT_NE(window, nullptr);
+  auto* view = window->findChild<PastFriendsView*>();
+  ASSERT_NE(view, nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(window->width(), 460);
+  EXPECT_EQ(window->size(), view->size());
+  const std::vector<Friend> past = SampleCorvel::pastFriends(fixture.now, true);
+  ASSERT_EQ(view->rows().size(), PastFriendsView::friends(past, view->shownProvider()).size());
+  ASSERT_FALSE(view->rows().empty());
+  for (const PastFriendRow* row : view->rows()) EXPECT_NE(row->sent(), nullptr);
+  const QImage image = renderOverWhite(*window, 2);
+  keepWidgetPicture(image, "past-friends-samples");
+  EXPECT_EQ(image.width(), 920);
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
