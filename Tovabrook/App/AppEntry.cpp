@@ -10,7 +10,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QMessageLogContext>
+#include <QString>
 #include <QTimer>
+#include <QtGlobal>
 
 #include "App/AppDelegate.h"
 #include "App/DeveloperFlags.h"
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
   if (const auto request = DeveloperFlags::parse(arguments)) {
     // A picture never depends on a display, even an inherited one.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A command's standard error holds its one failure line and nothing else.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
     return RendererSlots::builtIn().run(*request);
   }

@@ -6,6 +6,7 @@
 
 #include "Render/SheetCommands.h"
 #include "Render/Snapshot.h"
+#include "Time/SystemClock.h"
 
 namespace {
 
@@ -32,17 +33,24 @@ const auto& slotOf(const RendererSlots& renderers, const CorvelMap&) { return re
 }  // namespace
 
 RendererSlots RendererSlots::builtIn() {
-  RendererSlots slots;
-  slots.appIcon = [](const DeveloperFlags::AppIcon& request) {
+  RendererSlots renderers;
+  renderers.appIcon = [](const DeveloperFlags::AppIcon& request) {
     return Snapshot::appIcon(request.to);
   };
-  slots.contactSheet = [](const DeveloperFlags::ContactSheet& request) {
+  renderers.contactSheet = [](const DeveloperFlags::ContactSheet& request) {
     return SheetCommands::contactSheet(request.to);
   };
-  slots.candidateSheet = [](const DeveloperFlags::CandidateSheet& request) {
+  renderers.candidateSheet = [](const DeveloperFlags::CandidateSheet& request) {
     return SheetCommands::candidateSheet(request.to);
   };
-  return slots;
+  renderers.corvelWindow = [](const CorvelWindow& request) {
+    return Snapshot::corvelWindow(request.to, request.waiting, request.out, request.past,
+                                  SystemClock::now());
+  };
+  renderers.corvelMap = [](const CorvelMap& request) {
+    return Snapshot::corvelMap(request.to, request.rows, request.busy, SystemClock::now());
+  };
+  return renderers;
 }
 
 int RendererSlots::run(const Request& request) const {

@@ -1,9 +1,23 @@
 #include "Render/Snapshot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include <QLayout>
+#include <QSizeF>
+
+#include "Corvel/CorvelMapView.h"
+#include "Corvel/CorvelUnderMap.h"
 #include "Icon/AppIcon.h"
+#include "L10n/L10n.h"
+#include "Picture/OffscreenImage.h"
+#include "Picture/PngFile.h"
+#include "Render/Marketing.h"
+#include "Render/RenderFriends.h"
+#include "Samples/SampleCorvel.h"
+#include "Scene/SceneKind.h"
+#include "Style/Theme.h"
 
 namespace Snapshot {
 
@@ -14,7 +28,71 @@ int failed(const std::string& message) {
   return 1;
 }
 
+// Every layout of the tree, parents before children, so that each lays out in its final size.
+void activateLayouts(QWidget& tree) {
+  if (QLayout* layout = tree.layout()) layout->activate();
+  for (QWidget* child : tree.findChildren<QWidget*>())
+    if (QLayout* layout = child->layout()) layout->activate();
+}
+
+// The command's picture written to the path, or its message for a missing picture or file.
+int written(const std::optional<QImage>& picture, const std::filesystem::path& path,
+            const std::string& command) {
+  if (!picture) return failed(command + " render failed");
+  if (!PngFile::write(*picture, path)) return failed(command + " write failed: " + path.string());
+  return 0;
+}
+
+constexpr int corvelPadding = 12;
+constexpr double underMapWidth = 778;
+
 }  // namespace
+
+std::optional<QImage> image(QWidget& tree, double scale) {
+  tree.ensurePolished();
+  activateLayouts(tree);
+  const QSize ideal = tree.sizeHint();
+  tree.resize(ideal);
+  activateLayouts(tree);
+  auto picture = OffscreenImage::blank(QSizeF(ideal), scale);
+  if (!picture) return std::nullopt;
+  tree.render(&*picture, QPoint(), QRegion(), QWidget::DrawChildren);
+  return picture;
+}
+
+int corvelWindow(const std::filesystem::path& path, bool waiting, std::int64_t out,
+                 std::int64_t past, Instant now) {
+  auto shown = RenderFriends::window(now, L10n::isKorean(), out, past);
+  auto sample = Marketing::sampleModel(now, AppTheme::dessert);
+  AppModel& model = sample->model();
+  model.store().showSample(std::move(shown.friends), std::move(shown.past));
+  model.settings().setWaitingOnlyStrip(waiting);
+  model.setSelection(std::string(SampleCorvel::approvalID));
+
+  StillTree tree(windowStill, Theme::paperDeep(), corvelPadding, QBoxLayout::TopToBottom, 0);
+  tree.add(*new CorvelMapView(model, 5, SceneKind::meadow, &tree.ground()), Qt::AlignLeft);
+  tree.add(*new CorvelUnderMap(model, underMapWidth, &tree.ground()), Qt::AlignLeft);
+  return written(image(tree.root(), 2), path, "corvel window");
+}
+
+std::optional<QImage> corvelMapImage(std::int64_t rows, std::optional<std::int64_t> busy,
+                                     Instant now) {
+  auto friends = RenderFriends::map(now, L10n::isKorean(), busy);
+  auto sample = Marketing::sampleModel(now, AppTheme::dessert);
+  AppModel& model = sample->model();
+  model.store().showSample(std::move(friends), {});
+  model.setSelection(std::string(SampleCorvel::approvalID));
+
+  StillTree tree(mapStill, Theme::paperDeep(), corvelPadding, QBoxLayout::TopToBottom, 0);
+  const int minRows = static_cast<int>(std::clamp<std::int64_t>(rows, 1, 1000));
+  tree.add(*new CorvelMapView(model, minRows, SceneKind::meadow, &tree.ground()));
+  return image(tree.root(), 2);
+}
+
+int corvelMap(const std::filesystem::path& path, std::int64_t rows,
+              std::optional<std::int64_t> busy, Instant now) {
+  return written(corvelMapImage(rows, busy, now), path, "corvel map");
+}
 
 int appIcon(const std::filesystem::path& folder) {
   if (const auto failure = AppIcon::writeIconset(folder))
