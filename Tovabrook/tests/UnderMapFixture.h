@@ -16,6 +16,8 @@
 #include "Art/ArtEnvironmentHolder.h"
 #include "Corvel/CorvelUnderMap.h"
 #include "ModelFixture.h"
+#include "Render/Snapshot.h"
+#include "Render/StillTree.h"
 #include "Samples/SampleCorvel.h"
 #include "WidgetPictures.h"
 
@@ -36,11 +38,7 @@ struct UnderMapFixture {
   AppModel& model() { return base.model(); }
 
   // Drawn as the render tools draw it: one still frame, nothing live.
-  void freeze() {
-    holder->setPaused(true);
-    holder->setFrozenTime(1000.5);
-    holder->setOffscreenRender(true);
-  }
+  void freeze() { StillTree::hold(*holder, Snapshot::windowStill); }
 
   QImage picture(const std::string& name) {
     const QImage image = renderOverWhite(*band);
