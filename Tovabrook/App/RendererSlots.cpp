@@ -1,6 +1,7 @@
 #include "App/RendererSlots.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <variant>
 
@@ -42,6 +43,9 @@ RendererSlots RendererSlots::builtIn() {
   };
   renderers.candidateSheet = [](const DeveloperFlags::CandidateSheet& request) {
     return SheetCommands::candidateSheet(request.to);
+  };
+  renderers.benchOverlay = [](const BenchOverlay& request) {
+    return Snapshot::benchOverlay(request.frames, request.size, std::cout);
   };
   renderers.corvelWindow = [](const CorvelWindow& request) {
     return Snapshot::corvelWindow(request.to, request.waiting, request.out, request.past,

@@ -15,6 +15,7 @@
 #include "Picture/PngFile.h"
 #include "Render/Marketing.h"
 #include "Render/RenderFriends.h"
+#include "Render/StripBench.h"
 #include "Samples/SampleCorvel.h"
 #include "Scene/SceneKind.h"
 #include "Style/Theme.h"
@@ -97,6 +98,13 @@ int corvelMap(const std::filesystem::path& path, std::int64_t rows,
 int appIcon(const std::filesystem::path& folder) {
   if (const auto failure = AppIcon::writeIconset(folder))
     return failed("app icon failed: " + AppIcon::describe(*failure));
+  return 0;
+}
+
+int benchOverlay(std::int64_t frames, StripSize size, std::ostream& out) {
+  if (frames < 1) return failed("bench overlay failed: frames must be at least 1");
+  if (const std::int64_t missing = StripBench::run(frames, size, out); missing > 0)
+    return failed("bench overlay failed: " + std::to_string(missing) + " frames rendered no image");
   return 0;
 }
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 
 #include <QImage>
 #include <QWidget>
 
 #include "Render/StillTree.h"
+#include "Strip/StripSize.h"
 #include "Time/Instant.h"
 
 // The developer commands that draw the app's pictures off screen, each started by its flag
@@ -41,5 +43,8 @@ std::optional<QImage> corvelMapImage(std::int64_t rows, std::optional<std::int64
                                      Instant now);
 int corvelMap(const std::filesystem::path& path, std::int64_t rows,
               std::optional<std::int64_t> busy, Instant now);
+
+// The strip benchmark's table on `out`: a line per case of the milliseconds a frame takes.
+int benchOverlay(std::int64_t frames, StripSize size, std::ostream& out);
 
 }  // namespace Snapshot

@@ -134,8 +134,7 @@ TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, UnbuiltRenderer,
                          testing::Values(Arguments{"--marketing", "m"},
-                                         Arguments{"--legend", "l.png"},
-                                         Arguments{"--bench-overlay"}),
+                                         Arguments{"--legend", "l.png"}),
                          [](const testing::TestParamInfo<Arguments>& flagCase) {
                            std::string name;
                            for (const char c : flagCase.param.front())

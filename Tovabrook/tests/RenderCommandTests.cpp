@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -136,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, RenderCommandFails,
                                          Refused{{"--corvel-window", "plain/w.png"},
                                                  "corvel window write failed: @/plain/w.png"},
                                          Refused{{"--corvel-map", "missing/m.png", "--rows", "-2"},
-                                                 "corvel map write failed: @/missing/m.png"}),
+                                                 "corvel map write failed: @/missing/m.png"},
+                                         Refused{{"--bench-overlay", "0"},
+                                                 "bench overlay failed: frames must be at least 1"},
+                                         Refused{
+                                             {"--bench-overlay", "-3", "--size", "large"},
+                                             "bench overlay failed: frames must be at least 1"}),
                          [](const testing::TestParamInfo<Refused>& refused) {
                            return "Case" + std::to_string(refused.index);
                          });
@@ -150,6 +156,22 @@ TEST(RenderCommand, RunsBesideARunningAppAndLeavesItsLockAlone) {
   EXPECT_TRUE(std::filesystem::exists(command.work() / "m.png"));
   EXPECT_TRUE(std::filesystem::exists(lock));
   EXPECT_TRUE(held.isLocked());
+}
+
+TEST(RenderCommand, TheBenchmarkPrintsOnlyItsTable) {
+  RenderRun command({"--bench-overlay", "1", "--size", "small"});
+  ASSERT_EQ(command.run(), 0) << command.standardError().toStdString();
+  EXPECT_EQ(command.standardError(), "");
+  EXPECT_EQ(command.contents(), untouched);
+  const QStringList lines = command.standardOutput().split('\n');
+  ASSERT_EQ(lines.size(), 9) << command.standardOutput().toStdString();
+  EXPECT_TRUE(
+      lines[0].startsWith("desktop strip (names on unless noted), 20 friends at 48pt "
+                          "(small), ImageRenderer scale 2, panel "));
+  const QRegularExpression form("^[a-z0-9 ,+]+\t[0-9]+\\.[0-9]{2} ms/frame\t\\(1 frames\\)$");
+  for (qsizetype i = 1; i < 8; ++i)
+    EXPECT_TRUE(form.match(lines[i]).hasMatch()) << lines[i].toStdString();
+  EXPECT_EQ(lines[8], "");
 }
 
 }  // namespace
