@@ -14,7 +14,7 @@
 #include "Characters/CharacterID.h"
 #include "Picture/OffscreenImage.h"
 #include "Strip/Controller/StripLayout.h"
-#include "Strip/Picture/StripPicture.h"
+#include "Strip/Picture/OverlayView.h"
 #include "Strip/ScreenInfo.h"
 #include "View/CharacterView.h"
 
@@ -69,11 +69,8 @@ std::string fixed2(double value) {
 std::optional<QImage> frame(const Case& benchCase, StripSize size, double t, double scale) {
   const OverlayContent strip = content(benchCase, size, t);
   if (!benchCase.charactersOnly) {
-    auto image = OffscreenImage::blank(
-        QSizeF(strip.placement.panelFrame.width(), strip.placement.panelFrame.height()), scale);
-    if (!image) return std::nullopt;
-    QPainter painter(&*image);
-    StripPicture::paintStrip(painter, strip, {}, t);
+    QImage image = OverlayView::picture(strip, {}, t, scale);
+    if (image.isNull()) return std::nullopt;
     return image;
   }
   const double cell = strip.placement.cell;

@@ -1,7 +1,6 @@
 #include "Strip/Picture/OverlayView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,9 +9,11 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSizeF>
 #include <QToolTip>
 
 #include "Motion/CorvelTimeline.h"
+#include "Picture/OffscreenImage.h"
 #include "Platform/FreedMemory.h"
 #include "Strip/Picture/FoldedBadge.h"
 #include "Strip/Picture/OverlayAccessible.h"
@@ -108,16 +109,14 @@ bool OverlayView::event(QEvent* event) {
 
 QImage OverlayView::picture(const Content& content, const StripMotion::Transitions& transitions,
                             double now, double ratio) {
-  const QSize size(static_cast<int>(std::ceil(content.placement.panelFrame.width() * ratio)),
-                   static_cast<int>(std::ceil(content.placement.panelFrame.height() * ratio)));
+  auto image = OffscreenImage::blank(
+      QSizeF(content.placement.panelFrame.width(), content.placement.panelFrame.height()), ratio);
   // A strip not laid out yet draws nothing.
-  if (size.isEmpty()) return {};
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
+  if (!image) return {};
+  QPainter painter(&*image);
   StripPicture::paintStrip(painter, content, transitions, now);
-  return image;
+  painter.end();
+  return *image;
 }
 
 void OverlayView::paintPicture(QPainter& painter, const QRegion& dirty) {
