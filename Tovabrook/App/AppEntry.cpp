@@ -17,6 +17,7 @@
 
 #include "App/AppDelegate.h"
 #include "App/DeveloperFlags.h"
+#include "App/LightLook.h"
 #include "App/PlatformChoice.h"
 #include "App/QuitOnSignal.h"
 #include "App/RendererSlots.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     // A command's standard error holds its one failure line and nothing else.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
+    // The pictures show the app as it looks on screen.
+    LightLook::apply();
     return RendererSlots::builtIn().run(*request);
   }
 

@@ -44,6 +44,7 @@ RendererSlots RendererSlots::builtIn() {
   renderers.candidateSheet = [](const DeveloperFlags::CandidateSheet& request) {
     return SheetCommands::candidateSheet(request.to);
   };
+  renderers.legend = [](const Legend& request) { return Snapshot::legend(request.to); };
   renderers.benchOverlay = [](const BenchOverlay& request) {
     return Snapshot::benchOverlay(request.frames, request.size, std::cout);
   };

@@ -4,20 +4,26 @@
 #include <cstdio>
 #include <string>
 
+#include <QColor>
 #include <QLayout>
 #include <QSizeF>
+#include <QVBoxLayout>
 
+#include "Characters/CharacterID.h"
 #include "Corvel/CorvelMapView.h"
 #include "Corvel/CorvelUnderMap.h"
+#include "Corvel/LegendView.h"
 #include "Icon/AppIcon.h"
 #include "L10n/L10n.h"
 #include "Picture/OffscreenImage.h"
 #include "Picture/PngFile.h"
+#include "Render/Ground.h"
 #include "Render/Marketing.h"
 #include "Render/RenderFriends.h"
 #include "Render/StripBench.h"
 #include "Samples/SampleCorvel.h"
 #include "Scene/SceneKind.h"
+#include "Sheets/ContactSheet.h"
 #include "Style/Theme.h"
 
 namespace Snapshot {
@@ -59,6 +65,20 @@ std::optional<QImage> image(QWidget& tree, double scale) {
   if (!picture) return std::nullopt;
   tree.render(&*picture, QPoint(), QRegion(), QWidget::DrawChildren);
   return picture;
+}
+
+int legend(const std::filesystem::path& path) {
+  StillTree tree(legendStill, QColor(244, 238, 240), 16, QBoxLayout::LeftToRight, 16);
+  for (const AppTheme theme : {AppTheme::dessert, AppTheme::serious}) {
+    auto* white = new Ground(Qt::white, &tree.ground());
+    auto* column = new QVBoxLayout(white);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new LegendView(theme, {CharacterID::pudding, 0}, {}, white));
+    tree.add(*white, Qt::AlignTop);
+  }
+  if (const auto failure = ContactSheet::writeImage(image(tree.root(), 2), path))
+    return failed("legend failed: " + std::string(ContactSheet::toString(*failure)));
+  return 0;
 }
 
 int corvelWindow(const std::filesystem::path& path, bool waiting, std::int64_t out,

@@ -33,6 +33,9 @@ std::optional<QImage> image(QWidget& tree, double scale);
 // The app iconset's ten PNG files, in a folder made with its parents.
 int appIcon(const std::filesystem::path& folder);
 
+// The state legend in both looks, side by side.
+int legend(const std::filesystem::path& path);
+
 // The Corvel map with the band under it, from the sample friends with the first `out` of them
 // off the strip, `past` past friends, and the strip showing waiting friends only or all.
 int corvelWindow(const std::filesystem::path& path, bool waiting, std::int64_t out,

@@ -1,6 +1,6 @@
 #include "Render/StillTree.h"
 
-#include <QPainter>
+#include <utility>
 
 StillTree::StillTree(const Still& still, QColor ground, int padding,
                      QBoxLayout::Direction direction, int spacing) {
@@ -21,9 +21,4 @@ void StillTree::hold(ArtEnvironmentHolder& holder, const Still& still) {
 
 void StillTree::add(QWidget& view, Qt::Alignment alignment) {
   layout_->addWidget(&view, 0, alignment);
-}
-
-void StillTree::Ground::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), colour_);
 }

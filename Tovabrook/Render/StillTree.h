@@ -5,10 +5,10 @@
 
 #include <QBoxLayout>
 #include <QColor>
-#include <QPaintEvent>
 #include <QWidget>
 
 #include "Art/ArtEnvironmentHolder.h"
+#include "Render/Ground.h"
 
 // A tree of views drawn into a picture: at its root the art environment holder with the
 // picture's still entries, around a ground of one colour that holds the content in a row or a
@@ -35,17 +35,6 @@ class StillTree {
   ArtEnvironmentHolder& root() { return *root_; }
 
  private:
-  class Ground : public QWidget {
-   public:
-    explicit Ground(QColor colour) : colour_(colour) {}
-
-   protected:
-    void paintEvent(QPaintEvent* event) override;
-
-   private:
-    QColor colour_;
-  };
-
   Ground* ground_;
   std::unique_ptr<ArtEnvironmentHolder> root_;
   QBoxLayout* layout_;

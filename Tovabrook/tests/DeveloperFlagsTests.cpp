@@ -132,9 +132,7 @@ TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
   EXPECT_EQ(app.output(), QString::fromStdString(GetParam().front()) + ": not built yet\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, UnbuiltRenderer,
-                         testing::Values(Arguments{"--marketing", "m"},
-                                         Arguments{"--legend", "l.png"}),
+INSTANTIATE_TEST_SUITE_P(Flags, UnbuiltRenderer, testing::Values(Arguments{"--marketing", "m"}),
                          [](const testing::TestParamInfo<Arguments>& flagCase) {
                            std::string name;
                            for (const char c : flagCase.param.front())

@@ -92,6 +92,7 @@ TEST_P(RenderCommandWrites, OnlyItsPictureWithNothingPrinted) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, RenderCommandWrites,
     testing::Values(
+        Written{{"--legend", "legend.jpg"}, "legend.jpg", {1696, 1232}},
         Written{{"--corvel-window", "w.png"}, "w.png", {1604, 1304}},
         Written{{"--corvel-window", "w.png", "--out", "10", "--past", "0", "--waiting"},
                 "w.png",
@@ -131,21 +132,22 @@ TEST_P(RenderCommandFails, WithOneLineAndStatusOne) {
   EXPECT_EQ(command.contents(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RenderCommandFails,
-                         testing::Values(Refused{{"--corvel-window", "missing/w.png"},
-                                                 "corvel window write failed: @/missing/w.png"},
-                                         Refused{{"--corvel-window", "plain/w.png"},
-                                                 "corvel window write failed: @/plain/w.png"},
-                                         Refused{{"--corvel-map", "missing/m.png", "--rows", "-2"},
-                                                 "corvel map write failed: @/missing/m.png"},
-                                         Refused{{"--bench-overlay", "0"},
-                                                 "bench overlay failed: frames must be at least 1"},
-                                         Refused{
-                                             {"--bench-overlay", "-3", "--size", "large"},
-                                             "bench overlay failed: frames must be at least 1"}),
-                         [](const testing::TestParamInfo<Refused>& refused) {
-                           return "Case" + std::to_string(refused.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RenderCommandFails,
+    testing::Values(
+        Refused{{"--corvel-window", "missing/w.png"},
+                "corvel window write failed: @/missing/w.png"},
+        Refused{{"--corvel-window", "plain/w.png"}, "corvel window write failed: @/plain/w.png"},
+        Refused{{"--corvel-map", "missing/m.png", "--rows", "-2"},
+                "corvel map write failed: @/missing/m.png"},
+        Refused{{"--legend", "missing/l.png"}, "legend failed: writeFailed"},
+        Refused{{"--legend", "plain/l.png"}, "legend failed: writeFailed"},
+        Refused{{"--bench-overlay", "0"}, "bench overlay failed: frames must be at least 1"},
+        Refused{{"--bench-overlay", "-3", "--size", "large"},
+                "bench overlay failed: frames must be at least 1"}),
+    [](const testing::TestParamInfo<Refused>& refused) {
+      return "Case" + std::to_string(refused.index);
+    });
 
 TEST(RenderCommand, RunsBesideARunningAppAndLeavesItsLockAlone) {
   RenderRun command({"--corvel-map", "m.png"});

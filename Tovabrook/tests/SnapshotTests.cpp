@@ -116,4 +116,21 @@ TEST(Snapshot, TheWindowShowsTheStripsChoiceAndWhoIsOffIt) {
   EXPECT_NE(none, all);
 }
 
+TEST(Snapshot, TheLegendShowsBothLooksSideBySideOnTheirGround) {
+  const TempDir folder;
+  ASSERT_EQ(Snapshot::legend(folder.path() / "legend.jpg"), 0);
+  ASSERT_EQ(Snapshot::legend(folder.path() / "again.png"), 0);
+  const QImage legend = read(folder.path() / "legend.jpg");
+  keepWidgetPicture(legend, "render-legend");
+  EXPECT_EQ(legend.width(), 1696);
+  EXPECT_EQ(legend, read(folder.path() / "again.png"));
+  const QColor ground(244, 238, 240);
+  EXPECT_EQ(legend.pixelColor(4, 4), ground);
+  // Each legend on white, 400 points wide, 16 apart.
+  EXPECT_EQ(legend.pixelColor(2 * 16 + 4, 2 * 16 + 4), QColor(Qt::white));
+  EXPECT_EQ(legend.pixelColor(2 * (16 + 400) + 8, 2 * 16 + 4), ground);
+  EXPECT_EQ(legend.pixelColor(2 * (16 + 400 + 16) + 4, 2 * 16 + 4), QColor(Qt::white));
+  EXPECT_EQ(legend.pixelColor(1696 - 4, 2 * 16 + 4), ground);
+}
+
 }  // namespace
