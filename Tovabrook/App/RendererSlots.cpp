@@ -16,7 +16,7 @@ using namespace DeveloperFlags;
 // The slot that serves each kind of request.
 const auto& slotOf(const RendererSlots& renderers, const AppIcon&) { return renderers.appIcon; }
 const auto& slotOf(const RendererSlots& renderers, const Marketing&) { return renderers.marketing; }
-const auto& slotOf(const RendererSlots& renderers, const ContactSheet&) {
+const auto& slotOf(const RendererSlots& renderers, const DeveloperFlags::ContactSheet&) {
   return renderers.contactSheet;
 }
 const auto& slotOf(const RendererSlots& renderers, const Legend&) { return renderers.legend; }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "Render/StillTree.h"
+#include "Sheets/ContactSheet.h"
 #include "Strip/StripSize.h"
 #include "Time/Instant.h"
 
@@ -18,8 +19,8 @@
 // the sample model's clock.
 namespace Snapshot {
 
-// The still entries of each picture.
-inline constexpr double frozenTime = 1000.5;
+// The still entries of each picture, frozen at the sheets' moment.
+inline constexpr double frozenTime = ContactSheet::frozenTime;
 inline constexpr StillTree::Still legendStill{.paused = true};
 inline constexpr StillTree::Still windowStill{
     .paused = true, .frozenTime = frozenTime, .offscreenRender = true};
