@@ -160,6 +160,17 @@ TEST(RenderCommand, RunsBesideARunningAppAndLeavesItsLockAlone) {
   EXPECT_TRUE(held.isLocked());
 }
 
+TEST(RenderCommand, TheSampleFriendsSpeakTheUsersLanguage) {
+  RenderRun english({"--corvel-map", "m.png"}, "en");
+  RenderRun korean({"--corvel-map", "m.png"}, "ko");
+  ASSERT_EQ(english.run(), 0) << english.standardError().toStdString();
+  ASSERT_EQ(korean.run(), 0) << korean.standardError().toStdString();
+  const QImage inEnglish(QString::fromStdString((english.work() / "m.png").string()), "png");
+  const QImage inKorean(QString::fromStdString((korean.work() / "m.png").string()), "png");
+  EXPECT_EQ(inKorean.size(), inEnglish.size());
+  EXPECT_NE(inKorean, inEnglish);
+}
+
 TEST(RenderCommand, TheBenchmarkPrintsOnlyItsTable) {
   RenderRun command({"--bench-overlay", "1", "--size", "small"});
   ASSERT_EQ(command.run(), 0) << command.standardError().toStdString();
