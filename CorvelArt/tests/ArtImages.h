@@ -7,16 +7,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSizeF>
 
 #include "KeptPictures.h"
+#include "Picture/OffscreenImage.h"
 
 // An image to paint into, with nothing in it; at a device pixel ratio, `width` × `height` points.
 inline QImage transparentImage(int width, int height, double ratio = 1) {
-  QImage image(static_cast<int>(width * ratio), static_cast<int>(height * ratio),
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  return image;
+  return OffscreenImage::blank(QSizeF(width, height), ratio).value();
 }
 
 // Within `tolerance` on each channel, alpha included.
