@@ -58,12 +58,13 @@ std::optional<Point> MarketingStrip::pointerTip(std::size_t cell, Vector nudge) 
                canvas.height - laidOut.panelFrame.maxY() + local.midY() + nudge.dy};
 }
 
-void MarketingStrip::paint(QPainter& painter, const ArtEnvironment& environment, double now) const {
+void MarketingStrip::paint(QPainter& painter, const ArtEnvironment& environment) const {
   const OverlayContent drawn = content(environment);
   const Rect& panel = drawn.placement.panelFrame;
   if (panel.isEmpty()) return;
   painter.save();
   painter.translate(panel.minX(), canvas.height - panel.maxY());
-  StripPicture::paintStrip(painter, drawn, StripMotion::Transitions{}, now);
+  StripPicture::paintStrip(painter, drawn, StripMotion::Transitions{},
+                           environment.frozenTime.value_or(0));
   painter.restore();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QPainter>
+#include <QSizeF>
 
 #include "Drag/CorvelDragState.h"
 #include "Friends/Friend.h"
@@ -49,6 +50,8 @@ struct MarketingStrip {
   // character's middle; none when the placement has no such cell.
   std::optional<Point> pointerTip(std::size_t cell, Vector nudge) const;
 
-  // Paints the strip at art time `now` into a canvas-sized area at the painter's origin.
-  void paint(QPainter& painter, const ArtEnvironment& environment, double now) const;
+  QSizeF size() const { return {canvas.width, canvas.height}; }
+  // Paints the strip where it stands on the canvas, at the environment's frozen time: the
+  // marketing pictures are only ever drawn still.
+  void paint(QPainter& painter, const ArtEnvironment& environment) const;
 };

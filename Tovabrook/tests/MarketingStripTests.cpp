@@ -112,7 +112,7 @@ TEST(MarketingStrip, DrawsTheStripsPictureWhereItsPanelStandsOnTheCanvas) {
   canvas.setDevicePixelRatio(2);
   canvas.fill(Qt::transparent);
   QPainter painter(&canvas);
-  strip.paint(painter, environment, 1000.5);
+  strip.paint(painter, environment);
   painter.end();
   keepWidgetPicture(canvas, "marketing-strip");
 
