@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "Render/MarketingRender.h"
 #include "Render/SheetCommands.h"
 #include "Render/Snapshot.h"
 
@@ -13,7 +14,9 @@ using namespace DeveloperFlags;
 
 // The slot that serves each kind of request.
 const auto& slotOf(const RendererSlots& renderers, const AppIcon&) { return renderers.appIcon; }
-const auto& slotOf(const RendererSlots& renderers, const Marketing&) { return renderers.marketing; }
+const auto& slotOf(const RendererSlots& renderers, const DeveloperFlags::Marketing&) {
+  return renderers.marketing;
+}
 const auto& slotOf(const RendererSlots& renderers, const ContactSheet&) {
   return renderers.contactSheet;
 }
@@ -35,6 +38,9 @@ RendererSlots RendererSlots::builtIn() {
   RendererSlots slots;
   slots.appIcon = [](const DeveloperFlags::AppIcon& request) {
     return Snapshot::appIcon(request.to);
+  };
+  slots.marketing = [](const DeveloperFlags::Marketing& request) {
+    return ::Marketing::render(request.to, request.theme);
   };
   slots.contactSheet = [](const DeveloperFlags::ContactSheet& request) {
     return SheetCommands::contactSheet(request.to);
