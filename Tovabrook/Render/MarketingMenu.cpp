@@ -48,8 +48,6 @@ MarketingMenu::MarketingMenu(AppModel& model, Instant now) : content_(std::make_
   QPalette palette = content_->palette();
   palette.setColor(QPalette::WindowText, Theme::ink());
   content_->setPalette(palette);
-  content_->setAttribute(Qt::WA_DontShowOnScreen);
-  content_->show();
   content_->resize(static_cast<int>(width), column->sizeHint().height());
 }
 

@@ -59,9 +59,7 @@ MarketingWindow::MarketingWindow(std::string title, QSizeF size, bool toolbar,
       toolbar_(toolbar),
       content_(std::move(content)),
       holder_(holder) {
-  content_->setAttribute(Qt::WA_DontShowOnScreen);
   content_->resize(QSizeF(size_.width(), size_.height() - titleBarHeight).toSize());
-  content_->show();
 }
 
 SheetItem MarketingWindow::titleBar() const {
