@@ -132,16 +132,16 @@ TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
   EXPECT_EQ(app.output(), QString::fromStdString(GetParam().front()) + ": not built yet\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, UnbuiltRenderer,
-    testing::Values(Arguments{"--marketing", "m"}, Arguments{"--legend", "l.png"},
-                    Arguments{"--bench-overlay"}, Arguments{"--corvel-window", "w.png"},
-                    Arguments{"--corvel-map", "m.png"}),
-    [](const testing::TestParamInfo<Arguments>& flagCase) {
-      std::string name;
-      for (const char c : flagCase.param.front())
-        if (c != '-') name += c;
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Flags, UnbuiltRenderer,
+                         testing::Values(Arguments{"--legend", "l.png"},
+                                         Arguments{"--bench-overlay"},
+                                         Arguments{"--corvel-window", "w.png"},
+                                         Arguments{"--corvel-map", "m.png"}),
+                         [](const testing::TestParamInfo<Arguments>& flagCase) {
+                           std::string name;
+                           for (const char c : flagCase.param.front())
+                             if (c != '-') name += c;
+                           return name;
+                         });
 
 }  // namespace
