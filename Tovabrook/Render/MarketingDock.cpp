@@ -71,21 +71,19 @@ SheetItem generic(double icon, const MarketingDock::Tile& tile) {
 }
 
 // The shelf behind the row, which alone casts the Dock's shadow.
-SheetItem shelf(double icon) {
-  return SheetItem::painted({},
-                            [icon](QPainter& painter, const QRectF& rect, const SheetContext&) {
-                              const double radius = 0.42 * icon;
-                              ShadowLayer::paint(
-                                  painter, rect.adjusted(-1, -1, 1, 1),
-                                  [&](QPainter& layer) {
-                                    layer.setRenderHint(QPainter::Antialiasing);
-                                    layer.fillPath(continuousRoundedRect(rect, radius),
-                                                   white(0.42));
-                                  },
-                                  black(0.12), 12, QPointF(0, 4));
-                              InsideBorder::roundedRect(painter, rect, radius, white(0.7), 1);
-                            })
-      .expanded(Qt::Horizontal | Qt::Vertical);
+SheetItem shelf(double icon, QSizeF size) {
+  return SheetItem::painted(
+      size, [icon](QPainter& painter, const QRectF& rect, const SheetContext&) {
+        const double radius = 0.42 * icon;
+        ShadowLayer::paint(
+            painter, rect.adjusted(-1, -1, 1, 1),
+            [&](QPainter& layer) {
+              layer.setRenderHint(QPainter::Antialiasing);
+              layer.fillPath(continuousRoundedRect(rect, radius), white(0.42));
+            },
+            black(0.12), 12, QPointF(0, 4));
+        InsideBorder::roundedRect(painter, rect, radius, white(0.7), 1);
+      });
 }
 
 }  // namespace
@@ -129,9 +127,10 @@ SheetItem MarketingDock::item() const {
   const Tile trash{"trash", {0xF4F6F8, 0xD4D9DF}, "trash.fill", std::nullopt, false};
   row.push_back(slot(icon, false, generic(icon, trash)));
 
-  return SheetStack::horizontal(Qt::AlignBottom, 0.16 * icon, std::move(row))
-      .padded(QMarginsF(0.16 * icon, 0.1 * icon, 0.16 * icon, 0.02 * icon))
-      .background(shelf(icon));
+  const SheetItem padded =
+      SheetStack::horizontal(Qt::AlignBottom, 0.16 * icon, std::move(row))
+          .padded(QMarginsF(0.16 * icon, 0.1 * icon, 0.16 * icon, 0.02 * icon));
+  return padded.background(shelf(icon, padded.size()));
 }
 
 void MarketingDock::paint(QPainter& painter, const ArtEnvironment& environment) const {

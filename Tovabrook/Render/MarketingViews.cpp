@@ -33,18 +33,6 @@ namespace {
 
 SheetItem wallpaper(QSizeF size) { return SheetPicture::layer(MarketingWallpaper{size}); }
 
-// Fills whatever room the layers give it.
-SheetItem wallpaperFilling() {
-  return SheetItem::painted({},
-                            [](QPainter& painter, const QRectF& rect, const SheetContext&) {
-                              painter.save();
-                              painter.translate(rect.topLeft());
-                              MarketingWallpaper{rect.size()}.paint(painter);
-                              painter.restore();
-                            })
-      .expanded(Qt::Horizontal | Qt::Vertical);
-}
-
 // The Dock at the bottom centre of the canvas, lifted a little off its edge.
 SheetItem dockOn(QSizeF canvas, double icon, double lift) {
   return SheetPicture::layer(MarketingDock{icon})
@@ -96,13 +84,13 @@ SheetItem stateCard(const Friend& friendRecord) {
                             sentence(description.substr(0, description.find('\n')))})
           .padded(QMarginsF(12, 16, 12, 0))
           .framed(232, 236);
-  const SheetItem border =
-      SheetItem::painted({}, [](QPainter& painter, const QRectF& rect, const SheetContext&) {
+  const SheetItem border = SheetItem::painted(
+      card.size(), [](QPainter& painter, const QRectF& rect, const SheetContext&) {
         InsideBorder::roundedRect(painter, rect, 22, Theme::ink(), 2);
       });
   return card.foreground(Theme::ink())
       .background(SheetFill::colour(Palette::tile(state)), 22)
-      .overlay(border.expanded(Qt::Horizontal | Qt::Vertical));
+      .overlay(border);
 }
 
 }  // namespace
@@ -168,7 +156,8 @@ SheetItem menu(AppModel& model, Instant now) {
       Qt::AlignRight, 8,
       {SheetPicture::layer(MarketingMenuBar{470, true, true, false}),
        SheetPicture::layer(MarketingMenu(model, now)).padded(QMarginsF(0, 0, 104, 40))});
-  return SheetLayers::stacked(Qt::AlignTop | Qt::AlignRight, {wallpaperFilling(), column})
+  // The column is the bar's width, so the wallpaper fills the whole picture.
+  return SheetLayers::stacked(Qt::AlignTop | Qt::AlignRight, {wallpaper(column.size()), column})
       .framed(470, std::nullopt);
 }
 

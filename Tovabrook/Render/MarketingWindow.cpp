@@ -30,8 +30,11 @@ SheetItem light(QRgb fill, QRgb rim) {
 SheetItem group(const std::vector<std::string>& symbols) {
   std::vector<SheetItem> row;
   for (const std::string& symbol : symbols) row.push_back(MockSymbol::item(symbol, 14));
-  const SheetItem capsule =
-      SheetItem::painted({}, [](QPainter& painter, const QRectF& rect, const SheetContext&) {
+  const SheetItem buttons = SheetStack::horizontal(Qt::AlignVCenter, 14, std::move(row))
+                                .padded(QMarginsF(12, 0, 12, 0))
+                                .framed(std::nullopt, 32);
+  const SheetItem capsule = SheetItem::painted(
+      buttons.size(), [](QPainter& painter, const QRectF& rect, const SheetContext&) {
         const double radius = rect.height() / 2;
         ShadowLayer::paint(
             painter, rect.adjusted(-1, -1, 1, 1),
@@ -41,13 +44,8 @@ SheetItem group(const std::vector<std::string>& symbols) {
             },
             black(0.06), 3, QPointF(0, 1));
         InsideBorder::roundedRect(painter, rect, radius, black(0.1), 0.6);
-      }).expanded(Qt::Horizontal | Qt::Vertical);
-  return SheetStack::horizontal(Qt::AlignVCenter, 14, std::move(row))
-      .padded(QMarginsF(12, 0, 12, 0))
-      .framed(std::nullopt, 32)
-      .foreground(black(0.72))
-      .background(capsule)
-      .named("group");
+      });
+  return buttons.foreground(black(0.72)).background(capsule).named("group");
 }
 
 }  // namespace
