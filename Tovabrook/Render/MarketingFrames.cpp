@@ -70,7 +70,9 @@ SheetItem dragFrame(const std::vector<Friend>& chosen, const DragFrameState& sta
 
   std::vector<SheetItem> layers{filling(QColor(246, 233, 241)), SheetPicture::layer(carried)};
   if (const std::optional<Point> tip = carried.pointerTip(2, {4, 2}))
-    layers.push_back(SheetPicture::layer(MarketingCursor{state.pressed}).offset({tip->x, tip->y}));
+    layers.push_back(SheetPicture::layer(MarketingCursor{state.pressed})
+                         .offset({tip->x, tip->y})
+                         .named("pointer"));
   layers.push_back(SheetPicture::layer(MarketingDock{40})
                        .framed(canvas.width(), canvas.height(), Qt::AlignBottom | Qt::AlignHCenter)
                        .offset({0, -5}));

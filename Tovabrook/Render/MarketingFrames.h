@@ -18,8 +18,8 @@ namespace Marketing {
 // The friends the carried strip shows, in order; the third rides under the pointer.
 std::vector<Friend> dragFriends(const std::vector<Friend>& friends);
 
-// One frame of the carried strip, 560 × 232; without a third friend there is no pointer and
-// nobody is carried.
+// One frame of the carried strip, 560 × 232, its pointer named "pointer"; without a third friend
+// there is no pointer and nobody is carried.
 SheetItem dragFrame(const std::vector<Friend>& chosen, const DragFrameState& state);
 // One frame of the friend finishing its work, 300 × 250; `now` is the model's.
 SheetItem doneFrame(const Friend& friendRecord, Instant now, const DoneFrameState& state);
