@@ -19,20 +19,23 @@ namespace {
 using Path = std::filesystem::path;
 
 // "--marketing" run as a developer would run it, in one language, on a temporary tree holding
-// its home, every XDG folder and its temporary folder.
+// its home, every XDG folder and its temporary folder, with the app's debug lines off so that
+// its output is only what the command writes.
 struct MarketingRun {
   TempDir tree;
   AppProcess app;
 
   MarketingRun(const Path& folder, const QString& language, QStringList extra = {})
       : app(tree.path(),
-            QStringList{"--marketing", QString::fromStdString(folder.string())} + extra) {
-    std::filesystem::create_directories(tree.path() / "tmp");
-    app.set("TMPDIR", QString::fromStdString((tree.path() / "tmp").string()));
-    app.set("LANGUAGE", language);
-    app.unset("QT_LOGGING_RULES");
-    app.separateChannels();
+            QStringList{"QT_LOGGING_RULES=Tovabrook.*.debug=false", "LANGUAGE=" + language,
+                        "TMPDIR=" + QString::fromStdString(temporary().string()), TOVABROOK_PATH,
+                        "--marketing", QString::fromStdString(folder.string())} +
+                extra,
+            "/usr/bin/env") {
+    std::filesystem::create_directories(temporary());
   }
+
+  Path temporary() const { return tree.path() / "tmp"; }
 
   int run() {
     app.start();
@@ -62,8 +65,8 @@ TEST(MarketingCommand, WritesTheDessertSetInKoreanWithLoopingAnimations) {
   const TempDir out;
   const Path folder = out.path() / "made" / "here";
   MarketingRun command(folder, "ko");
-  ASSERT_EQ(command.run(), 0) << command.app.standardError().toStdString();
-  EXPECT_EQ(command.app.standardError(), "");
+  ASSERT_EQ(command.run(), 0) << command.app.output().toStdString();
+  EXPECT_EQ(command.app.output(), "");
   EXPECT_EQ(filesIn(folder),
             (std::set<std::string>{"hero-ko.png", "strip-ko.png", "menu-ko.png", "states-ko.png",
                                    "drag-ko.gif", "done-ko.gif"}));
@@ -100,7 +103,7 @@ TEST(MarketingCommand, WritesTwoPlainPicturesInEnglishOverOldFiles) {
   std::filesystem::create_directories(out.path());
   std::ofstream(out.path() / "hero-serious-en.png") << "old";
   MarketingRun command(out.path(), "en", {"--theme", "serious"});
-  ASSERT_EQ(command.run(), 0) << command.app.standardError().toStdString();
+  ASSERT_EQ(command.run(), 0) << command.app.output().toStdString();
   EXPECT_EQ(filesIn(out.path()),
             (std::set<std::string>{"hero-serious-en.png", "strip-serious-en.png"}));
   EXPECT_EQ(readImage(out.path() / "hero-serious-en.png").size(), QSize(1600, 1000));
@@ -112,7 +115,7 @@ TEST(MarketingCommand, StopsAtTheFirstFileItCannotWriteAndKeepsNothingElse) {
   std::filesystem::create_directories(out.path() / "hero-ko.png");
   MarketingRun command(out.path(), "ko");
   EXPECT_EQ(command.run(), 1);
-  EXPECT_EQ(command.app.standardError(),
+  EXPECT_EQ(command.app.output(),
             QString::fromStdString("marketing render failed: write(\"" +
                                    (out.path() / "hero-ko.png").string() + "\")\n"));
   EXPECT_EQ(filesIn(out.path()), std::set<std::string>{"hero-ko.png"});
@@ -123,7 +126,7 @@ TEST(MarketingCommand, FailsWithTheSystemsWordsWhenItsFolderCannotBeMade) {
   std::ofstream(out.path() / "file") << "in the way";
   MarketingRun command(out.path() / "file" / "inside", "en");
   EXPECT_EQ(command.run(), 1);
-  EXPECT_EQ(command.app.standardError(), "marketing render failed: Not a directory\n");
+  EXPECT_EQ(command.app.output(), "marketing render failed: Not a directory\n");
   EXPECT_EQ(filesIn(out.path()), std::set<std::string>{"file"});
 }
 
