@@ -72,4 +72,25 @@ TEST(MarketingViews, EachStateCardShowsItsTileAndTheFirstLineOfItsSentence) {
   EXPECT_TRUE(closeTo(image->pixelColor(10, 10), QColor(255, 250, 246), 1));
 }
 
+TEST(MarketingViews, DrawTheHeroAndTheStripOnTheMadeUpDesktop) {
+  auto sample = Marketing::sampleModel(now, AppTheme::dessert);
+  AppModel& model = sample->model();
+  const std::optional<QImage> hero = OffscreenImage::of(SheetPicture{Marketing::hero(model, now)},
+                                                        1, Marketing::stillEnvironment());
+  ASSERT_TRUE(hero);
+  keepWidgetPicture(*hero, "marketing-hero");
+  // The window's title bar, its toolbar's filter group, and the menu bar's frosted top.
+  EXPECT_TRUE(closeTo(hero->pixelColor(720, 79), QColor(0xFB, 0xF7, 0xF8), 1));
+  EXPECT_FALSE(closeTo(hero->pixelColor(720, 15), QColor(0xFB, 0xF7, 0xF8), 3));
+
+  const MarketingStrip shown = Marketing::stripOf(model);
+  const std::optional<QImage> strip =
+      OffscreenImage::of(SheetPicture{Marketing::strip(model)}, 2, Marketing::stillEnvironment());
+  ASSERT_TRUE(strip);
+  keepWidgetPicture(*strip, "marketing-strip-picture");
+  const Point tip = *Marketing::stripPointer(shown);
+  // The arrow's black body just inside its tip, on the hovered friend.
+  EXPECT_LT(pointColour(*strip, tip.x + 1.5, tip.y + 6).lightness(), 60);
+}
+
 }  // namespace
