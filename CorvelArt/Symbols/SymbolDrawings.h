@@ -55,5 +55,15 @@ QPainterPath power();
 QPainterPath plusCircleFill();
 QPainterPath checkmarkCircleFill();
 QPainterPath checkmarkSealFill();
+QPainterPath wifi();
+QPainterPath battery75Percent();
+QPainterPath magnifyingglass();
+QPainterPath switch2();
+QPainterPath globe();
+QPainterPath envelopeFill();
+QPainterPath bubbleLeftFill();
+QPainterPath noteText();
+QPainterPath trashFill();
+QPainterPath line3HorizontalDecreaseCircle();
 
 }  // namespace SymbolDrawings

@@ -70,6 +70,17 @@ constexpr std::array table{
     std::pair{std::string_view("plus.circle.fill"), &SymbolDrawings::plusCircleFill},
     std::pair{std::string_view("checkmark.circle.fill"), &SymbolDrawings::checkmarkCircleFill},
     std::pair{std::string_view("checkmark.seal.fill"), &SymbolDrawings::checkmarkSealFill},
+    std::pair{std::string_view("wifi"), &SymbolDrawings::wifi},
+    std::pair{std::string_view("battery.75percent"), &SymbolDrawings::battery75Percent},
+    std::pair{std::string_view("magnifyingglass"), &SymbolDrawings::magnifyingglass},
+    std::pair{std::string_view("switch.2"), &SymbolDrawings::switch2},
+    std::pair{std::string_view("globe"), &SymbolDrawings::globe},
+    std::pair{std::string_view("envelope.fill"), &SymbolDrawings::envelopeFill},
+    std::pair{std::string_view("bubble.left.fill"), &SymbolDrawings::bubbleLeftFill},
+    std::pair{std::string_view("note.text"), &SymbolDrawings::noteText},
+    std::pair{std::string_view("trash.fill"), &SymbolDrawings::trashFill},
+    std::pair{std::string_view("line.3.horizontal.decrease.circle"),
+              &SymbolDrawings::line3HorizontalDecreaseCircle},
 };
 
 std::optional<Builder> builder(std::string_view name) {

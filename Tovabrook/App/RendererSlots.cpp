@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "Render/MarketingRender.h"
 #include "Render/SheetCommands.h"
 #include "Render/Snapshot.h"
 #include "Time/SystemClock.h"
@@ -15,7 +16,9 @@ using namespace DeveloperFlags;
 
 // The slot that serves each kind of request.
 const auto& slotOf(const RendererSlots& renderers, const AppIcon&) { return renderers.appIcon; }
-const auto& slotOf(const RendererSlots& renderers, const Marketing&) { return renderers.marketing; }
+const auto& slotOf(const RendererSlots& renderers, const DeveloperFlags::Marketing&) {
+  return renderers.marketing;
+}
 const auto& slotOf(const RendererSlots& renderers, const DeveloperFlags::ContactSheet&) {
   return renderers.contactSheet;
 }
@@ -37,6 +40,9 @@ RendererSlots RendererSlots::builtIn() {
   RendererSlots renderers;
   renderers.appIcon = [](const DeveloperFlags::AppIcon& request) {
     return Snapshot::appIcon(request.to);
+  };
+  renderers.marketing = [](const DeveloperFlags::Marketing& request) {
+    return ::Marketing::render(request.to, request.theme);
   };
   renderers.contactSheet = [](const DeveloperFlags::ContactSheet& request) {
     return SheetCommands::contactSheet(request.to);

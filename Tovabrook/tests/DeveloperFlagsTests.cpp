@@ -7,8 +7,6 @@
 
 #include "App/DeveloperFlags.h"
 #include "App/RendererSlots.h"
-#include "AppProcess.h"
-#include "TempDir.h"
 
 namespace {
 
@@ -118,26 +116,5 @@ TEST(RendererSlots, AFilledSlotGetsItsRequestAndGivesTheStatus) {
   EXPECT_EQ(renderers.run(CorvelMap{"/m", 5, 3}), 0);
   EXPECT_EQ(asked, (CorvelMap{"/m", 5, 3}));
 }
-
-// Each flag of the built app, until its renderer exists, says so and fails.
-class UnbuiltRenderer : public testing::TestWithParam<Arguments> {};
-
-TEST_P(UnbuiltRenderer, ExitsOneWithItsLine) {
-  const TempDir home;
-  QStringList arguments;
-  for (const std::string& argument : GetParam()) arguments << QString::fromStdString(argument);
-  AppProcess app(home.path(), arguments);
-  app.start();
-  EXPECT_EQ(app.exitCode(), 1);
-  EXPECT_EQ(app.output(), QString::fromStdString(GetParam().front()) + ": not built yet\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(Flags, UnbuiltRenderer, testing::Values(Arguments{"--marketing", "m"}),
-                         [](const testing::TestParamInfo<Arguments>& flagCase) {
-                           std::string name;
-                           for (const char c : flagCase.param.front())
-                             if (c != '-') name += c;
-                           return name;
-                         });
 
 }  // namespace

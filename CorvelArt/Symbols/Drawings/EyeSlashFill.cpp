@@ -5,8 +5,8 @@
 
 namespace SymbolDrawings {
 
-// A filled eye with a clear ring round its pupil, struck through from top left to bottom right; the stroke
-// is cut free of the eye by a gap on either side.
+// A filled eye with a clear ring round its pupil, struck through from top left to bottom right; the
+// stroke is cut free of the eye by a gap on either side.
 QPainterPath eyeSlashFill() {
   QPainterPath almond;
   almond.moveTo(1.2, 10);
