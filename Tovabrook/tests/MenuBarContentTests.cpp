@@ -17,6 +17,7 @@
 #include "MenuPanel.h"
 #include "ModelFixture.h"
 #include "Palette/Palette.h"
+#include "Style/ElidedLabel.h"
 #include "Style/PillButton.h"
 #include "Style/PlainToolTip.h"
 #include "Style/StateDot.h"
@@ -27,6 +28,7 @@
 #include "Tray/MenuBar/MenuCheckButton.h"
 #include "Tray/MenuBar/MenuCommands.h"
 #include "Tray/MenuBar/MenuFriendList.h"
+#include "Tray/MenuBar/MenuFriendRow.h"
 #include "Tray/MenuBar/MenuSummary.h"
 #include "Tray/MenuBar/WaitingOnlyMenuToggles.h"
 
@@ -505,6 +507,33 @@ TEST(MenuBarContent, TheOfferComesWithTheCheckThatFoundItAndGoesWithTheSetting) 
   fixture.model().settings().setCheckForUpdates(false);
   MenuPanel::settle();
   EXPECT_EQ(menu.content().updateOffer(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuBarContent, AStatusShortOfRoomEndsInAnEllipsisBeforeTheRemoteMark) {
+  Friend waiting =
+      menuFriend("a", "보리", CorvelState::needsAttention(AttentionKind::approval, waitingText));
+  waiting.remoteControl = true;
+  MenuFriendButton button(waiting, Instant{1'700'000'000}, ArtEnvironment{});
+  const ElidedLabel* status = button.findChild<ElidedLabel*>();
+  const SymbolMark* mark = button.findChild<SymbolMark*>();
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(mark, nullptr);
+
+  button.resize(button.sizeHint());
+  button.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(status->shown(), status->text()) << "whole with room";
+
+  const int full = status->width();
+  button.resize(button.sizeHint().width() - 40, button.sizeHint().height());
+  QCoreApplication::processEvents();
+  EXPECT_LT(status->width(), full);
+  EXPECT_TRUE(status->shown().endsWith(QStringLiteral("…"))) << status->shown().toStdString();
+  EXPECT_LE(status->geometry().right(), mark->geometry().left());
 }
 
 }  // namespace

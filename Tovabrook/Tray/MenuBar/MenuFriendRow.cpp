@@ -10,6 +10,7 @@
 #include "Paint/ContinuousRoundedRect.h"
 #include "Palette/Palette.h"
 #include "Session/QuickActions.h"
+#include "Style/ElidedLabel.h"
 #include "Style/MenuText.h"
 #include "Style/PillButton.h"
 #include "Style/PlainToolTip.h"
@@ -54,8 +55,15 @@ MenuFriendButton::MenuFriendButton(const Friend& friendRecord, Instant now,
   statusLine->setSpacing(4);
   statusLine->addWidget(new StateDot(Palette::dot(friendRecord.state), 7, this), 0,
                         Qt::AlignVCenter);
-  statusLine->addWidget(passive(menuLabel(status, 11.5, Weight::semibold, Theme::ink(), this)), 0,
-                        Qt::AlignVCenter);
+  // Shortened with "…" rather than cut when the row is short of room, as with an English status
+  // beside the remote-control mark.
+  auto* statusLabel = passive(new ElidedLabel(qt(status), Qt::ElideRight, this));
+  statusLabel->setFont(ArtFonts::font(ArtFonts::Design::rounded, Weight::semibold, 11.5));
+  QPalette ink = statusLabel->palette();
+  ink.setColor(QPalette::WindowText, Theme::ink());
+  statusLabel->setPalette(ink);
+  statusLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  statusLine->addWidget(statusLabel, 1, Qt::AlignVCenter);
   lines->addLayout(statusLine);
   row->addLayout(lines);
   row->addStretch(1);
