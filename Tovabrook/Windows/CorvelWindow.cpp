@@ -40,12 +40,9 @@ CorvelWindow::CorvelWindow(AppModel& model, QWidget* parent)
   setMinimumSize(static_cast<int>(std::ceil(CorvelMap::minWindowWidth)),
                  static_cast<int>(std::ceil(CorvelMap::minWindowHeight)));
   setFocusPolicy(Qt::StrongFocus);
-  // The selection rule first, so that the pane never opens for a selection it clears.
   for (const auto change : {&AppModel::storeFriendsChanged, &AppModel::storePastFriendsChanged})
-    connect(&model_, change, this, &CorvelWindow::keepSelectionValid);
-  for (const auto change : {&AppModel::selectionChanged, &AppModel::storeFriendsChanged,
-                            &AppModel::storePastFriendsChanged})
-    connect(&model_, change, this, &CorvelWindow::followSelectedFriend);
+    connect(&model_, change, this, &CorvelWindow::followListsLater);
+  connect(&model_, &AppModel::selectionChanged, this, &CorvelWindow::followSelectedFriend);
   connect(&slide_, &PaneSlide::moved, this, &CorvelWindow::layOut);
   connect(&slide_, &PaneSlide::settled, this, [this] {
     if (slide_.target() > 0 || !pane_) return;
@@ -95,6 +92,20 @@ std::vector<std::string> CorvelWindow::listedIDs() const {
   for (const auto* list : {&model_.store().friends.value(), &model_.store().pastFriends.value()})
     for (const Friend& f : *list) ids.push_back(f.id);
   return ids;
+}
+
+void CorvelWindow::followListsLater() {
+  if (listsPending_) return;
+  listsPending_ = true;
+  // Once both lists are published: a friend let go leaves one list before the other has it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        listsPending_ = false;
+        keepSelectionValid();
+        followSelectedFriend();
+      },
+      Qt::QueuedConnection);
 }
 
 void CorvelWindow::keepSelectionValid() {

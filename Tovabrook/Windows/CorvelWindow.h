@@ -63,6 +63,7 @@ class CorvelWindow : public QWidget {
 
  private:
   std::vector<std::string> listedIDs() const;
+  void followListsLater();
   void keepSelectionValid();
   void followSelectedFriend();
   void layOut();
@@ -74,6 +75,7 @@ class CorvelWindow : public QWidget {
   FriendDetail* pane_ = nullptr;
   PaneSlide slide_;
   std::vector<std::string> listed_;
+  bool listsPending_ = false;
   QPointer<QWindow> keysFrom_;
   WindowConfigurator configurator_;
 };

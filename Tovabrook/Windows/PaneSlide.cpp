@@ -19,7 +19,8 @@ PaneSlide::PaneSlide(QObject* parent) : QObject(parent) {
   animation_.setStartValue(0.0);
   animation_.setEndValue(1.0);
   connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& progress) {
-    set(from_ + (target_ - from_) * spring.value(progress.toDouble() * springSeconds()));
+    const double seconds = progress.toDouble() * durationMilliseconds() / 1000;
+    set(from_ + (target_ - from_) * spring.value(seconds));
   });
   connect(&animation_, &QVariantAnimation::finished, this, [this] {
     set(target_);

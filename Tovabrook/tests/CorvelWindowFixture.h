@@ -45,6 +45,7 @@ struct CorvelWindowFixture {
 
   // The pane's spring run to its end.
   void settlePane() {
+    settleWidgets();
     QVariantAnimation& run = content->paneSlide().animation();
     if (run.state() == QAbstractAnimation::Running) run.setCurrentTime(run.duration());
     settleWidgets();
