@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "Corvel/FriendDetail.h"
+#include "Corvel/LegendView.h"
 #include "Filters/WaitingFilter.h"
 #include "Model/AppModel.h"
 #include "Windows/CorvelKeys.h"
@@ -36,13 +37,21 @@ CorvelWindow::CorvelWindow(AppModel& model, QWidget* parent)
       model_(model),
       toolBar_(new CorvelToolBar(model, [this] { setShowNewFriend(true); })),
       mainArea_(new CorvelMainArea(model, this)),
-      listed_(listedIDs()) {
+      listed_(listedIDs()),
+      legendSheet_(
+          *this, [&model] { return model.showLegend(); }, [&model] { model.setShowLegend(false); },
+          [&model](std::function<void()> close) {
+            return std::make_unique<LegendView>(model.settings().theme(),
+                                                CharacterAssignment{CharacterID::pudding, 0},
+                                                std::move(close));
+          }) {
   setMinimumSize(static_cast<int>(std::ceil(CorvelMap::minWindowWidth)),
                  static_cast<int>(std::ceil(CorvelMap::minWindowHeight)));
   setFocusPolicy(Qt::StrongFocus);
   for (const auto change : {&AppModel::storeFriendsChanged, &AppModel::storePastFriendsChanged})
     connect(&model_, change, this, &CorvelWindow::followListsLater);
   connect(&model_, &AppModel::selectionChanged, this, &CorvelWindow::followSelectedFriend);
+  connect(&model_, &AppModel::showLegendChanged, &legendSheet_, &FlagSheet::follow);
   connect(&slide_, &PaneSlide::moved, this, &CorvelWindow::layOut);
   connect(&slide_, &PaneSlide::settled, this, [this] {
     if (slide_.target() > 0 || !pane_) return;
@@ -154,6 +163,8 @@ void CorvelWindow::showEvent(QShowEvent* event) {
     handle->installEventFilter(this);
   }
   setFocus(Qt::OtherFocusReason);
+  // A flag set while the window was hidden shows its sheet now.
+  QMetaObject::invokeMethod(&legendSheet_, &FlagSheet::follow, Qt::QueuedConnection);
 }
 
 bool CorvelWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 
 #include "Map/CorvelMap.h"
 #include "Windows/CorvelToolBar.h"
+#include "Windows/FlagSheet.h"
 #include "Windows/PaneSlide.h"
 #include "Windows/WindowConfigurator.h"
 
@@ -45,6 +46,8 @@ class CorvelWindow : public QWidget {
   FriendDetail* pane() const { return pane_; }
   PaneSlide& paneSlide() { return slide_; }
   WindowConfigurator& configurator() { return configurator_; }
+  // The legend's sheet, bound to the model's flag.
+  FlagSheet& legendSheet() { return legendSheet_; }
 
   bool showNewFriend() const { return showNewFriend_; }
   void setShowNewFriend(bool show);
@@ -78,4 +81,5 @@ class CorvelWindow : public QWidget {
   bool listsPending_ = false;
   QPointer<QWindow> keysFrom_;
   WindowConfigurator configurator_;
+  FlagSheet legendSheet_;
 };
