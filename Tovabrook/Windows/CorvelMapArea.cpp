@@ -47,15 +47,15 @@ void CorvelMapArea::paintEvent(QPaintEvent*) {
 
 void CorvelMapArea::resizeEvent(QResizeEvent*) {
   scroll_->setGeometry(rect());
-  fit();
+  fitToRoom();
 }
 
 bool CorvelMapArea::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == fit_ && event->type() == QEvent::Resize) fit();
+  if (watched == fit_ && event->type() == QEvent::Resize) fitToRoom();
   return QWidget::eventFilter(watched, event);
 }
 
-void CorvelMapArea::fit() {
+void CorvelMapArea::fitToRoom() {
   // Whether the page scrolls up and down is decided for the whole width, so that the scroll bar
   // it brings never changes the answer; its room then comes off the width the map fits into.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);

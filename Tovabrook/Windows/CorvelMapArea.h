@@ -41,7 +41,7 @@ class CorvelMapArea : public QWidget {
 
  private:
   // Fits the scale to the room and sizes the scrolled page round the stack.
-  void fit();
+  void fitToRoom();
 
   SceneKind scene_;
   QScrollArea* scroll_;
