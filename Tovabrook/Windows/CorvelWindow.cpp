@@ -1,14 +1,18 @@
 #include "Windows/CorvelWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include <QKeyEvent>
 
 #include "Corvel/FriendDetail.h"
 #include "Corvel/LegendView.h"
+#include "Corvel/NewFriendSheet.h"
 #include "Filters/WaitingFilter.h"
 #include "Model/AppModel.h"
+#include "Platform/FileDialogFolderChooser.h"
 #include "Windows/CorvelKeys.h"
 #include "Windows/CorvelMainArea.h"
 #include "Windows/CorvelToolBar.h"
@@ -32,12 +36,18 @@ std::optional<CorvelMap::Direction> arrow(int key) {
 
 }  // namespace
 
-CorvelWindow::CorvelWindow(AppModel& model, QWidget* parent)
+CorvelWindow::CorvelWindow(AppModel& model, std::unique_ptr<FolderChooser> folders, QWidget* parent)
     : QWidget(parent),
       model_(model),
+      folders_(folders ? std::move(folders) : std::make_unique<FileDialogFolderChooser>()),
       toolBar_(new CorvelToolBar(model, [this] { setShowNewFriend(true); })),
       mainArea_(new CorvelMainArea(model, this)),
       listed_(listedIDs()),
+      newFriendSheet_(
+          *this, [this] { return showNewFriend_; }, [this] { setShowNewFriend(false); },
+          [this](std::function<void()> close) {
+            return std::make_unique<NewFriendSheet>(model_, *folders_, std::move(close));
+          }),
       legendSheet_(
           *this, [&model] { return model.showLegend(); }, [&model] { model.setShowLegend(false); },
           [&model](std::function<void()> close) {
@@ -51,6 +61,7 @@ CorvelWindow::CorvelWindow(AppModel& model, QWidget* parent)
   for (const auto change : {&AppModel::storeFriendsChanged, &AppModel::storePastFriendsChanged})
     connect(&model_, change, this, &CorvelWindow::followListsLater);
   connect(&model_, &AppModel::selectionChanged, this, &CorvelWindow::followSelectedFriend);
+  connect(this, &CorvelWindow::showNewFriendChanged, &newFriendSheet_, &FlagSheet::follow);
   connect(&model_, &AppModel::showLegendChanged, &legendSheet_, &FlagSheet::follow);
   connect(&slide_, &PaneSlide::moved, this, &CorvelWindow::layOut);
   connect(&slide_, &PaneSlide::settled, this, [this] {
@@ -164,7 +175,8 @@ void CorvelWindow::showEvent(QShowEvent* event) {
   }
   setFocus(Qt::OtherFocusReason);
   // A flag set while the window was hidden shows its sheet now.
-  QMetaObject::invokeMethod(&legendSheet_, &FlagSheet::follow, Qt::QueuedConnection);
+  for (FlagSheet* sheet : {&newFriendSheet_, &legendSheet_})
+    QMetaObject::invokeMethod(sheet, &FlagSheet::follow, Qt::QueuedConnection);
 }
 
 bool CorvelWindow::eventFilter(QObject* watched, QEvent* event) {

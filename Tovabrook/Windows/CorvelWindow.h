@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include "Map/CorvelMap.h"
+#include "Platform/FolderChooser.h"
 #include "Windows/CorvelToolBar.h"
 #include "Windows/FlagSheet.h"
 #include "Windows/PaneSlide.h"
@@ -35,7 +37,9 @@ class CorvelWindow : public QWidget {
 
   static constexpr int paneWidth = static_cast<int>(CorvelMap::detailWidth);
 
-  explicit CorvelWindow(AppModel& model, QWidget* parent = nullptr);
+  // `folders` is what the new-session sheet asks for a folder; the desktop's chooser by default.
+  explicit CorvelWindow(AppModel& model, std::unique_ptr<FolderChooser> folders = nullptr,
+                        QWidget* parent = nullptr);
   ~CorvelWindow() override;
 
   // The toolbar the frame puts on the window, which then owns it.
@@ -46,7 +50,8 @@ class CorvelWindow : public QWidget {
   FriendDetail* pane() const { return pane_; }
   PaneSlide& paneSlide() { return slide_; }
   WindowConfigurator& configurator() { return configurator_; }
-  // The legend's sheet, bound to the model's flag.
+  // The new-session sheet, bound to `showNewFriend`, and the legend's, bound to the model's flag.
+  FlagSheet& newFriendSheet() { return newFriendSheet_; }
   FlagSheet& legendSheet() { return legendSheet_; }
 
   bool showNewFriend() const { return showNewFriend_; }
@@ -72,6 +77,7 @@ class CorvelWindow : public QWidget {
   void layOut();
 
   AppModel& model_;
+  std::unique_ptr<FolderChooser> folders_;
   bool showNewFriend_ = false;
   QPointer<CorvelToolBar> toolBar_;
   CorvelMainArea* mainArea_;
@@ -81,5 +87,6 @@ class CorvelWindow : public QWidget {
   bool listsPending_ = false;
   QPointer<QWindow> keysFrom_;
   WindowConfigurator configurator_;
+  FlagSheet newFriendSheet_;
   FlagSheet legendSheet_;
 };

@@ -5,10 +5,13 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "Corvel/LegendView.h"
+#include "Corvel/NewFriendSheet.h"
 #include "CorvelWindowFixture.h"
+#include "FakeFolderChooser.h"
 #include "Windows/CorvelToolBar.h"
 
 namespace {
@@ -87,6 +90,84 @@ TEST(CorvelWindowSheets, TheLegendSpeaksInTheCurrentLook) {
   QDialog* sheet = legendOf(*window.content);
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->findChild<LegendView*>()->title()->text().toStdString(), "상태 뜻");
+}
+
+// The content alone in a shown window, its new-session sheet asking a chooser the test answers.
+struct ContentWithChooser {
+  ContentWithChooser() {
+    useLightLook();
+    auto chooserMade = std::make_unique<FakeFolderChooser>();
+    chooser = chooserMade.get();
+    auto made = std::make_unique<CorvelWindow>(base.model(), std::move(chooserMade));
+    content = made.get();
+    holder = std::make_unique<ArtEnvironmentHolder>(std::move(made));
+    holder->resize(1100, 760);
+    holder->show();
+    settleWidgets();
+  }
+
+  QDialog* sheet() {
+    settleWidgets();
+    return content->newFriendSheet().dialog();
+  }
+  NewFriendSheet* form() { return sheet() ? sheet()->findChild<NewFriendSheet*>() : nullptr; }
+
+  ModelFixture base;
+  FakeFolderChooser* chooser = nullptr;
+  CorvelWindow* content = nullptr;
+  std::unique_ptr<ArtEnvironmentHolder> holder;
+};
+
+TEST(CorvelWindowSheets, TheNewSessionSheetShowsWhileItsFlagIsSetAndClearsItOnClosing) {
+  ContentWithChooser window;
+  window.content->corvelToolBar()->action(CorvelToolBar::Button::newFriend)->trigger();
+  EXPECT_TRUE(window.content->showNewFriend());
+  QDialog* sheet = window.sheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->parentWidget(), window.holder.get());
+  EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+  ASSERT_NE(window.form(), nullptr);
+  EXPECT_EQ(sheet->width(), NewFriendSheet::fixedWidth);
+  const QImage image = sheet->grab().toImage();
+  keepWidgetPicture(image, "corvel-window-new-friend-sheet");
+  EXPECT_FALSE(closeTo(pointColour(image, 30, 30), sheet->palette().color(QPalette::Window), 40))
+      << "the title's ink at its start";
+
+  window.form()->cancelButton()->click();
+  EXPECT_FALSE(window.content->showNewFriend());
+  EXPECT_EQ(window.sheet(), nullptr);
+
+  window.content->setShowNewFriend(true);
+  sheet = window.sheet();
+  ASSERT_NE(sheet, nullptr);
+  window.content->setShowNewFriend(false);
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(window.sheet(), nullptr);
+
+  window.content->setShowNewFriend(true);
+  window.sheet()->close();
+  EXPECT_FALSE(window.content->showNewFriend());
+}
+
+TEST(CorvelWindowSheets, ASessionCreatedFromTheSheetClosesIt) {
+  ContentWithChooser window;
+  const std::filesystem::path blog = window.base.dir.path() / "work" / "blog";
+  std::filesystem::create_directories(blog);
+  window.base.runner->respond = [](const FakeRunner::Call&) {
+    return CommandOutput{0, "backgrounded · 1a2b3c4d\n"};
+  };
+  window.content->setShowNewFriend(true);
+  NewFriendSheet* form = window.form();
+  ASSERT_NE(form, nullptr);
+  window.chooser->answer = blog.string();
+  form->chooseButton()->click();
+  EXPECT_EQ(form->nameField()->text(), "blog");
+  form->createButton()->click();
+  settleWidgets();
+  window.base.executor.drain();
+  settleWidgets();
+  EXPECT_FALSE(window.content->showNewFriend());
+  EXPECT_EQ(window.sheet(), nullptr);
 }
 
 }  // namespace
