@@ -72,6 +72,8 @@ TEST(CorvelWindowKeys, ThePlainLookStepsThroughTheBoardsRowsUpAndDownOnly) {
       {past, Qt::Key_Down, 0},
   };
   KeyedWindow keyed(AppTheme::serious);
+  // Shown, the content takes the focus, so the keys work without a click.
+  EXPECT_EQ(keyed.window.frame->focusWidget(), keyed.window.content);
   ASSERT_EQ(keyed.friends().size(), 11u);
   ASSERT_EQ(keyed.friends().back().id, "sample-deep");
   for (const Case& c : cases) {
