@@ -63,6 +63,8 @@ CorvelWindow::CorvelWindow(AppModel& model, std::unique_ptr<FolderChooser> folde
   connect(&model_, &AppModel::selectionChanged, this, &CorvelWindow::followSelectedFriend);
   connect(this, &CorvelWindow::showNewFriendChanged, &newFriendSheet_, &FlagSheet::follow);
   connect(&model_, &AppModel::showLegendChanged, &legendSheet_, &FlagSheet::follow);
+  // The legend is drawn for one look.
+  connect(&model_.settings(), &AppSettings::themeChanged, &legendSheet_, &FlagSheet::renew);
   connect(&slide_, &PaneSlide::moved, this, &CorvelWindow::layOut);
   connect(&slide_, &PaneSlide::settled, this, [this] {
     if (slide_.target() > 0 || !pane_) return;

@@ -18,7 +18,15 @@ void FlagSheet::follow() {
     dialog_ = Prompts::presentSheet(content_, over_, [self = QPointer<FlagSheet>(this)] {
       if (!self) return;
       self->dialog_ = nullptr;
-      self->clearFlag_();
+      if (!self->renewing_) self->clearFlag_();
     });
   }
+}
+
+void FlagSheet::renew() {
+  if (!dialog_) return;
+  renewing_ = true;
+  dialog_->close();
+  renewing_ = false;
+  follow();
 }

@@ -22,6 +22,8 @@ class FlagSheet : public QObject {
   QDialog* dialog() const { return dialog_; }
   // Brings the sheet in line with the flag; call it when the flag changes or the window shows.
   void follow();
+  // Shows an open sheet's content made afresh, the flag left as it is.
+  void renew();
 
  private:
   QWidget& over_;
@@ -29,4 +31,5 @@ class FlagSheet : public QObject {
   std::function<void()> clearFlag_;
   Prompts::SheetContent content_;
   QPointer<QDialog> dialog_;
+  bool renewing_ = false;
 };

@@ -83,13 +83,20 @@ TEST(CorvelWindowSheets, TheLegendAndTheModelsFlagFollowEachOther) {
   }
 }
 
-TEST(CorvelWindowSheets, TheLegendSpeaksInTheCurrentLook) {
+TEST(CorvelWindowSheets, TheLegendSpeaksInTheCurrentLookAsItChanges) {
   CorvelWindowFixture window(nlohmann::json{{"theme", "serious"}});
   ASSERT_TRUE(window.show());
   window.model().setShowLegend(true);
   QDialog* sheet = legendOf(*window.content);
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->findChild<LegendView*>()->title()->text().toStdString(), "상태 뜻");
+  // A new look while it is up redraws it in that look, still up.
+  window.model().settings().setTheme(AppTheme::dessert);
+  EXPECT_TRUE(window.model().showLegend());
+  sheet = legendOf(*window.content);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(sheet->findChild<LegendView*>()->title()->text().toStdString(), "친구 모습 뜻");
 }
 
 // The content alone in a shown window, its new-session sheet asking a chooser the test answers.
