@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
