@@ -71,7 +71,7 @@ void AppWindows::bringWelcomeForward() { bringForwardAny(welcome()); }
 
 AppWindows::Window AppWindows::makeCorvel(AppModel& model) {
   auto window = std::make_unique<QMainWindow>();
-  auto content = std::make_unique<CorvelWindow>();
+  auto content = std::make_unique<CorvelWindow>(model);
   if (QToolBar* bar = content->toolBar()) window->addToolBar(bar);
   auto* holder = new ArtEnvironmentHolder(std::move(content));
   holder->followReduceMotion(model.reduceMotion());

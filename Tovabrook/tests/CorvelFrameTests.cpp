@@ -16,6 +16,7 @@
 #include "BusWait.h"
 #include "FileText.h"
 #include "ModelFixture.h"
+#include "Scenes/SceneTint.h"
 #include "SignalCount.h"
 #include "WidgetPictures.h"
 #include "Windows/AppMenus.h"
@@ -57,9 +58,12 @@ TEST(CorvelFrame, AtFirstItIs1100By760CentredHiddenAndTheContentUnderTheHolder) 
     EXPECT_TRUE(window->windowFlags() & hint) << hint;
   ArtEnvironmentHolder* holder = holderOf(*window);
   ASSERT_TRUE(holder);
-  EXPECT_TRUE(holder->findChild<CorvelWindow*>());
-  // The content has no toolbar yet, so the frame adds none.
-  EXPECT_EQ(window->findChild<QToolBar*>(), nullptr);
+  const CorvelWindow* content = holder->findChild<CorvelWindow*>();
+  ASSERT_TRUE(content);
+  // The content's toolbar stands on the frame, which owns it.
+  ASSERT_NE(content->toolBar(), nullptr);
+  EXPECT_EQ(content->toolBar()->parent(), window.get());
+  EXPECT_EQ(static_cast<QMainWindow&>(*window).toolBarArea(content->toolBar()), Qt::TopToolBarArea);
 }
 
 TEST(CorvelFrame, NeverGoesBelowTheContentsLeastSize) {
@@ -69,7 +73,8 @@ TEST(CorvelFrame, NeverGoesBelowTheContentsLeastSize) {
   window->resize(300, 200);
   ASSERT_TRUE(waitFor([&] { return window->size() != QSize(1100, 760); }));
   EXPECT_EQ(holderOf(*window)->size(), QSize(947, 520));
-  EXPECT_EQ(window->size(), QSize(947, 520));
+  const int toolBar = window->findChild<QToolBar*>()->height();
+  EXPECT_EQ(window->size(), QSize(947, 520 + toolBar));
 }
 
 TEST(CorvelFrame, IsTitledForTheLookAndRetitledThroughTheWindows) {
@@ -136,13 +141,17 @@ TEST(CorvelFrame, TheMainMenuGoesAboveTheHeldContent) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(static_cast<QMainWindow&>(window).menuBar(), bar);
   const QRect held = holderOf(window)->geometry();
+  const QRect toolBar = window.findChild<QToolBar*>()->geometry();
   EXPECT_EQ(bar->geometry().top(), 0);
-  EXPECT_EQ(held.top(), bar->geometry().bottom() + 1);
+  EXPECT_EQ(toolBar.top(), bar->geometry().bottom() + 1);
+  EXPECT_EQ(held.top(), toolBar.bottom() + 1);
   EXPECT_EQ(held.width(), 1100);
   EXPECT_EQ(held.bottom(), 759);
-  const QColor background = window.palette().color(QPalette::Window);
-  for (const QPoint point : {held.topLeft() + QPoint(2, 2), held.center(), held.bottomRight()})
-    EXPECT_TRUE(closeTo(pointColour(picture, point.x(), point.y()), background)) << point.x();
+  // The held content's corners show the scene's backdrop.
+  const QColor backdrop =
+      SceneTint::window(fixture.model().settings().scene(fixture.model().now()).current);
+  for (const QPoint point : {held.topLeft() + QPoint(2, 2), held.bottomRight() - QPoint(2, 2)})
+    EXPECT_TRUE(closeTo(pointColour(picture, point.x(), point.y()), backdrop)) << point.x();
 }
 
 class CorvelFrameMemoryTest : public ::testing::Test {
