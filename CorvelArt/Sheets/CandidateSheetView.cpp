@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Characters/CharacterArtwork.h"
+#include "Sheets/CharacterSheetView.h"
 #include "Sheets/SheetArt.h"
 #include "Sheets/SheetFrame.h"
 #include "Sheets/SheetGrid.h"
@@ -16,20 +17,12 @@ namespace {
 
 using ArtFonts::Weight;
 
-std::string cellName(std::size_t row, std::size_t cell) {
-  return "grid-cell." + std::to_string(row) + "." + std::to_string(cell);
-}
-
 SheetItem nameCell(std::string text) {
   return SheetText::rounded(std::move(text), 18, Weight::heavy)
       .framed(96, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::string artName(CharacterID id) { return std::string(CharacterArtwork::art(id).name()); }
-
-void nameCells(std::vector<SheetItem>& row, std::size_t r) {
-  for (std::size_t k = 0; k < row.size(); ++k) row[k] = row[k].named(cellName(r, k));
-}
 
 SheetItem grid(const std::vector<CharacterID>& ids, const Localizer& localizer) {
   const auto& states = CandidateSheetView::states();
@@ -71,7 +64,7 @@ SheetItem grid(const std::vector<CharacterID>& ids, const Localizer& localizer) 
     rows.push_back(std::move(row));
   }
 
-  for (std::size_t r = 0; r < rows.size(); ++r) nameCells(rows[r], r);
+  SheetGrid::nameCells(rows);
   std::map<std::size_t, Qt::Alignment> centred;
   for (std::size_t k = 1; k <= states.size(); ++k) centred[k] = Qt::AlignHCenter;
   return SheetGrid{.rows = std::move(rows),
@@ -103,16 +96,8 @@ SheetItem silhouettes(const std::vector<CharacterID>& ids) {
 
 }  // namespace
 
-const std::array<std::pair<CorvelState, std::string_view>, 6>& CandidateSheetView::states() {
-  static const std::array<std::pair<CorvelState, std::string_view>, 6> list = {{
-      {CorvelState::working(), "진행 중"},
-      {CorvelState::needsAttention(AttentionKind::approval, "Bash"), "확인 필요"},
-      {CorvelState::done(), "완료"},
-      {CorvelState::drowsy(), "꾸벅"},
-      {CorvelState::asleep(), "잠"},
-      {CorvelState::deepSleep(), "깊은 잠"},
-  }};
-  return list;
+std::span<const std::pair<CorvelState, std::string_view>, 6> CandidateSheetView::states() {
+  return std::span(CharacterSheetView::states()).first<6>();
 }
 
 CandidateSheetView::CandidateSheetView(std::vector<CharacterID> ids, const Localizer& localizer)

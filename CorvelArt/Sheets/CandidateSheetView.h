@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,7 +18,8 @@
 // candidate in six states and five variants, then every silhouette at the strip's size.
 class CandidateSheetView {
  public:
-  static const std::array<std::pair<CorvelState, std::string_view>, 6>& states();
+  // The first six of the cast sheet's states, under the same titles.
+  static std::span<const std::pair<CorvelState, std::string_view>, 6> states();
 
   explicit CandidateSheetView(std::vector<CharacterID> ids,
                               const Localizer& localizer = Localizer::current());

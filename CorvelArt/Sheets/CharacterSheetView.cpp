@@ -18,31 +18,22 @@ namespace {
 
 using ArtFonts::Weight;
 
-std::string cellName(std::size_t row, std::size_t cell) {
-  return "grid-cell." + std::to_string(row) + "." + std::to_string(cell);
-}
-
 SheetItem stateGrid() {
   const auto& states = CharacterSheetView::states();
   std::vector<std::vector<SheetItem>> rows;
-  std::vector<SheetItem> header = {SheetText::rounded("", 14, Weight::bold).named(cellName(0, 0))};
-  for (std::size_t k = 0; k < states.size(); ++k)
-    header.push_back(SheetText::rounded(std::string(states[k].second), 14, Weight::bold)
-                         .named(cellName(0, k + 1)));
+  std::vector<SheetItem> header = {SheetText::rounded("", 14, Weight::bold)};
+  for (const auto& [state, title] : states)
+    header.push_back(SheetText::rounded(std::string(title), 14, Weight::bold));
   rows.push_back(std::move(header));
 
-  const auto drawn = CharacterID::drawn();
-  for (std::size_t a = 0; a < drawn.size(); ++a) {
-    const std::size_t row = a + 1;
+  for (const CharacterID id : CharacterID::drawn()) {
     std::vector<SheetItem> cells = {
-        SheetText::rounded(std::string(CharacterArtwork::art(drawn[a]).name()), 18, Weight::heavy)
-            .framed(70, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter)
-            .named(cellName(row, 0))};
-    for (std::size_t k = 0; k < states.size(); ++k)
-      cells.push_back(
-          SheetArt::stateTile({drawn[a], 0}, states[k].first).named(cellName(row, k + 1)));
+        SheetText::rounded(std::string(CharacterArtwork::art(id).name()), 18, Weight::heavy)
+            .framed(70, std::nullopt, Qt::AlignLeft | Qt::AlignVCenter)};
+    for (const auto& [state, title] : states) cells.push_back(SheetArt::stateTile({id, 0}, state));
     rows.push_back(std::move(cells));
   }
+  SheetGrid::nameCells(rows);
   return SheetGrid{.rows = std::move(rows),
                    .horizontalSpacing = 8,
                    .verticalSpacing = 8,

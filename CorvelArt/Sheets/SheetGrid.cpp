@@ -60,3 +60,9 @@ class GridNode final : public SheetItem::Node {
 }  // namespace
 
 SheetItem SheetGrid::item() const { return SheetItem(std::make_shared<GridNode>(*this)); }
+
+void SheetGrid::nameCells(std::vector<std::vector<SheetItem>>& rows) {
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t k = 0; k < rows[r].size(); ++k)
+      rows[r][k] = rows[r][k].named("grid-cell." + std::to_string(r) + "." + std::to_string(k));
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Sheets/SheetItem.h"
@@ -17,4 +18,8 @@ struct SheetGrid {
   std::map<std::size_t, Qt::Alignment> columnAlignments;
 
   SheetItem item() const;
+
+  // Names every cell "grid-cell.r.k", row r from 0 and cell k from 0, the names the sheets' grids
+  // are read by.
+  static void nameCells(std::vector<std::vector<SheetItem>>& rows);
 };
