@@ -102,6 +102,14 @@ SheetItem dragCards() {
   return SheetStack::horizontal(Qt::AlignVCenter, 18, std::move(cards));
 }
 
+// Lifted and swung sideways, raised a little on the swing.
+DragPose swinging(double tilt) {
+  DragPose pose = DragPose::lifted;
+  pose.tilt = tilt;
+  pose.bob = -2;
+  return pose;
+}
+
 SheetItem heading(const Localizer& localizer, std::string_view key) {
   return SheetText::rounded(localizer.lookup(key), 16, Weight::bold);
 }
@@ -129,44 +137,12 @@ CharacterAssignment CharacterSheetView::miniAssignment(std::size_t a) {
 }
 
 const std::array<DragPose, 4>& CharacterSheetView::dragPoses() {
-  static const std::array<DragPose, 4> list = {{
-      {.carried = true,
-       .tilt = 0,
-       .lift = 1.06,
-       .rise = 5,
-       .bob = 0,
-       .sx = 1,
-       .sy = 1,
-       .puff = 0,
-       .stateMix = 0},
-      {.carried = true,
-       .tilt = -12,
-       .lift = 1.06,
-       .rise = 5,
-       .bob = -2,
-       .sx = 1,
-       .sy = 1,
-       .puff = 0,
-       .stateMix = 0},
-      {.carried = true,
-       .tilt = 12,
-       .lift = 1.06,
-       .rise = 5,
-       .bob = -2,
-       .sx = 1,
-       .sy = 1,
-       .puff = 0,
-       .stateMix = 0},
-      {.carried = false,
-       .tilt = 0,
-       .lift = 1,
-       .rise = 0,
-       .bob = 0,
-       .sx = 1.1,
-       .sy = 0.9,
-       .puff = 0.35,
-       .stateMix = 0},
-  }};
+  static const std::array<DragPose, 4> list = {
+      DragPose::lifted,
+      swinging(-12),
+      swinging(12),
+      {.carried = false, .sx = 1.1, .sy = 0.9, .puff = 0.35, .stateMix = 0},
+  };
   return list;
 }
 
