@@ -1,11 +1,8 @@
 #include "Strip/Picture/OverlayAccessible.h"
 
-#include <QAccessibleWidget>
-#include <QPointer>
-#include <QWindow>
-
 #include "Paint/QtGeometry.h"
 #include "Strip/Picture/OverlayView.h"
+#include "Style/DrawnItemAccessible.h"
 #include "Style/DrawnItemsAccessible.h"
 
 namespace OverlayAccessible {
@@ -13,23 +10,14 @@ namespace {
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
-// One element of the view, found by its index at each question, so that it follows the content.
-class ElementInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+// One element of the view, by its place in elements().
+class ElementInterface : public DrawnItemAccessible<OverlayView> {
  public:
-  ElementInterface(OverlayView* view, int index) : view_(view), index_(index) {}
+  using DrawnItemAccessible::DrawnItemAccessible;
 
   bool isValid() const override {
-    return view_ && index_ < static_cast<int>(view_->elements().size());
+    return view() && index() < static_cast<int>(view()->elements().size());
   }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(view_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
   QString text(QAccessible::Text kind) const override {
     if (!isValid()) return {};
@@ -43,37 +31,27 @@ class ElementInterface : public QAccessibleInterface, public QAccessibleActionIn
         return {};
     }
   }
-  void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
     if (!isValid()) return {};
     const QRect local = QtGeometry::alignedToQt(element().rect);
-    return QRect(view_->mapToGlobal(local.topLeft()), local.size());
+    return onScreen(local);
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override { return {}; }
-
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
-  }
 
   QStringList actionNames() const override {
     if (!isValid()) return {};
     return {pressAction()};
   }
   void doAction(const QString& name) override {
-    if (name == pressAction() && isValid()) view_->press(static_cast<std::size_t>(index_));
+    if (name == pressAction() && isValid()) view()->press(static_cast<std::size_t>(index()));
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
   const OverlayElement& element() const {
-    return view_->elements()[static_cast<std::size_t>(index_)];
+    return view()->elements()[static_cast<std::size_t>(index())];
   }
-
-  QPointer<OverlayView> view_;
-  int index_;
 };
 
 class ViewInterface : public DrawnItemsAccessible<OverlayView, ElementInterface> {
