@@ -1,5 +1,6 @@
 #include <QPainterPath>
 
+#include "Symbols/EyeAlmond.h"
 #include "Symbols/SymbolDrawings.h"
 #include "Symbols/SymbolStroke.h"
 
@@ -7,15 +8,9 @@ namespace SymbolDrawings {
 
 // An eye's almond outline with its round pupil, open.
 QPainterPath eye() {
-  QPainterPath almond;
-  almond.moveTo(1.8, 10);
-  almond.cubicTo(4.2, 5.6, 7.0, 4.2, 10, 4.2);
-  almond.cubicTo(13.0, 4.2, 15.8, 5.6, 18.2, 10);
-  almond.cubicTo(15.8, 14.4, 13.0, 15.8, 10, 15.8);
-  almond.cubicTo(7.0, 15.8, 4.2, 14.4, 1.8, 10);
   QPainterPath pupil;
   pupil.addEllipse(QPointF(10, 10), 2.9, 2.9);
-  return strokedOutline(almond, 1.6).united(pupil).simplified();
+  return strokedOutline(eyeAlmond(), 1.6).united(pupil).simplified();
 }
 
 }  // namespace SymbolDrawings

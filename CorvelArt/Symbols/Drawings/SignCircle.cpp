@@ -15,6 +15,13 @@ QPainterPath ringAround(const QPainterPath& sign) {
   return strokedOutline(ring, 1.6).united(sign).simplified();
 }
 
+// A filled disc with a line's stroke cut out of it.
+QPainterPath discCutBy(const QPainterPath& line) {
+  QPainterPath disc;
+  disc.addEllipse(centre, 9.1, 9.1);
+  return disc.subtracted(strokedOutline(line, 1.9)).simplified();
+}
+
 }  // namespace
 
 // A ring round a play triangle, its point to the right.
@@ -61,35 +68,29 @@ QPainterPath arrowDownCircle() {
 
 // A filled disc with an arrow to the right cut out of it.
 QPainterPath arrowRightCircleFill() {
-  QPainterPath disc;
-  disc.addEllipse(centre, 9.1, 9.1);
   QPainterPath arrow(QPointF(5.6, 10));
   arrow.lineTo(14.0, 10);
   arrow.moveTo(10.4, 6.3);
   arrow.lineTo(14.2, 10);
   arrow.lineTo(10.4, 13.7);
-  return disc.subtracted(strokedOutline(arrow, 1.9)).simplified();
+  return discCutBy(arrow);
 }
 
 // A filled disc with a plus cut out of it.
 QPainterPath plusCircleFill() {
-  QPainterPath disc;
-  disc.addEllipse(centre, 9.1, 9.1);
   QPainterPath plus(QPointF(10, 5.6));
   plus.lineTo(10, 14.4);
   plus.moveTo(5.6, 10);
   plus.lineTo(14.4, 10);
-  return disc.subtracted(strokedOutline(plus, 1.9)).simplified();
+  return discCutBy(plus);
 }
 
 // A filled disc with a check mark cut out of it.
 QPainterPath checkmarkCircleFill() {
-  QPainterPath disc;
-  disc.addEllipse(centre, 9.1, 9.1);
   QPainterPath check(QPointF(6.0, 10.3));
   check.lineTo(8.9, 13.1);
   check.lineTo(14.1, 7.2);
-  return disc.subtracted(strokedOutline(check, 1.9)).simplified();
+  return discCutBy(check);
 }
 
 }  // namespace SymbolDrawings
