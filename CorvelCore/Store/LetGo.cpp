@@ -39,6 +39,12 @@ std::string named(std::string_view name, Particle particle, const Localizer& loc
   return cut;
 }
 
+// A sentence in the theme's words with the name as its object.
+std::string aboutOne(std::string_view name, AppTheme theme, const Localizer& localizer,
+                     std::string_view dessert, std::string_view plain) {
+  return themed(theme, localizer, dessert, plain, named(name, Particle::object, localizer));
+}
+
 // What the planner would do to put the live session to sleep: the decision and the notes ask
 // the same rule that carries the sleep out.
 PlannedCommand sleepPlan(const SessionEntry& entry, bool sharesProcess) {
@@ -154,28 +160,24 @@ std::string codexStopQuestion(std::string_view name, AppTheme theme, const Local
 }
 
 std::string askAsleep(std::string_view name, AppTheme theme, const Localizer& localizer) {
-  return themed(theme, localizer, "%@ 보내 줄까요?", "%@ 목록에서 뺄까요?",
-                named(name, Particle::object, localizer));
+  return aboutOne(name, theme, localizer, "%@ 보내 줄까요?", "%@ 목록에서 뺄까요?");
 }
 
 std::string toast(std::string_view name, AppTheme theme, const Localizer& localizer) {
-  return themed(theme, localizer, "%@ 보내 줬어요", "%@ 목록에서 뺐어요",
-                named(name, Particle::object, localizer));
+  return aboutOne(name, theme, localizer, "%@ 보내 줬어요", "%@ 목록에서 뺐어요");
 }
 
 std::string stripOutToast(std::string_view name, AppTheme theme, const Localizer& localizer) {
-  return themed(theme, localizer, "%@ 줄에서 뺐어요. 코르벨에는 그대로 있어요", "%@ 줄에서 뺐어요",
-                named(name, Particle::object, localizer));
+  return aboutOne(name, theme, localizer, "%@ 줄에서 뺐어요. 코르벨에는 그대로 있어요",
+                  "%@ 줄에서 뺐어요");
 }
 
 std::string broughtBackToast(std::string_view name, AppTheme theme, const Localizer& localizer) {
-  return themed(theme, localizer, "%@ 코르벨로 데려왔어요", "%@ 다시 목록에 넣었어요",
-                named(name, Particle::object, localizer));
+  return aboutOne(name, theme, localizer, "%@ 코르벨로 데려왔어요", "%@ 다시 목록에 넣었어요");
 }
 
 std::string stripInToast(std::string_view name, AppTheme theme, const Localizer& localizer) {
-  return themed(theme, localizer, "%@ 독 위 줄에 넣었어요", "%@ 줄에 넣었어요",
-                named(name, Particle::object, localizer));
+  return aboutOne(name, theme, localizer, "%@ 독 위 줄에 넣었어요", "%@ 줄에 넣었어요");
 }
 
 std::string keptNote(AppTheme theme, const Localizer& localizer) {
