@@ -4,15 +4,15 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
-// The picture of a row as it was, laid over the row and faded out over 0.2 s with the standard
-// ease-in-out, so that the row changes from the old look to the new one by a cross-fade. It takes
-// no clicks and hides itself when the fade ends.
+#include "Style/StandardFade.h"
+
+// The picture of a row as it was, laid over the row and faded out along the standard fade, so that
+// the row changes from the old look to the new one by a cross-fade. It takes no clicks and hides
+// itself when the fade ends.
 class RowCrossFade : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int durationMilliseconds = 200;
-
   explicit RowCrossFade(QWidget* row);
 
   // Starts a fade from the row as it looks now; nothing while the row is not shown.
@@ -28,5 +28,5 @@ class RowCrossFade : public QWidget {
 
  private:
   QPixmap before_;
-  QVariantAnimation animation_;
+  StandardFade animation_;
 };

@@ -2,19 +2,11 @@
 
 #include <utility>
 
-#include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
-#include "Motion/UnitBezier.h"
-
-namespace {
-
-qreal easeInOut(qreal progress) { return UnitBezier::easeInOut().value(progress); }
-
-}  // namespace
+#include "Style/StandardFade.h"
 
 // The picture of the rows as they were, drawn over the new ones at the fade's remaining opacity.
 class FadingBlock::Before : public QWidget {
@@ -52,7 +44,7 @@ FadingBlock::FadingBlock(int spacing, QWidget* parent)
       stack_(new QVBoxLayout(content_)),
       shown_(new QGraphicsOpacityEffect(content_)),
       before_(new Before(this)),
-      fade_(new QVariantAnimation(this)) {
+      fade_(new StandardFade(this)) {
   stack_->setContentsMargins(0, 0, 0, 0);
   stack_->setSpacing(spacing);
   auto* outer = new QVBoxLayout(this);
@@ -61,12 +53,6 @@ FadingBlock::FadingBlock(int spacing, QWidget* parent)
   shown_->setEnabled(false);
   content_->setGraphicsEffect(shown_);
   before_->hide();
-  fade_->setStartValue(0.0);
-  fade_->setEndValue(1.0);
-  fade_->setDuration(duration);
-  QEasingCurve curve;
-  curve.setCustomType(easeInOut);
-  fade_->setEasingCurve(curve);
   connect(fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
     const double shown = value.toDouble();
     shown_->setOpacity(shown);
@@ -95,6 +81,6 @@ void FadingBlock::change(const std::function<void()>& apply) {
   fade_->start();
 }
 
-bool FadingBlock::fading() const { return fade_->state() == QAbstractAnimation::Running; }
+bool FadingBlock::fading() const { return fade_->running(); }
 
-double FadingBlock::progress() const { return fading() ? fade_->currentValue().toDouble() : 1.0; }
+double FadingBlock::progress() const { return fade_->progress(); }

@@ -7,16 +7,14 @@
 
 class QGraphicsOpacityEffect;
 class QVBoxLayout;
-class QVariantAnimation;
+class StandardFade;
 
-// A block of rows whose change cross-fades: what it showed fades out over 0.2 s along the
-// standard ease-in-out while what it shows now fades in.
+// A block of rows whose change cross-fades along the standard fade: what it showed fades out
+// while what it shows now fades in.
 class FadingBlock : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int duration = 200;  // milliseconds
-
   FadingBlock(int spacing, QWidget* parent = nullptr);
 
   // The rows, in a column of its own.
@@ -34,5 +32,5 @@ class FadingBlock : public QWidget {
   QVBoxLayout* stack_;
   QGraphicsOpacityEffect* shown_;
   Before* before_;
-  QVariantAnimation* fade_;
+  StandardFade* fade_;
 };

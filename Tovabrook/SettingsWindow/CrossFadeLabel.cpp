@@ -2,29 +2,15 @@
 
 #include <algorithm>
 
-#include <QEasingCurve>
 #include <QPainter>
-#include <QVariantAnimation>
 
-#include "Motion/UnitBezier.h"
+#include "Style/StandardFade.h"
 #include "Style/ThemeFont.h"
 
-namespace {
-
-qreal easeInOut(qreal progress) { return UnitBezier::easeInOut().value(progress); }
-
-}  // namespace
-
 CrossFadeLabel::CrossFadeLabel(const QString& text, QWidget* parent)
-    : QWidget(parent), text_(text), fade_(new QVariantAnimation(this)) {
+    : QWidget(parent), text_(text), fade_(new StandardFade(this)) {
   setFont(textStyleFont(TextStyle::body));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  fade_->setStartValue(0.0);
-  fade_->setEndValue(1.0);
-  fade_->setDuration(duration);
-  QEasingCurve curve;
-  curve.setCustomType(easeInOut);
-  fade_->setEasingCurve(curve);
   connect(fade_, &QVariantAnimation::valueChanged, this, [this] { update(); });
   connect(fade_, &QVariantAnimation::finished, this, [this] {
     fading_.clear();
@@ -42,11 +28,9 @@ void CrossFadeLabel::setText(const QString& text) {
   update();
 }
 
-double CrossFadeLabel::progress() const {
-  return fading() ? fade_->currentValue().toDouble() : 1.0;
-}
+double CrossFadeLabel::progress() const { return fade_->progress(); }
 
-bool CrossFadeLabel::fading() const { return fade_->state() == QAbstractAnimation::Running; }
+bool CrossFadeLabel::fading() const { return fade_->running(); }
 
 QSize CrossFadeLabel::sizeHint() const {
   const QFontMetrics metrics(font());

@@ -3,16 +3,14 @@
 #include <QString>
 #include <QWidget>
 
-class QVariantAnimation;
+class StandardFade;
 
-// One line of plain text that, on a change, fades the old text out and the new one in over
-// 0.2 s along the standard ease-in-out.
+// One line of plain text that, on a change, fades the old text out and the new one in along the
+// standard fade.
 class CrossFadeLabel : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int duration = 200;  // milliseconds
-
   explicit CrossFadeLabel(const QString& text = {}, QWidget* parent = nullptr);
 
   // A text equal to the shown one changes nothing.
@@ -33,5 +31,5 @@ class CrossFadeLabel : public QWidget {
  private:
   QString text_;
   QString fading_;
-  QVariantAnimation* fade_;
+  StandardFade* fade_;
 };

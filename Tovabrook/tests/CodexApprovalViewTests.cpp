@@ -14,6 +14,7 @@
 #include "Onboarding/FadingBlock.h"
 #include "OnboardingFixture.h"
 #include "Prompts/WindowFrame.h"
+#include "Style/StandardFade.h"
 #include "Style/Theme.h"
 #include "Style/ThemeFont.h"
 
@@ -139,7 +140,7 @@ TEST(CodexApprovalView, OnlyAFlipOfTheApprovalCrossFadesTheBlock) {
   EXPECT_TRUE(view.statusBlock()->fading());
   EXPECT_DOUBLE_EQ(view.statusBlock()->progress(), 0);
   EXPECT_EQ(shown(view.status()), "허락했어요") << "the new rows come in under the old";
-  QTest::qWait(FadingBlock::duration / 2);
+  QTest::qWait(StandardFade::durationMilliseconds / 2);
   const double halfway = view.statusBlock()->progress();
   EXPECT_GT(halfway, 0.05);
   EXPECT_LT(halfway, 0.95);
