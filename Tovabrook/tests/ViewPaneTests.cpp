@@ -16,6 +16,7 @@
 #include "L10n/L10n.h"
 #include "Palette/SeriousPalette.h"
 #include "Prompts/Prompts.h"
+#include "SettingsPaneProbe.h"
 #include "SettingsWindow/AppSection.h"
 #include "SettingsWindow/EraseSection.h"
 #include "SettingsWindow/ErrorLine.h"
@@ -38,16 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-ViewPane& viewPane(SettingsWindowFixture& settings) {
-  settings.window();
-  SettingsWindowFixture::settle();
-  auto* pane = dynamic_cast<ViewPane*>(settings.view().pane());
-  EXPECT_NE(pane, nullptr);
-  return *pane;
-}
-
-std::string text(const QLabel* label) { return label->text().toStdString(); }
+using namespace SettingsPaneProbe;
 
 std::vector<std::string> stepperTexts(const SceneSection& scenes) {
   std::vector<std::string> texts;
@@ -55,26 +47,14 @@ std::vector<std::string> stepperTexts(const SceneSection& scenes) {
   return texts;
 }
 
-void click(QAbstractButton* button) {
-  ASSERT_NE(button, nullptr);
-  ASSERT_TRUE(button->isEnabled());
-  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
 void choose(SegmentedPicker* picker, int option) { click(picker->option(option)); }
-
-// The stored settings of an in-memory fixture, as the settings domain holds them.
-json stored(SettingsWindowFixture& settings, const char* key) {
-  const auto value = settings.settings().defaults().object(key);
-  return value ? *value : json();
-}
 
 TEST(ViewPane, IsDrawnWholeInBothLooks) {
   for (const AppTheme theme : {AppTheme::dessert, AppTheme::serious}) {
     SettingsWindowFixture settings(json{{"theme", std::string(toString(theme))}});
     const std::string name = "settings-view-whole-" + std::string(toString(theme));
     const QImage image = settings.picture(name, {720, 1320});
-    ViewPane& pane = viewPane(settings);
+    ViewPane& pane = shown<ViewPane>(settings);
     // The erase button's label is drawn in the look's error colour.
     QAbstractButton* erase = pane.erase()->eraseButton();
     const QImage button = erase->grab().toImage();
@@ -97,7 +77,7 @@ TEST(ViewPane, TheLookRowSwitchesEveryWindowToTheOtherVoiceAndKeepsThisOnesTitle
   };
   settings.model().openCorvel();
   settings.model().openPastFriends();
-  LookSection& look = *viewPane(settings).look();
+  LookSection& look = *shown<ViewPane>(settings).look();
   EXPECT_EQ(text(look.row()->title()), "보기 방식");
   EXPECT_EQ(text(look.row()->description()), "세션을 디저트로 볼지, 이니셜로 볼지 골라요.");
   ASSERT_NE(look.row()->helpButton(), nullptr);
@@ -113,7 +93,7 @@ TEST(ViewPane, TheLookRowSwitchesEveryWindowToTheOtherVoiceAndKeepsThisOnesTitle
   EXPECT_EQ(windows.corvel()->windowTitle().toStdString(), "세션 보드");
   EXPECT_EQ(windows.pastFriends()->windowTitle().toStdString(), "목록에서 뺀 세션");
   EXPECT_EQ(windows.settings()->windowTitle().toStdString(), "설정");
-  ViewPane& plain = viewPane(settings);
+  ViewPane& plain = shown<ViewPane>(settings);
   EXPECT_EQ(plain.scenes(), nullptr);
   EXPECT_EQ(plain.look()->picker()->current(), 1);
   std::set<std::string> header;
@@ -124,7 +104,7 @@ TEST(ViewPane, TheLookRowSwitchesEveryWindowToTheOtherVoiceAndKeepsThisOnesTitle
 
 TEST(ViewPane, TheHourSteppersShowOnlyForTheTimeOfDayAndReadTheStoredHours) {
   SettingsWindowFixture settings(json{{"sceneRanges", {{"sunsetStart", 18}}}});
-  SceneSection& scenes = *viewPane(settings).scenes();
+  SceneSection& scenes = *shown<ViewPane>(settings).scenes();
   EXPECT_EQ(scenes.modePicker()->currentText().toStdString(), "시간에 맞춰");
   std::vector<std::string> options;
   for (int i = 0; i < scenes.modePicker()->count(); ++i)
@@ -146,7 +126,7 @@ TEST(ViewPane, TheHourSteppersShowOnlyForTheTimeOfDayAndReadTheStoredHours) {
 TEST(ViewPane, AStepSavesTheClampedHourWithTheOtherTwoAndStopsAtBothEnds) {
   SettingsWindowFixture settings(
       json{{"sceneRanges", {{"meadowStart", 1}, {"sunsetStart", 22}, {"nightStart", 23}}}});
-  SceneSection& scenes = *viewPane(settings).scenes();
+  SceneSection& scenes = *shown<ViewPane>(settings).scenes();
   Stepper& meadow = *scenes.steppers()[0];
   Stepper& sunset = *scenes.steppers()[1];
   click(meadow.minusButton());
@@ -170,7 +150,7 @@ TEST(ViewPane, OpeningThePaneLeavesAnHourOutOfRangeAsStoredUntilAStep) {
       R"({"claudeHookHasEntries":false,"claudeHookInstalled":false,"sceneRanges":{"nightStart":30}})";
   writeFile(file, before);
   settings.fixture.settingsFile = file;
-  Stepper& night = *viewPane(settings).scenes()->steppers()[2];
+  Stepper& night = *shown<ViewPane>(settings).scenes()->steppers()[2];
   settings.window().hide();
   settings.model().openSettings();
   SettingsWindowFixture::settle();
@@ -188,7 +168,7 @@ TEST(ViewPane, TheDirectionShowsTheDocksUntilOneIsChosenAndAChangeClearsTheOffse
   const json moved{{"stripOffset", {10, 4}}, {"stripScreen", "DP-1"}};
   {
     SettingsWindowFixture settings(moved);
-    StripSection& strip = *viewPane(settings).strip();
+    StripSection& strip = *shown<ViewPane>(settings).strip();
     EXPECT_EQ(strip.directionPicker()->current(), 0) << "a Dock at the bottom";
     EXPECT_EQ(strip.directionPicker()->option(0)->text().toStdString(), "가로");
     choose(strip.directionPicker(), 0);
@@ -203,7 +183,7 @@ TEST(ViewPane, TheDirectionShowsTheDocksUntilOneIsChosenAndAChangeClearsTheOffse
   for (const StripDirection dock : {StripDirection::vertical, StripDirection::horizontal}) {
     SettingsWindowFixture settings;
     settings.fixture.dockDirection = [dock] { return dock; };
-    EXPECT_EQ(viewPane(settings).strip()->directionPicker()->current(),
+    EXPECT_EQ(shown<ViewPane>(settings).strip()->directionPicker()->current(),
               dock == StripDirection::vertical ? 1 : 0);
   }
 }
@@ -213,7 +193,7 @@ TEST(ViewPane, PuttingTheStripBackIsOfferedOnlyWhileItStandsElsewhere) {
                                 json{{"stripScreen", "HDMI-1"}}};
   for (const json& stored : cases) {
     SettingsWindowFixture settings(stored);
-    StripSection& strip = *viewPane(settings).strip();
+    StripSection& strip = *shown<ViewPane>(settings).strip();
     EXPECT_EQ(strip.resetButton()->text().toStdString(), "독 위로 돌려놓기");
     EXPECT_EQ(strip.resetButton()->isEnabled(), !stored.empty()) << stored;
     if (stored.empty()) continue;
@@ -230,7 +210,7 @@ TEST(ViewPane, TheStripSwitchesWriteTheirSettingsAndFollowOtherWriters) {
   fs::create_directories(file.parent_path());
   writeFile(file, "{}");
   settings.fixture.settingsFile = file;
-  StripSection& strip = *viewPane(settings).strip();
+  StripSection& strip = *shown<ViewPane>(settings).strip();
   EXPECT_EQ(strip.unavailableCaption(), nullptr);
   EXPECT_TRUE(strip.shownSwitch()->isChecked());
   click(strip.shownSwitch());
@@ -257,7 +237,7 @@ TEST(ViewPane, TheStripSwitchesWriteTheirSettingsAndFollowOtherWriters) {
 
 TEST(ViewPane, TheShortcutsNoticeShowsWhileItIsOnWithoutThePermission) {
   SettingsWindowFixture settings;
-  StripSection& strip = *viewPane(settings).strip();
+  StripSection& strip = *shown<ViewPane>(settings).strip();
   settings.trusted = false;  // the display has raw input, but the app may not hear it yet
   EXPECT_FALSE(strip.permissionNotice()->isVisibleTo(&strip)) << "the shortcut is off";
   EXPECT_EQ(text(strip.permissionCaption()),
@@ -289,7 +269,7 @@ TEST(ViewPane, WhereTheDisplayHasNoRoomForTheStripOrTheShortcutItSaysSo) {
   SettingsWindowFixture settings(json{{"hideWithCommandTap", true}});
   settings.stripAvailable = false;
   settings.trusted = false;  // as found at start: no way to watch the desktop
-  StripSection& strip = *viewPane(settings).strip();
+  StripSection& strip = *shown<ViewPane>(settings).strip();
   settings.picture("settings-view-no-strip");
   ASSERT_NE(strip.unavailableCaption(), nullptr);
   EXPECT_EQ(text(strip.unavailableCaption()), "이 화면 환경에서는 독 위에 줄을 띄울 수 없어요.");
@@ -304,7 +284,7 @@ TEST(ViewPane, WhereTheDisplayHasNoRoomForTheStripOrTheShortcutItSaysSo) {
 
 TEST(ViewPane, TheDockIconSwitchTakesTheWindowsOutOfTheTaskbar) {
   SettingsWindowFixture settings;
-  AppSection& app = *viewPane(settings).app();
+  AppSection& app = *shown<ViewPane>(settings).app();
   ActivationPolicy& policy = settings.fixture.appWindows().policy();
   EXPECT_EQ(policy.kind(), ActivationPolicy::Kind::regular);
   EXPECT_TRUE(app.dockIconSwitch()->isChecked());
@@ -318,7 +298,7 @@ TEST(ViewPane, TheDockIconSwitchTakesTheWindowsOutOfTheTaskbar) {
 TEST(ViewPane, TheLoginSwitchShowsWhatTheSystemHoldsAndItsLastFailure) {
   SettingsWindowFixture settings;
   const fs::path entry = settings.fixture.dir.path() / "config/autostart/tovabrook.desktop";
-  AppSection& app = *viewPane(settings).app();
+  AppSection& app = *shown<ViewPane>(settings).app();
   EXPECT_FALSE(app.loginSwitch()->isChecked());
   EXPECT_FALSE(app.loginError()->isVisibleTo(&app));
   click(app.loginSwitch());
@@ -387,7 +367,7 @@ TEST(ViewPane, CancellingTheEraseLeavesEverythingInPlace) {
   AppModel& model = erase.settings.model();
   ASSERT_EQ(model.hooks().install(), std::nullopt);
   ASSERT_EQ(model.settings().setLaunchAtLogin(true), std::nullopt);
-  QAbstractButton* button = viewPane(erase.settings).erase()->eraseButton();
+  QAbstractButton* button = shown<ViewPane>(erase.settings).erase()->eraseButton();
   const std::string hooks = readFile(erase.hooks.claudeSettings());
   const std::string file = readFile(erase.settingsFile());
   click(button);
@@ -407,7 +387,7 @@ TEST(ViewPane, AFailedEraseReportsWhereItStoppedAndTheAppKeepsRunning) {
   writeFile(erase.dir() / "plain-file", "");
   const ScopedEnvironment blocked("XDG_DATA_HOME", (erase.dir() / "plain-file/data").string());
   erase.alerts().next = {0};
-  click(viewPane(erase.settings).erase()->eraseButton());
+  click(shown<ViewPane>(erase.settings).erase()->eraseButton());
   ASSERT_EQ(erase.alerts().asked.size(), 2U);
   EXPECT_EQ(erase.alerts().asked[1].message, "모두 지우지 못했어요");
   EXPECT_EQ(erase.alerts().waiting(), 1U);
@@ -422,7 +402,7 @@ TEST(ViewPane, ASuccessfulEraseQuitsOnlyOnceTheReportIsDismissed) {
   ASSERT_EQ(model.hooks().install(), std::nullopt);
   ASSERT_EQ(model.settings().setLaunchAtLogin(true), std::nullopt);
   erase.alerts().next = {0};
-  click(viewPane(erase.settings).erase()->eraseButton());
+  click(shown<ViewPane>(erase.settings).erase()->eraseButton());
   ASSERT_EQ(erase.alerts().asked.size(), 2U);
   EXPECT_EQ(erase.alerts().asked[1], Prompts::removeResultAlert(std::nullopt));
   EXPECT_FALSE(model.hooks().hasOurEntries());
