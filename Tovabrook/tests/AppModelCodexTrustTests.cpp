@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BusWait.h"
-#include "Hooks/CodexHookHash.h"
+#include "CodexTrustTable.h"
 #include "Hooks/CodexHookTrust.h"
 #include "HooksFixture.h"
 
@@ -13,22 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Priority = Executor::Priority;
-
-// The trust table that approves the first `count` of the app's handlers as they stand now.
-std::string trustingFirst(AppModel& model, const fs::path& hooksPath, std::size_t count) {
-  const auto root = nlohmann::json::parse(readFile(hooksPath));
-  const auto positions = std::get<HookPositions>(model.codexHooks().ourGroupPositions());
-  std::string config;
-  for (const auto& [event, at] : positions) {
-    if (count == 0) break;
-    const auto key = CodexHookTrust::key(hooksPath.string(), event, at.group, at.handler);
-    if (!key) continue;
-    config += "[hooks.state.'" + *key + "']\ntrusted_hash = \"" +
-              CodexHookHash::of(root, event, at).value_or("") + "\"\n";
-    --count;
-  }
-  return config;
-}
 
 // How many of the app's Codex handlers need approval.
 int handlerCount(AppModel& model) {

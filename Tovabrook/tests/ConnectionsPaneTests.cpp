@@ -9,9 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "CodexTrustTable.h"
 #include "FileText.h"
-#include "Hooks/CodexHookHash.h"
-#include "Hooks/CodexHookTrust.h"
 #include "HooksFixture.h"
 #include "SettingsPaneProbe.h"
 #include "SettingsWindow/ClaudeHooksSection.h"
@@ -204,29 +203,14 @@ TEST(ConnectionsPane, AFailedClaudeRemovalStaysThroughAddingWhileCodexsLineIsCle
   EXPECT_EQ(message(fixture.reshown().claude()->error()), claudeLine) << "kept over pane switches";
 }
 
-// The trust table that approves the first `count` of the app's Codex handlers.
-std::string trustingFirst(AppModel& model, const fs::path& hooksPath, int count) {
-  const auto root = json::parse(readFile(hooksPath));
-  const auto positions = std::get<HookPositions>(model.codexHooks().ourGroupPositions());
-  std::string config;
-  for (const auto& [event, at] : positions) {
-    if (count == 0) break;
-    const auto key = CodexHookTrust::key(hooksPath.string(), event, at.group, at.handler);
-    if (!key) continue;
-    config += "[hooks.state.'" + *key + "']\ntrusted_hash = \"" +
-              CodexHookHash::of(root, event, at).value_or("") + "\"\n";
-    --count;
-  }
-  return config;
-}
-
 TEST(ConnectionsPane, TheCodexStatusFollowsTheApprovalsAndFadesBetweenItsTexts) {
   ConnectionsFixture fixture;
   AppModel& model = fixture.model();
   ASSERT_EQ(model.installCodexHooks(), std::nullopt);
   const fs::path hooksPath = fixture.hooks.codexDir() / "hooks.json";
   const auto read = [&](int approved) {
-    writeFile(fixture.hooks.codexDir() / "config.toml", trustingFirst(model, hooksPath, approved));
+    writeFile(fixture.hooks.codexDir() / "config.toml",
+              trustingFirst(model, hooksPath, static_cast<std::size_t>(approved)));
     model.refreshCodexTrust();
     fixture.hooks.base.executor.drain();
   };
