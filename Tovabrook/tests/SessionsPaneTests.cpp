@@ -8,6 +8,7 @@
 
 #include "L10n/Localizer.h"
 #include "ModelRegistry.h"
+#include "SettingsPaneProbe.h"
 #include "SettingsWindow/FolderRow.h"
 #include "SettingsWindow/FormSection.h"
 #include "SettingsWindow/VisibleSessionsSection.h"
@@ -20,22 +21,12 @@
 namespace {
 
 using nlohmann::json;
+using namespace SettingsPaneProbe;
 
 VisibleSessionsSection& sessionsPane(SettingsWindowFixture& settings) {
   refreshStore(settings.fixture);
   settings.model().setSettingsPane(SettingsPane::sessions);
-  settings.window();
-  SettingsWindowFixture::settle();
-  auto* pane = dynamic_cast<VisibleSessionsSection*>(settings.view().pane());
-  EXPECT_NE(pane, nullptr);
-  return *pane;
-}
-
-std::string text(const QLabel* label) { return label->text().toStdString(); }
-
-void click(QAbstractButton* button) {
-  ASSERT_TRUE(button->isEnabled());
-  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  return shown<VisibleSessionsSection>(settings);
 }
 
 // Current sessions in each folder, and past ones in the first.
