@@ -16,6 +16,7 @@
 #include "Corvel/DetailLink.h"
 #include "Corvel/PlainLabel.h"
 #include "Corvel/SelectableText.h"
+#include "Corvel/WindowLook.h"
 #include "Friends/FriendStatus.h"
 #include "Friends/StateDescription.h"
 #include "L10n/L10n.h"
@@ -44,14 +45,11 @@ bool offers(const std::vector<Action>& offered, Action action) {
   return std::find(offered.begin(), offered.end(), action) != offered.end();
 }
 
-// The look's wording: the plain look's texts under its context.
 std::string worded(AppTheme theme, std::string_view dessert, std::string_view plain) {
-  return theme == AppTheme::serious ? L10n::trc("serious", plain) : L10n::tr(dessert);
+  return WindowLook{theme}.worded(dessert, plain);
 }
 
-QColor ink(AppTheme theme) {
-  return theme == AppTheme::serious ? Colour::srgb(SeriousPalette::textHex) : Theme::ink();
-}
+QColor ink(AppTheme theme) { return WindowLook{theme}.ink(); }
 
 QColor withOpacity(QColor colour, double opacity) {
   colour.setAlphaF(static_cast<float>(opacity));
