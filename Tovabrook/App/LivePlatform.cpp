@@ -26,6 +26,7 @@ AppModel::Platform make() {
           std::make_shared<CanberraSoundPlayer>(),
           ProcessRunner::loginPATH,
           ProcessRunner::warmLookup,
+          ProcessRunner::claudeOnPATH,
           error ? std::string() : executable.parent_path().string(),
           std::make_shared<ProcProcessSource>(),
           desktop,

@@ -19,13 +19,6 @@
 #include "Platform/TerminalFocus.h"
 #include "Platform/Trash.h"
 
-namespace {
-
-// Seconds between two passes of the update check's loop; a check runs only once a day.
-constexpr double updatePassInterval = 3600;
-
-}  // namespace
-
 AppModel::AppModel(CorvelEnvironment env, std::unique_ptr<AppSettings> settings, Executor& executor,
                    std::optional<ActivityGate::Buses> buses, Platform platform, QObject* parent)
     : QObject(parent),
@@ -270,20 +263,6 @@ void AppModel::launch() {
   migratePinsOnce();
   platform_.warmLookup();
   launchSteps();
-}
-
-void AppModel::launchSteps() {
-  hookStatus_.refreshAtLaunch();
-  store_.setVisibility(settings_->visibility());
-  store_.tick([model = QPointer<AppModel>(this)] {
-    if (!model) return;
-    model->store_.start();
-    model->updates_.start(
-        [settings = model->settings_.get()] {
-          return settings->checkForUpdates() && !settings->welcomeClosed();
-        },
-        updatePassInterval);
-  });
 }
 
 void AppModel::migratePinsOnce() {

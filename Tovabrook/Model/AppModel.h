@@ -34,6 +34,8 @@
 #include "Model/ToolFolders.h"
 #include "Model/UpdateRelay.h"
 #include "Model/WindowOpener.h"
+#include "Onboarding/FirstRun.h"
+#include "Onboarding/ToolPresence.h"
 #include "Platform/DesktopOpener.h"
 #include "Platform/DesktopWindows.h"
 #include "Platform/ReduceMotion.h"
@@ -73,6 +75,8 @@ class AppModel : public QObject {
     std::function<std::optional<std::string>()> loginPATH;
     // Starts the one lookup of the `claude` command in the background.
     std::function<void()> warmLookup;
+    // Whether that lookup found `claude` on the login PATH; waits for it, so only on a worker.
+    std::function<bool()> claudeOnPATH;
     // The folder of the app's executable, beside which the build puts the hook helper.
     std::string appFolder;
     // The process table and the desktop's windows, for focusing terminals and activating apps.
@@ -224,6 +228,12 @@ class AppModel : public QObject {
   // steps, which end with the store's refresh loop started.
   void launch();
   bool launched() const { return launched_; }
+  // Whether Claude Code and Codex are on this machine: on the PATH as the caller found, or by
+  // their folders in the tools' home, Codex also as an installed app.
+  ToolPresence::Found toolsFound(bool claudeOnPATH, bool codexOnPATH) const;
+  // Asks on a worker whether the login PATH holds `claude` and `codex`, then answers on the
+  // main thread with what is found with those answers; nothing once the model has gone.
+  void detectTools(std::function<void(ToolPresence::Found)> found);
   // Moves the legacy pins to the off-strip flags, once; a failed move is tried again next time.
   void migratePinsOnce();
 
@@ -320,7 +330,14 @@ class AppModel : public QObject {
   void logStart() const;
   void onStateChange(const Friend& who, const std::optional<CorvelState>& from,
                      const CorvelState& to);
+  // The launch from the first-run decision to a running store; it waits for the welcome, when
+  // one is due, and for the first refresh, and goes on from each where it left off.
   void launchSteps();
+  void launchAfterWelcome(FirstRun::Mode mode);
+  void launchAfterRefresh(FirstRun::Mode mode);
+  // The stored onboarding flags with what this launch knows of Codex and the welcome.
+  FirstRun::Facts firstRunFacts(bool codexPresent, bool codexHookInstalled,
+                                bool welcomeClosed) const;
   // While the welcome is open, brings it forward and answers true.
   bool bringWelcomeForward();
   // While the welcome is open, the welcome; else the window, made on first use.

@@ -9,7 +9,9 @@
 #include "Art/ArtEnvironmentHolder.h"
 #include "Map/CorvelMap.h"
 #include "Model/AppModel.h"
+#include "Onboarding/WelcomeChoices.h"
 #include "Platform/OpenLog.h"
+#include "PromptWindows/WindowPrompts.h"
 #include "Prompts/CloseObserver.h"
 #include "Prompts/WindowFrame.h"
 #include "Windows/AppMenus.h"
@@ -141,6 +143,29 @@ void AppWindows::showWelcome(Window content, std::function<bool()> applied,
   policy_.adopt(shown);
   WindowFrame::centre(shown);
   bringForward(shown);
+}
+
+void AppWindows::openWelcome(ToolPresence::Found found, std::function<void()> closed) {
+  if (!makers.welcomeView) {
+    qCInfo(openLog, "The welcome window is not built yet");
+    return closed();
+  }
+  auto* choices = new WelcomeChoices(found.claude, found.codex);
+  auto finish = [manager = QPointer<AppWindows>(this)] {
+    if (manager && manager->welcome()) manager->welcome()->close();
+  };
+  Window content = makers.welcomeView(model_, *choices, std::move(finish));
+  choices->setParent(content.get());
+  const QPointer<WelcomeChoices> held(choices);
+  model_.detectTools([held](ToolPresence::Found late) {
+    if (held) held->updateFound(late.claude, late.codex);
+  });
+  showWelcome(
+      std::move(content), [held] { return held && held->applied(); }, std::move(closed));
+}
+
+void AppWindows::showRecovery(std::vector<Friend> candidates) {
+  Prompts::showRecovery(model_, std::move(candidates));
 }
 
 void AppWindows::hideAll() {

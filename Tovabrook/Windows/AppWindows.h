@@ -17,6 +17,7 @@
 
 class AppModel;
 class CloseObserver;
+class WelcomeChoices;
 
 // The application model's windows: Corvel, settings and past friends, each made on first use and
 // kept (closing only hides it), and the first-run welcome while it is open. The contents come
@@ -34,6 +35,8 @@ class AppWindows : public QObject, public WindowOpener {
     // The contents that this manager hosts in windows of its own.
     std::function<Window(AppModel&)> settingsView;
     std::function<Window(AppModel&, std::function<void()> close)> pastFriendsView;
+    // The welcome's form over the choices; `finish` closes the welcome window.
+    std::function<Window(AppModel&, WelcomeChoices&, std::function<void()> finish)> welcomeView;
   };
 
   static constexpr std::string_view corvelID = "corvel";
@@ -62,6 +65,10 @@ class AppWindows : public QObject, public WindowOpener {
   void showSettings() override;
   void showPastFriends() override;
   void bringWelcomeForward() override;
+  // The welcome around the registered form, over choices that live as long as the window and
+  // hear the late detection of the tools; without a maker, one line logged and `closed` at once.
+  void openWelcome(ToolPresence::Found found, std::function<void()> closed) override;
+  void showRecovery(std::vector<Friend> candidates) override;
 
   // The Corvel window, not shown: its content under the art environment holder, paused while
   // hidden, titled for the look, first 1100 × 760 and centred, then where it was left. The

@@ -67,10 +67,19 @@ class ModelFixture {
         return loginPATH;
       };
       auto terminals = std::make_shared<TerminalLauncher>(terminalHost);
-      AppModel::Platform platform{
-          workspace,          sounds,    lookUp,        [this] { ++warmLookups; },
-          appFolder.string(), processes, windows,       terminals,
-          toastPanel,         alerts,    updateFetcher, updateSite};
+      AppModel::Platform platform{workspace,
+                                  sounds,
+                                  lookUp,
+                                  [this] { ++warmLookups; },
+                                  [this] { return claudeOnPATH.load(); },
+                                  appFolder.string(),
+                                  processes,
+                                  windows,
+                                  terminals,
+                                  toastPanel,
+                                  alerts,
+                                  updateFetcher,
+                                  updateSite};
       model_ = std::make_unique<AppModel>(environment(), std::move(settings), *runOn, std::nullopt,
                                           std::move(platform));
       appWindows_ = std::make_unique<AppWindows>(*model_, windowStates);
@@ -96,6 +105,7 @@ class ModelFixture {
   std::shared_ptr<FakeWorkspace> workspace = std::make_shared<FakeWorkspace>();
   std::shared_ptr<FakeSoundPlayer> sounds = std::make_shared<FakeSoundPlayer>();
   std::optional<std::string> loginPATH;
+  std::atomic<bool> claudeOnPATH = false;      // what the `claude` lookup answers
   std::atomic<bool> loginPATHOffMain = false;  // where the last lookup ran
   std::optional<Path> helper;
   Path support = home() / ".local/share/Tovabrook";
