@@ -92,4 +92,8 @@ void AppModel::launchAfterRefresh(FirstRun::Mode mode) {
       },
       updatePassInterval);
   if (!candidates.empty() && windows_) windows_->showRecovery(std::move(candidates));
+  if (mode == FirstRun::Mode::codexOnly) {
+    settings_->setCodexAskShown(true);
+    if (windows_) windows_->showCodexAsk();
+  }
 }

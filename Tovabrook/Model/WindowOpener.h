@@ -24,6 +24,8 @@ class WindowOpener {
   virtual void openWelcome(ToolPresence::Found found, std::function<void()> closed) = 0;
   // The recovery window for the friends a reboot ended.
   virtual void showRecovery(std::vector<Friend> candidates) = 0;
+  // The question whether to add the Codex hooks, in a window of its own.
+  virtual void showCodexAsk() = 0;
 
   // Retitles the windows already made for the look.
   virtual void applyTitles(AppTheme theme) = 0;

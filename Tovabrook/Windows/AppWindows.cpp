@@ -9,6 +9,7 @@
 #include "Art/ArtEnvironmentHolder.h"
 #include "Map/CorvelMap.h"
 #include "Model/AppModel.h"
+#include "Onboarding/CodexAskPrompt.h"
 #include "Onboarding/WelcomeChoices.h"
 #include "Platform/OpenLog.h"
 #include "PromptWindows/WindowPrompts.h"
@@ -167,6 +168,8 @@ void AppWindows::openWelcome(ToolPresence::Found found, std::function<void()> cl
 void AppWindows::showRecovery(std::vector<Friend> candidates) {
   Prompts::showRecovery(model_, std::move(candidates));
 }
+
+void AppWindows::showCodexAsk() { Prompts::showCodexAsk(model_); }
 
 void AppWindows::hideAll() {
   for (QWidget* window : policy_.windows()) window->hide();

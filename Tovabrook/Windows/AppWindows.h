@@ -69,6 +69,7 @@ class AppWindows : public QObject, public WindowOpener {
   // hear the late detection of the tools; without a maker, one line logged and `closed` at once.
   void openWelcome(ToolPresence::Found found, std::function<void()> closed) override;
   void showRecovery(std::vector<Friend> candidates) override;
+  void showCodexAsk() override;
 
   // The Corvel window, not shown: its content under the art environment holder, paused while
   // hidden, titled for the look, first 1100 × 760 and centred, then where it was left. The

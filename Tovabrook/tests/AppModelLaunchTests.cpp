@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 
+#include "HooksFixture.h"
 #include "ModelFixture.h"
 #include "ModelRegistry.h"
 #include "Onboarding/WelcomeChoices.h"
@@ -250,6 +253,69 @@ TEST(AppModelLaunch, OpensCorvelOnlyOnTheFirstLaunchAndOffersTheRebootedSessions
   again.model().launch();
   again.executor.drain();
   EXPECT_TRUE(windows.asked.empty());
+}
+
+// Notes whether the question was stored as asked when it came.
+struct AskingOpener : RecordingOpener {
+  explicit AskingOpener(AppModel& asking) : model(asking) {}
+  void showCodexAsk() override {
+    RecordingOpener::showCodexAsk();
+    storedFirst = model.settings().codexAskShown();
+  }
+  AppModel& model;
+  bool storedFirst = false;
+};
+
+TEST(AppModelLaunch, CodexPresentUnaskedAndWithoutHooksIsAskedAfterTheRecovery) {
+  ModelFixture fixture(nlohmann::json{{"welcomeDone", true}, {"lastLaunch", 1'600'000'000.0}});
+  std::filesystem::create_directories(fixture.home() / ".codex");
+  writeRegistry(fixture, {rebooted(fixture.now)});
+  AskingOpener windows(fixture.model());
+  fixture.model().setWindowOpener(&windows);
+  fixture.model().launch();
+  fixture.executor.drain();
+  EXPECT_EQ(windows.asked, (std::vector<std::string>{"recovery 1", "codex ask"}));
+  EXPECT_TRUE(windows.storedFirst);
+}
+
+TEST(AppModelLaunch, NoCodexQuestionAfterAWelcomeOrOnceAskedOrWithHooksOrWithoutCodex) {
+  const nlohmann::json later{{"welcomeDone", true}, {"lastLaunch", 1.0}};
+  nlohmann::json asked = later;
+  asked["codexAskShown"] = true;
+  const struct {
+    nlohmann::json stored;
+    bool codexFolder;
+    bool hooks;
+  } cases[] = {
+      {nlohmann::json::object(), true, false},
+      {asked, true, false},
+      {later, true, true},
+      {later, false, false},
+  };
+  for (const auto& c : cases) {
+    HooksFixture fixture(c.stored, c.codexFolder);
+    if (c.hooks) {
+      ASSERT_EQ(fixture.model().codexHooks().install(), std::nullopt);
+    }
+    RecordingOpener windows;
+    fixture.model().setWindowOpener(&windows);
+    fixture.model().launch();
+    if (windows.closeWelcome) windows.closeWelcome();
+    fixture.base.executor.drain();
+    EXPECT_EQ(std::count(windows.asked.begin(), windows.asked.end(), "codex ask"), 0)
+        << c.stored.dump() << c.hooks;
+  }
+}
+
+TEST(AppModelLaunch, TheCodexQuestionOpensInAWindowOfItsOwn) {
+  ModelFixture fixture(nlohmann::json{{"welcomeDone", true}, {"lastLaunch", 1'600'000'000.0}});
+  std::filesystem::create_directories(fixture.home() / ".codex");
+  fixture.model().launch();
+  fixture.executor.drain();
+  int asks = 0;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowTitle() == QString::fromUtf8("Codex 훅")) ++asks;
+  EXPECT_EQ(asks, 1);
 }
 
 }  // namespace

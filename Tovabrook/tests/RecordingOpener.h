@@ -23,6 +23,7 @@ struct RecordingOpener : WindowOpener {
   void showRecovery(std::vector<Friend> candidates) override {
     asked.push_back("recovery " + std::to_string(candidates.size()));
   }
+  void showCodexAsk() override { asked.emplace_back("codex ask"); }
   void applyTitles(AppTheme theme) override {
     asked.push_back("titles " + std::string(toString(theme)));
   }
