@@ -19,12 +19,14 @@
 #include "Model/AppModel.h"
 #include "Notify/NotificationIcon.h"
 #include "Notify/Notifier.h"
+#include "Onboarding/WelcomeView.h"
 #include "Platform/LocalInputSource.h"
 #include "Platform/OpenLog.h"
 #include "Platform/QtScreenSource.h"
 #include "Platform/X11/RawInputSource.h"
 #include "Platform/X11/RootPropertyWatch.h"
 #include "Platform/X11/X11Desktop.h"
+#include "SettingsWindow/SettingsCopy.h"
 #include "SettingsWindow/SettingsView.h"
 #include "Strip/Controller/DesktopOverlay.h"
 #include "Strip/HideShortcut/StripHideShortcut.h"
@@ -93,6 +95,12 @@ void AppDelegate::willFinishLaunching() {
   windows_->makers.pastFriendsView = [](AppModel& shown,
                                         std::function<void()> close) -> AppWindows::Window {
     return std::make_unique<PastFriendsView>(shown, std::move(close));
+  };
+  windows_->makers.welcomeView = [](AppModel& shown, WelcomeChoices& choices,
+                                    std::function<void()> finish) -> AppWindows::Window {
+    return std::make_unique<WelcomeView>(
+        shown, choices, [](AppTheme theme) { return SettingsCopy::help(HelpTopic::hooks, theme); },
+        std::move(finish));
   };
   model.setWindowOpener(windows_.get());
   AppMenus::applyDockIcon(model.settings().showDockIcon(), model, *windows_);
