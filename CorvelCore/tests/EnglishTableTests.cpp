@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array contexts{"serious", "elapsed", "menu", "serious-menu", "meter"};
+constexpr std::array contexts{"serious", "elapsed", "menu", "serious-menu", "meter", "welcome"};
 
 // The table shipped beside this test binary by the build, found as the program finds it.
 std::optional<Localizer::Table> shippedTable() {

@@ -56,6 +56,12 @@ class LiveSession {
   QProcess process_;
 };
 
+// Settings past the first run, so that the launch goes on to the store without a welcome.
+void welcomeDone(const fs::path& home) {
+  fs::create_directories(home / "config/Tovabrook");
+  writeFile(home / "config/Tovabrook/settings.json", R"({"welcomeDone": true})");
+}
+
 // Whether the app's first passes wrote the live session into its registry within 15 s.
 bool sessionRegistered(const fs::path& home) {
   const fs::path registry = home / ".local/share/Tovabrook/registry.json";
@@ -73,6 +79,7 @@ TEST(NotificationEndToEnd, ASessionThatTurnsToWaitingGivesOneNotifyWithItsTitle)
   LiveSession session(home.path());
   session.write(R"("status":"busy",)");
 
+  welcomeDone(home.path());
   AppProcess app(home.path());
   app.start();
   ASSERT_TRUE(sessionRegistered(home.path())) << app.output().toStdString();
@@ -101,6 +108,7 @@ TEST(NotificationEndToEnd, ASessionWaitingBeforeTheAppStartedGivesNoNotify) {
   LiveSession session(home.path());
   session.write(R"("status":"waiting","waitingFor":"permission prompt",)");
 
+  welcomeDone(home.path());
   AppProcess app(home.path());
   app.start();
   ASSERT_TRUE(sessionRegistered(home.path())) << app.output().toStdString();
