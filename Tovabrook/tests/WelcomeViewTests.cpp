@@ -244,6 +244,10 @@ TEST(WelcomeView, AClaudeFailureWithCodexInLeadsFromCloseToTheGuide) {
   QApplication::sendPostedEvents();
   EXPECT_EQ(welcoming.windows().welcome()->size(), view.sizeHint()) << "fitted to the guide";
   EXPECT_EQ(view.width(), 460);
+  const QImage guide = renderOverWhite(view, 2);
+  EXPECT_TRUE(keepWidgetPicture(guide, "welcome-guide"));
+  EXPECT_EQ(placeIn(*welcoming.view->guide()->title(), view).topLeft(), QPoint(20, 20));
+  EXPECT_LT(darkest(guide, *welcoming.view->guide()->title()->label(), view), 110);
   welcoming.view->guide()->laterButton()->click();
   EXPECT_TRUE(welcoming.gone());
   EXPECT_EQ(welcoming.closes, 1);
