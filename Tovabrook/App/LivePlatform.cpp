@@ -5,7 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "Art/AppWindowIcon.h"
+#include <QGuiApplication>
+
 #include "Commands/ProcessRunner.h"
 #include "Platform/CanberraSoundPlayer.h"
 #include "Platform/LinuxWorkspace.h"
@@ -32,7 +33,7 @@ AppModel::Platform make() {
           desktop,
           std::make_shared<TerminalLauncher>(TerminalLauncher::Host::live()),
           std::make_shared<FloatingToast>(FloatingToast::Desk{{}, {}, desktop, desktop}),
-          std::make_shared<MessageBoxRunner>(AppWindowIcon::make()),
+          std::make_shared<MessageBoxRunner>(QGuiApplication::windowIcon()),
           std::make_shared<CurlUpdateFetcher>(),
           UpdateSite::configured()};
 }
