@@ -4,49 +4,45 @@
 #include <memory>
 #include <utility>
 
+#include <QEvent>
 #include <QWidget>
 
 #include "Onboarding/HookConsentView.h"
-#include "Prompts/Sheet.h"
 #include "SettingsWindow/SettingsState.h"
 
+namespace {
+
+Prompts::SheetContent consent(AppModel& model, HookSide side) {
+  return [&model, side](std::function<void()> close) {
+    return std::make_unique<HookConsentView>(model, side, std::move(close));
+  };
+}
+
+}  // namespace
+
 ConsentSheets::ConsentSheets(AppModel& model, SettingsState& state, QWidget& over)
-    : QObject(&over), model_(model), state_(state), over_(over) {
-  connect(&state_, &SettingsState::showConsentChanged, this, [this] { follow(HookSide::claude); });
-  connect(&state_, &SettingsState::showCodexConsentChanged, this,
-          [this] { follow(HookSide::codex); });
-  follow(HookSide::claude);
-  follow(HookSide::codex);
+    : QObject(&over),
+      claude_(
+          over, [&state] { return state.showConsent(); }, [&state] { state.setShowConsent(false); },
+          consent(model, HookSide::claude), this),
+      codex_(
+          over, [&state] { return state.showCodexConsent(); },
+          [&state] { state.setShowCodexConsent(false); }, consent(model, HookSide::codex), this) {
+  connect(&state, &SettingsState::showConsentChanged, &claude_, &FlagSheet::follow);
+  connect(&state, &SettingsState::showCodexConsentChanged, &codex_, &FlagSheet::follow);
+  over.installEventFilter(this);
+  claude_.follow();
+  codex_.follow();
 }
 
 QDialog* ConsentSheets::sheet(HookSide side) const {
-  return side == HookSide::claude ? claude_.data() : codex_.data();
+  return side == HookSide::claude ? claude_.dialog() : codex_.dialog();
 }
 
-void ConsentSheets::follow(HookSide side) {
-  QPointer<QDialog>& shown = side == HookSide::claude ? claude_ : codex_;
-  if (!flag(side)) {
-    if (shown) shown->close();
-    return;
+bool ConsentSheets::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    claude_.follow();
+    codex_.follow();
   }
-  if (shown) return;
-  shown = Prompts::presentSheet(
-      [this, side](std::function<void()> close) {
-        return std::make_unique<HookConsentView>(model_, side, std::move(close));
-      },
-      over_,
-      [sheets = QPointer<ConsentSheets>(this), side] {
-        if (sheets) sheets->clearFlag(side);
-      });
-}
-
-bool ConsentSheets::flag(HookSide side) const {
-  return side == HookSide::claude ? state_.showConsent() : state_.showCodexConsent();
-}
-
-void ConsentSheets::clearFlag(HookSide side) {
-  if (side == HookSide::claude)
-    state_.setShowConsent(false);
-  else
-    state_.setShowCodexConsent(false);
+  return QObject::eventFilter(watched, event);
 }

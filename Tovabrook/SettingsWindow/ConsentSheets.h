@@ -2,9 +2,9 @@
 
 #include <QDialog>
 #include <QObject>
-#include <QPointer>
 
 #include "Onboarding/HookSide.h"
+#include "Prompts/FlagSheet.h"
 
 class AppModel;
 class QWidget;
@@ -23,14 +23,11 @@ class ConsentSheets : public QObject {
   // The sheet shown now for the side, if any.
   QDialog* sheet(HookSide side) const;
 
- private:
-  void follow(HookSide side);
-  bool flag(HookSide side) const;
-  void clearFlag(HookSide side);
+ protected:
+  // A flag raised before the window showed puts its sheet up once it does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
-  AppModel& model_;
-  SettingsState& state_;
-  QWidget& over_;
-  QPointer<QDialog> claude_;
-  QPointer<QDialog> codex_;
+ private:
+  FlagSheet claude_;
+  FlagSheet codex_;
 };

@@ -16,7 +16,7 @@
 #include "Map/CorvelMap.h"
 #include "Platform/FolderChooser.h"
 #include "Windows/CorvelToolBar.h"
-#include "Windows/FlagSheet.h"
+#include "Prompts/FlagSheet.h"
 #include "Windows/PaneSlide.h"
 #include "Windows/WindowConfigurator.h"
 

@@ -1,4 +1,4 @@
-#include "Windows/FlagSheet.h"
+#include "Prompts/FlagSheet.h"
 
 #include <utility>
 
